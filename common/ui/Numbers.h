@@ -1,0 +1,53 @@
+// Number conversions shared by every program: rounding to the integer types
+// the windows work in, the display patterns, and the number text of files.
+// Plain C++ so that models and file formats can use it without a display.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace orr {
+
+// Set at start-up when the user's locale writes decimals with a comma. Key
+// filters then accept a comma and Format writes one; files always hold a point.
+extern bool DecimalComma;
+
+// Round half to even, clamped into the 16-bit range (NaN gives 0), so that a
+// typed value or a long run can never overflow a pixel place or a counter.
+int CInt(double x);
+// The same into the 32-bit range.
+long CLng(double x);
+// Round half to even into a plain int (clamped to the int range).
+int nearest(double x);
+
+// Integer division as the programs write it with a backslash: both operands
+// are rounded first, the quotient truncates toward zero. A zero divisor gives 0
+// instead of a fault.
+long IntDiv(double a, double b);
+
+// A number in a display pattern: digit placeholders 0 (always shown) and #
+// (shown when significant), one decimal point written as the locale's
+// separator (a comma when DecimalComma is set), the last digit rounded half
+// away from zero, a minus sign for a negative result. "h:nn:ss" writes a
+// number of days as the time of that day.
+std::string Format(double x, const std::string& pattern);
+
+// Number text as files and Str write it: a blank for zero or more, otherwise a
+// minus sign; up to 15 significant digits (7 for a Single); ".5" without the
+// zero; an exponent form with a capital E, a sign and two or more digits for
+// very small or very large magnitudes. Always a decimal point.
+std::string NumText(double x);
+std::string NumTextSingle(float x);
+// A whole number as Print writes it: sign or blank, digits, one trailing blank.
+std::string IntText(long n);
+
+// The leading number of a text, read with a point whatever the locale; blanks
+// are skipped, reading stops at the first character that cannot continue the
+// number, and a text with no number gives 0.
+double Val(const std::string& text);
+
+// True when a locale that formats 1.2 as `formatted` (its own pattern "#.#")
+// does not read back as 1.2 through Val, that is when it writes a comma.
+bool IsDecimalCommaText(const std::string& formatted);
+
+} // namespace orr

@@ -1,0 +1,168 @@
+#include "NumericField.h"
+
+#include "Dialogs.h"
+#include "Numbers.h"
+
+#include <QEvent>
+#include <QKeyEvent>
+#include <QTimer>
+#include <algorithm>
+#include <cmath>
+
+namespace orr {
+
+namespace {
+QString boundText(double v)
+{
+    QString s = QString::fromStdString(NumText(v)).trimmed();
+    if (s.startsWith('.')) s.prepend('0');
+    if (s.startsWith("-.")) s.insert(1, '0');
+    if (DecimalComma) s.replace('.', ',');
+    return s;
+}
+} // namespace
+
+bool NumericKeyAllowed(const QString& text, int cursor, bool hasSelection, QChar key, bool isSigned)
+{
+    if (key.isDigit()) return true;
+    if (key == QChar('\b')) return true;
+    QChar sep = DecimalComma ? QChar(',') : QChar('.');
+    if (key == sep) return hasSelection || !text.contains(sep);
+    if (key == QChar('-') && isSigned) return cursor == 0 && (hasSelection || !text.contains('-'));
+    return false;
+}
+
+NumericField::NumericField(QLineEdit* text, HScrollBar* bar, const FieldSpec& spec, QObject* parent)
+    : QObject(parent), text_(text), bar_(bar), spec_(spec)
+{
+    double a = spec_.Min * spec_.Factor, b = spec_.Max * spec_.Factor;
+    bar_->setRange(CInt(a), CInt(b));
+    bar_->setSmallChange(spec_.SmallChange);
+    bar_->setLargeChange(spec_.LargeChange);
+    value_ = spec_.Min;
+    text_->installEventFilter(this);
+
+    bar_->onChange = [this] {
+        if (syncing_) return;
+        value_ = bar_->Value() / spec_.Factor;
+        showValue();
+        if (onChange) onChange();
+    };
+    bar_->onScroll = [this] {
+        // While the thumb moves the box follows it.
+        syncing_ = true;
+        text_->setText(QString::fromStdString(Format(bar_->Value() / spec_.Factor, spec_.Pattern)));
+        syncing_ = false;
+    };
+    connect(text_, &QLineEdit::textEdited, this, [this](const QString&) {
+        if (text_->text().isEmpty()) return;
+        double v = typedValue();
+        if (v < spec_.Min || v > spec_.Max) return; // judged when the field is left
+        value_ = v;
+        syncing_ = true;
+        bar_->setValue(barValueFor(v));
+        syncing_ = false;
+        if (onChange) onChange();
+    });
+    showValue();
+}
+
+double NumericField::typedValue() const
+{
+    QString t = text_->text();
+    t.replace(',', '.');
+    return Val(t.toStdString());
+}
+
+int NumericField::barValueFor(double v) const
+{
+    // Clamped in double precision first: a typed value can never overflow
+    // the bar's 16 bits.
+    double lo = std::min(spec_.Min, spec_.Max), hi = std::max(spec_.Min, spec_.Max);
+    return CInt(std::clamp(v, lo, hi) * spec_.Factor);
+}
+
+void NumericField::showValue()
+{
+    syncing_ = true;
+    text_->setText(QString::fromStdString(Format(value_, spec_.Pattern)));
+    syncing_ = false;
+}
+
+void NumericField::setValue(double v)
+{
+    if (!std::isfinite(v)) return;
+    double lo = std::min(spec_.Min, spec_.Max), hi = std::max(spec_.Min, spec_.Max);
+    v = std::clamp(v, lo, hi);
+    bar_->setValue(barValueFor(v)); // runs the bar's handler, which writes the box
+    value_ = v;                     // the exact value, not the bar's rounded one
+    showValue();
+}
+
+QString NumericField::rangeMessage() const
+{
+    if (!spec_.Message.isEmpty()) return spec_.Message;
+    return QStringLiteral("Admissible values are between ") + boundText(spec_.Min) + QStringLiteral(" and ") +
+           boundText(spec_.Max);
+}
+
+bool NumericField::check()
+{
+    if (checking_) return true;
+    if (text_->text().trimmed().isEmpty()) {
+        showValue();
+        return true;
+    }
+    double v = typedValue();
+    if (v >= spec_.Min && v <= spec_.Max) {
+        if (v != value_) {
+            value_ = v;
+            syncing_ = true;
+            bar_->setValue(barValueFor(v));
+            syncing_ = false;
+            if (onChange) onChange();
+        }
+        return true;
+    }
+    checking_ = true;
+    MsgBox(rangeMessage(), vbExclamation, spec_.Title);
+    if (spec_.Clamp) {
+        double bound = v < spec_.Min ? spec_.Min : spec_.Max;
+        setValue(bound);
+        if (onChange) onChange();
+    } else {
+        showValue();
+    }
+    text_->setFocus();
+    text_->selectAll();
+    checking_ = false;
+    return false;
+}
+
+bool NumericField::eventFilter(QObject* o, QEvent* e)
+{
+    if (o != text_) return false;
+    if (e->type() == QEvent::KeyPress) {
+        auto* k = static_cast<QKeyEvent*>(e);
+        if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
+            if (check() && onEnter) onEnter();
+            return true;
+        }
+        QString t = k->text();
+        if (t.isEmpty() || k->key() == Qt::Key_Backspace || k->key() == Qt::Key_Delete ||
+            k->key() == Qt::Key_Tab || k->key() == Qt::Key_Backtab || (k->modifiers() & Qt::ControlModifier))
+            return false; // navigation, editing and shortcuts pass
+        if (!NumericKeyAllowed(text_->text(), text_->cursorPosition(), text_->hasSelectedText(), t.at(0),
+                               spec_.Signed))
+            return true;
+        return false;
+    }
+    if (e->type() == QEvent::FocusOut) {
+        auto reason = static_cast<QFocusEvent*>(e)->reason();
+        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
+            QTimer::singleShot(0, this, [this] { check(); });
+    }
+    return false;
+}
+
+} // namespace orr

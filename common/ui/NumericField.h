@@ -1,0 +1,72 @@
+// The numeric parameter field: a text box paired with a horizontal scroll bar
+// whose value is the parameter times a fixed factor. The key filter passes
+// digits, Backspace and one decimal separator of the locale's kind (a minus
+// sign only at the start of signed fields); leaving the field puts the
+// current value back into an empty box, and a value outside its range is
+// reported and clamped to the nearer bound with the focus returned. Each
+// field is configured from one row of a table.
+#pragma once
+
+#include "HScrollBar.h"
+
+#include <QLineEdit>
+#include <QObject>
+#include <QString>
+#include <functional>
+#include <string>
+
+namespace orr {
+
+struct FieldSpec {
+    QString Title;          // the quantity: title of the range message
+    double Min = 0, Max = 1; // admissible values
+    double Factor = 1000;   // bar value = value x factor
+    std::string Pattern = "0.0##"; // display pattern of the box
+    bool Signed = false;    // a minus sign may start the text
+    bool Clamp = true;      // clamp a refused value (otherwise the old value stays)
+    QString Message;        // empty: "Admissible values are between <Min> and <Max>"
+    int SmallChange = 1, LargeChange = 10; // bar steps, in bar units
+};
+
+// The key filter's decision for one typed character, given the text and the
+// cursor position before it; true lets the key through.
+bool NumericKeyAllowed(const QString& text, int cursor, bool hasSelection, QChar key, bool isSigned);
+
+class NumericField : public QObject {
+    Q_OBJECT
+public:
+    NumericField(QLineEdit* text, HScrollBar* bar, const FieldSpec& spec, QObject* parent = nullptr);
+
+    double value() const { return value_; }
+    // Sets the value from code: box and bar follow through their handlers and
+    // the exact value is kept afterwards (the bar holds only a rounded copy).
+    void setValue(double v);
+    const FieldSpec& spec() const { return spec_; }
+    QLineEdit* textBox() const { return text_; }
+    HScrollBar* bar() const { return bar_; }
+
+    // The leave check. Returns false when the value was refused (the message
+    // was shown and the focus returned to the box).
+    bool check();
+    QString rangeMessage() const;
+
+    std::function<void()> onChange; // the value changed (typed or by the bar)
+    std::function<void()> onEnter;  // Enter pressed in the box
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override;
+
+private:
+    double typedValue() const;
+    int barValueFor(double v) const;
+    void showValue();
+
+    QLineEdit* text_;
+    HScrollBar* bar_;
+    FieldSpec spec_;
+    double value_ = 0;
+    bool syncing_ = false;
+    bool checking_ = false;
+};
+
+} // namespace orr

@@ -1,0 +1,240 @@
+#include "Canvas.h"
+
+#include "Numbers.h"
+
+#include <QFontMetricsF>
+#include <QImage>
+#include <QPaintEngine>
+#include <cmath>
+
+namespace orr {
+
+namespace {
+constexpr double Pi = 3.14159265358979;
+
+QImage& scratchImage(const QSize& atLeast)
+{
+    static QImage scratch;
+    if (scratch.width() < atLeast.width() || scratch.height() < atLeast.height()) {
+        scratch = QImage(std::max(atLeast.width(), scratch.width()),
+                         std::max(atLeast.height(), scratch.height()),
+                         QImage::Format_ARGB32_Premultiplied);
+        scratch.fill(Qt::transparent);
+    }
+    return scratch;
+}
+} // namespace
+
+void Canvas::setFontName(const QString& name) { font_.setFamily(name); }
+void Canvas::setFontSize(double points) { font_.setPointSizeF(points); }
+void Canvas::setFontBold(bool b) { font_.setBold(b); }
+void Canvas::setFontItalic(bool b) { font_.setItalic(b); }
+
+double Canvas::devicePerUnit() const
+{
+    return scaleMode_ == ScaleMode::Pixels ? 1.0 : 1.0 / twipsPerDevicePixel();
+}
+
+QPoint Canvas::devicePoint(double x, double y) const
+{
+    double k = devicePerUnit();
+    return QPoint(nearest(x * k), nearest(y * k));
+}
+
+QPen Canvas::makePen(const QColor& c) const
+{
+    QPen pen(c);
+    int w = DrawWidth < 1 ? 1 : DrawWidth;
+    pen.setWidth(w);
+    pen.setCapStyle(w > 1 ? Qt::RoundCap : Qt::FlatCap);
+    pen.setJoinStyle(Qt::RoundJoin);
+    if (DrawStyleValue == DrawStyle::Dash) pen.setStyle(Qt::DashLine);
+    else if (DrawStyleValue == DrawStyle::Dot) pen.setStyle(Qt::DotLine);
+    if (w == 1) pen.setCosmetic(true);
+    return pen;
+}
+
+template <typename DrawFn> void Canvas::drawShape(QPainter* p, const QRect& rawBounds, DrawFn fn)
+{
+    QRect bounds = rawBounds.intersected(QRect(0, 0, int(deviceWidth()), int(deviceHeight())));
+    if (bounds.isEmpty()) return;
+    bool xorOnImage = DrawModeValue == DrawMode::Xor && p->paintEngine() &&
+                      p->paintEngine()->type() == QPaintEngine::Raster;
+    if (!xorOnImage) {
+        p->setCompositionMode(QPainter::CompositionMode_SourceOver);
+        fn(*p);
+    } else {
+        QImage& scratch = scratchImage(bounds.size() + QSize(1, 1));
+        {
+            QPainter s(&scratch);
+            s.setCompositionMode(QPainter::CompositionMode_Source);
+            s.fillRect(QRect(QPoint(0, 0), bounds.size()), Qt::transparent);
+            s.setCompositionMode(QPainter::CompositionMode_SourceOver);
+            s.translate(-bounds.topLeft());
+            s.setClipRect(bounds);
+            fn(s);
+        }
+        p->setCompositionMode(QPainter::RasterOp_SourceXorDestination);
+        p->drawImage(bounds.topLeft(), scratch, QRect(QPoint(0, 0), bounds.size()));
+        p->setCompositionMode(QPainter::CompositionMode_SourceOver);
+    }
+    changed(bounds);
+}
+
+void Canvas::Line(double x1, double y1, double x2, double y2, const QColor& c)
+{
+    CurrentX = x2;
+    CurrentY = y2;
+    QPainter* p = painter();
+    if (!p) return;
+    QPoint a = devicePoint(x1, y1), b = devicePoint(x2, y2);
+    int m = DrawWidth + 2;
+    QRect bounds = QRect(a, b).normalized().adjusted(-m, -m, m, m);
+    QPen pen = makePen(c);
+    drawShape(p, bounds, [&](QPainter& q) {
+        q.setPen(pen);
+        q.drawLine(a, b);
+    });
+}
+
+void Canvas::Box(double x1, double y1, double x2, double y2, const QColor& c, bool filled)
+{
+    CurrentX = x2;
+    CurrentY = y2;
+    QPainter* p = painter();
+    if (!p) return;
+    QRect r = QRect(devicePoint(x1, y1), devicePoint(x2, y2)).normalized();
+    int m = DrawWidth + 2;
+    QPen pen = makePen(c);
+    drawShape(p, r.adjusted(-m, -m, m, m), [&](QPainter& q) {
+        if (filled) {
+            q.fillRect(r, c);
+        } else {
+            if (FillStyleValue == FillStyle::Solid) q.fillRect(r, FillColor);
+            q.setPen(pen);
+            q.setBrush(Qt::NoBrush);
+            q.drawRect(r.adjusted(0, 0, -1, -1));
+        }
+    });
+}
+
+void Canvas::Circle(double x, double y, double r, const QColor& c, double aspect)
+{
+    CurrentX = x;
+    CurrentY = y;
+    QPainter* p = painter();
+    if (!p || !(r >= 0) || !std::isfinite(x) || !std::isfinite(y)) return;
+    QPoint ctr = devicePoint(x, y);
+    double rd = toDevice(r);
+    int rx = nearest(aspect <= 1 ? rd : rd / aspect);
+    int ry = nearest(aspect <= 1 ? rd * aspect : rd);
+    int m = DrawWidth + 2;
+    QRect bounds(ctr.x() - rx - m, ctr.y() - ry - m, 2 * (rx + m) + 1, 2 * (ry + m) + 1);
+    QPen pen = makePen(c);
+    bool fill = FillStyleValue == FillStyle::Solid;
+    QColor fillColor = FillColor;
+    drawShape(p, bounds, [&](QPainter& q) {
+        q.setPen(pen);
+        q.setBrush(fill ? QBrush(fillColor) : Qt::NoBrush);
+        q.drawEllipse(ctr, rx, ry);
+    });
+}
+
+void Canvas::Arc(double x, double y, double r, const QColor& c, double start, double end, double aspect)
+{
+    QPainter* p = painter();
+    if (!p || !(r >= 0)) return;
+    bool pieStart = start < 0, pieEnd = end < 0;
+    start = std::fabs(start);
+    end = std::fabs(end);
+    double span = end - start;
+    if (span <= 0) span += 2 * Pi;
+    QPoint ctr = devicePoint(x, y);
+    double rd = toDevice(r);
+    int rx = nearest(aspect <= 1 ? rd : rd / aspect);
+    int ry = nearest(aspect <= 1 ? rd * aspect : rd);
+    int m = DrawWidth + 2;
+    QRect bounds(ctr.x() - rx - m, ctr.y() - ry - m, 2 * (rx + m) + 1, 2 * (ry + m) + 1);
+    QRect ell(ctr.x() - rx, ctr.y() - ry, 2 * rx, 2 * ry);
+    QPen pen = makePen(c);
+    drawShape(p, bounds, [&](QPainter& q) {
+        q.setPen(pen);
+        q.setBrush(Qt::NoBrush);
+        q.drawArc(ell, nearest(start * 180 / Pi * 16), nearest(span * 180 / Pi * 16));
+        if (pieStart) q.drawLine(ctr, QPoint(nearest(ctr.x() + rx * std::cos(start)), nearest(ctr.y() - ry * std::sin(start))));
+        if (pieEnd) q.drawLine(ctr, QPoint(nearest(ctr.x() + rx * std::cos(end)), nearest(ctr.y() - ry * std::sin(end))));
+    });
+    CurrentX = x;
+    CurrentY = y;
+}
+
+void Canvas::PSet(double x, double y, const QColor& c)
+{
+    CurrentX = x;
+    CurrentY = y;
+    QPainter* p = painter();
+    if (!p) return;
+    QPoint a = devicePoint(x, y);
+    int w = DrawWidth < 1 ? 1 : DrawWidth;
+    QRect bounds(a.x() - w, a.y() - w, 2 * w + 1, 2 * w + 1);
+    drawShape(p, bounds, [&](QPainter& q) {
+        if (w == 1) {
+            q.setPen(QPen(c, 1));
+            q.drawPoint(a);
+        } else {
+            q.setPen(Qt::NoPen);
+            q.setBrush(c);
+            q.drawEllipse(a, w / 2, w / 2);
+        }
+    });
+}
+
+void Canvas::Print(const QString& text, bool endLine)
+{
+    QPainter* p = painter();
+    QFontMetricsF fm(font_, fontDevice());
+    QPoint at = devicePoint(CurrentX, CurrentY);
+    if (p) {
+        // Text is always drawn in copy mode, whatever the drawing mode.
+        p->setCompositionMode(QPainter::CompositionMode_SourceOver);
+        p->setFont(font_);
+        p->setPen(ForeColor);
+        p->drawText(QPointF(at.x(), at.y() + fm.ascent()), text);
+        changed(QRect(at.x() - 1, at.y() - 1, int(fm.horizontalAdvance(text)) + 3, int(fm.height()) + 3));
+    }
+    if (endLine) {
+        CurrentX = 0;
+        CurrentY += fm.height() / devicePerUnit();
+    } else {
+        CurrentX += fm.horizontalAdvance(text) / devicePerUnit();
+    }
+}
+
+double Canvas::TextWidth(const QString& text) const
+{
+    QFontMetricsF fm(font_, fontDevice());
+    return fm.horizontalAdvance(text) / devicePerUnit();
+}
+
+double Canvas::TextHeight(const QString& text) const
+{
+    QFontMetricsF fm(font_, fontDevice());
+    int lines = text.count(QLatin1Char('\n')) + 1;
+    return lines * fm.height() / devicePerUnit();
+}
+
+void Canvas::Cls()
+{
+    QPainter* p = painter();
+    if (p) {
+        p->setCompositionMode(QPainter::CompositionMode_Source);
+        QRect all(0, 0, int(deviceWidth()), int(deviceHeight()));
+        p->fillRect(all, backColor_);
+        p->setCompositionMode(QPainter::CompositionMode_SourceOver);
+        changed(all);
+    }
+    CurrentX = 0;
+    CurrentY = 0;
+}
+
+} // namespace orr

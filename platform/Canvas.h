@@ -1,0 +1,105 @@
+// One drawing interface for a picture on the screen and for the printer page,
+// so that a procedure that draws an element on the screen draws the same
+// element on paper. State and operations follow the picture box of the
+// programs: fore, fill and back colours, pen width and style, copy or
+// exclusive-or mode, fill style, a current point, text at the current point.
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QPainter>
+#include <QRect>
+#include <QString>
+
+namespace orr {
+
+enum class DrawMode { Copy, Xor };
+enum class DrawStyle { Solid, Dash, Dot };
+enum class FillStyle { Solid, Transparent };
+enum class ScaleMode { Pixels, Twips };
+
+inline QColor RGB(int r, int g, int b) { return QColor(r, g, b); }
+
+class Canvas {
+public:
+    virtual ~Canvas() = default;
+
+    // Drawing state, public as the programs' pictures expose it.
+    QColor ForeColor = Qt::black;
+    QColor FillColor = Qt::black;
+    FillStyle FillStyleValue = FillStyle::Transparent;
+    int DrawWidth = 1;
+    DrawStyle DrawStyleValue = DrawStyle::Solid;
+    DrawMode DrawModeValue = DrawMode::Copy;
+    double CurrentX = 0, CurrentY = 0;
+
+    void setBackColor(const QColor& c) { backColor_ = c; }
+    QColor backColor() const { return backColor_; }
+
+    ScaleMode scaleMode() const { return scaleMode_; }
+    void setScaleMode(ScaleMode m) { scaleMode_ = m; }
+    // Size of the drawing area in the current scale.
+    double ScaleWidth() const { return deviceWidth() / devicePerUnit(); }
+    double ScaleHeight() const { return deviceHeight() / devicePerUnit(); }
+
+    // Font.
+    void setFontName(const QString& name);
+    void setFontSize(double points);
+    void setFontBold(bool b);
+    void setFontItalic(bool b);
+    const QFont& font() const { return font_; }
+    void setFont(const QFont& f) { font_ = f; }
+
+    // A line from (x1, y1) to (x2, y2); the current point moves to its end.
+    void Line(double x1, double y1, double x2, double y2) { Line(x1, y1, x2, y2, ForeColor); }
+    void Line(double x1, double y1, double x2, double y2, const QColor& c);
+    // A line from the current point.
+    void LineTo(double x2, double y2) { Line(CurrentX, CurrentY, x2, y2, ForeColor); }
+    void LineTo(double x2, double y2, const QColor& c) { Line(CurrentX, CurrentY, x2, y2, c); }
+    // A rectangle outline (filled = false, filled with the fill style) or a
+    // solid box in colour c (filled = true).
+    void Box(double x1, double y1, double x2, double y2, const QColor& c, bool filled);
+    // A circle (aspect 1) or ellipse: aspect = vertical / horizontal radius,
+    // r is the larger radius. Outline in c, inside after FillStyle/FillColor.
+    void Circle(double x, double y, double r) { Circle(x, y, r, ForeColor); }
+    void Circle(double x, double y, double r, const QColor& c, double aspect = 1.0);
+    // An arc from angle `start` to `end` (radians, counter-clockwise from the
+    // positive x axis on the screen).
+    void Arc(double x, double y, double r, const QColor& c, double start, double end, double aspect = 1.0);
+    void PSet(double x, double y, const QColor& c);
+    // Text at the current point; with endLine the current point goes to the
+    // start of the next line, otherwise to the end of the text.
+    void Print(const QString& text, bool endLine = true);
+    double TextWidth(const QString& text) const;
+    double TextHeight(const QString& text = QStringLiteral("Ag")) const;
+    // Clears to the back colour; the current point returns to (0, 0).
+    virtual void Cls();
+
+    // Conversion between the current scale and device pixels.
+    double devicePerUnit() const;
+    double toDevice(double v) const { return v * devicePerUnit(); }
+    QPoint devicePoint(double x, double y) const;
+
+protected:
+    virtual QPainter* painter() = 0;               // active painter on the target, or null
+    virtual double deviceWidth() const = 0;        // in device pixels
+    virtual double deviceHeight() const = 0;
+    virtual double twipsPerDevicePixel() const = 0;
+    virtual void changed(const QRect& deviceRect) { (void)deviceRect; }
+    // Fonts are measured and drawn against this device.
+    virtual QPaintDevice* fontDevice() const = 0;
+
+    QColor backColor_ = Qt::white;
+    QFont font_{QStringLiteral("MS Sans Serif"), 8};
+
+private:
+    QPen makePen(const QColor& c) const;
+    // Draws a closed shape once onto the target; in exclusive-or mode every
+    // pixel of the shape is inverted exactly once, so a second identical
+    // call restores the picture bit for bit.
+    template <typename DrawFn> void drawShape(QPainter* p, const QRect& bounds, DrawFn fn);
+
+    ScaleMode scaleMode_ = ScaleMode::Pixels;
+};
+
+} // namespace orr

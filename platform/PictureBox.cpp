@@ -1,0 +1,214 @@
+#include "PictureBox.h"
+
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QTimer>
+#include <QWindow>
+
+namespace orr {
+
+namespace {
+constexpr int BorderWidth = 2;
+}
+
+PictureBox::PictureBox(QWidget* parent, ScaleMode mode) : QWidget(parent)
+{
+    setScaleMode(mode);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setMouseTracking(true);
+    imageSize_ = QSize(1, 1);
+    kept_ = QImage(imageSize_, QImage::Format_RGB32);
+    kept_.fill(backColor_);
+    screen_ = kept_;
+}
+
+PictureBox::~PictureBox() { endPainting(); }
+
+QRect PictureBox::imageRect() const
+{
+    int b = border_ ? BorderWidth : 0;
+    return QRect(b, b, std::max(1, width() - 2 * b), std::max(1, height() - 2 * b));
+}
+
+void PictureBox::endPainting()
+{
+    if (painter_.isActive()) painter_.end();
+    painting_ = nullptr;
+}
+
+QPainter* PictureBox::painter()
+{
+    QImage* t = &target();
+    if (painting_ != t) {
+        endPainting();
+        painter_.begin(t);
+        painter_.setRenderHint(QPainter::Antialiasing, false);
+        painter_.setRenderHint(QPainter::TextAntialiasing, false);
+        painting_ = t;
+    }
+    return &painter_;
+}
+
+void PictureBox::changed(const QRect& deviceRect)
+{
+    // With AutoRedraw on, what is drawn into the kept image is what the
+    // screen shows: both cases repaint just the touched pixels.
+    update(deviceRect.translated(imageRect().topLeft()));
+}
+
+void PictureBox::setAutoRedraw(bool on)
+{
+    if (on == autoRedraw_) return;
+    endPainting();
+    if (!on) screen_ = kept_.copy();
+    autoRedraw_ = on;
+    if (on) update();
+}
+
+void PictureBox::setBorder(bool on)
+{
+    border_ = on;
+    QResizeEvent e(size(), size());
+    resizeEvent(&e);
+    update();
+}
+
+void PictureBox::setPicture(const QImage& image)
+{
+    endPainting();
+    QPainter p(&kept_);
+    p.drawImage(0, 0, image);
+    p.end();
+    if (!autoRedraw_) screen_ = kept_.copy();
+    update();
+}
+
+const QImage& PictureBox::screenImage()
+{
+    endPainting();
+    return autoRedraw_ ? kept_ : screen_;
+}
+
+const QImage& PictureBox::keptImage()
+{
+    endPainting();
+    return kept_;
+}
+
+void PictureBox::BitBlt(int x, int y, int w, int h, PictureBox& source, int sx, int sy)
+{
+    const QImage& src = source.screenImage();
+    QPainter* p = painter();
+    p->setCompositionMode(QPainter::CompositionMode_Source);
+    p->drawImage(QPoint(x, y), src, QRect(sx, sy, w, h));
+    p->setCompositionMode(QPainter::CompositionMode_SourceOver);
+    changed(QRect(x, y, w, h));
+}
+
+void PictureBox::Cls()
+{
+    if (!autoRedraw_) {
+        // Clearing the screen of a box without kept drawing leaves the
+        // background colour, as a fresh box shows.
+        Canvas::Cls();
+        return;
+    }
+    Canvas::Cls();
+}
+
+void PictureBox::Refresh() { expose(); }
+
+void PictureBox::expose()
+{
+    exposePending_ = false;
+    if (!autoRedraw_) {
+        endPainting();
+        screen_ = kept_.copy();
+        update();
+        if (onPaint) onPaint();
+    } else {
+        update();
+    }
+}
+
+void PictureBox::paintEvent(QPaintEvent* e)
+{
+    endPainting();
+    QPainter p(this);
+    const QImage& img = autoRedraw_ ? kept_ : screen_;
+    QRect ir = imageRect();
+    QRect dirty = e->rect().intersected(ir);
+    if (!dirty.isEmpty()) p.drawImage(dirty.topLeft(), img, dirty.translated(-ir.topLeft()));
+    if (border_) {
+        p.setPen(QColor(128, 128, 128));
+        p.drawLine(0, 0, width() - 1, 0);
+        p.drawLine(0, 0, 0, height() - 1);
+        p.setPen(QColor(64, 64, 64));
+        p.drawLine(1, 1, width() - 2, 1);
+        p.drawLine(1, 1, 1, height() - 2);
+        p.setPen(QColor(255, 255, 255));
+        p.drawLine(0, height() - 1, width() - 1, height() - 1);
+        p.drawLine(width() - 1, 0, width() - 1, height() - 1);
+        p.setPen(QColor(212, 208, 200));
+        p.drawLine(1, height() - 2, width() - 2, height() - 2);
+        p.drawLine(width() - 2, 1, width() - 2, height() - 2);
+    }
+}
+
+void PictureBox::resizeEvent(QResizeEvent*)
+{
+    QSize s = imageRect().size();
+    if (s == imageSize_) return;
+    endPainting();
+    auto grow = [&](QImage& img) {
+        QImage n(s, QImage::Format_RGB32);
+        n.fill(backColor_);
+        QPainter p(&n);
+        p.drawImage(0, 0, img);
+        p.end();
+        img = n;
+    };
+    grow(kept_);
+    grow(screen_);
+    imageSize_ = s;
+    if (onResize) onResize();
+    if (isVisible()) expose();
+}
+
+void PictureBox::showEvent(QShowEvent*)
+{
+    // The first showing and every showing after a hide expose the picture.
+    expose();
+}
+
+double PictureBox::toUnitsX(int px) const { return (px - imageRect().left()) / devicePerUnit(); }
+double PictureBox::toUnitsY(int py) const { return (py - imageRect().top()) / devicePerUnit(); }
+
+void PictureBox::mousePressEvent(QMouseEvent* e)
+{
+    pressed_ = true;
+    QPoint p = e->position().toPoint();
+    if (onMouseDown) onMouseDown(e->button(), toUnitsX(p.x()), toUnitsY(p.y()));
+}
+
+void PictureBox::mouseReleaseEvent(QMouseEvent* e)
+{
+    QPoint p = e->position().toPoint();
+    if (onMouseUp) onMouseUp(e->button(), toUnitsX(p.x()), toUnitsY(p.y()));
+    if (pressed_ && rect().contains(p) && onClick) onClick();
+    pressed_ = false;
+}
+
+void PictureBox::mouseMoveEvent(QMouseEvent* e)
+{
+    QPoint p = e->position().toPoint();
+    if (onMouseMove) onMouseMove(e->buttons(), toUnitsX(p.x()), toUnitsY(p.y()));
+    QWidget::mouseMoveEvent(e);
+}
+
+void PictureBox::mouseDoubleClickEvent(QMouseEvent*)
+{
+    if (onDblClick) onDblClick();
+}
+
+} // namespace orr

@@ -1,0 +1,90 @@
+// A picture box: a widget that shows an image the program draws on. Drawing
+// with AutoRedraw on goes into the kept background, which the box shows and
+// restores whenever it is exposed again; with AutoRedraw off it goes to the
+// screen only, and an exposure (first showing, restore, resize) puts the kept
+// background back and raises Paint so that the owner can draw again.
+#pragma once
+
+#include "Canvas.h"
+
+#include <QImage>
+#include <QPainter>
+#include <QWidget>
+#include <functional>
+#include <optional>
+
+namespace orr {
+
+class PictureBox : public QWidget, public Canvas {
+    Q_OBJECT
+public:
+    explicit PictureBox(QWidget* parent = nullptr, ScaleMode mode = ScaleMode::Pixels);
+    ~PictureBox() override;
+
+    // The drawing font is the box's font.
+    using Canvas::font;
+    using Canvas::setFont;
+
+    bool AutoRedraw() const { return autoRedraw_; }
+    void setAutoRedraw(bool on);
+    void setBorder(bool on);
+
+    // Copies an image into the kept background (the box's Picture).
+    void setPicture(const QImage& image);
+    // What is on the screen now.
+    const QImage& screenImage();
+    // The kept background.
+    const QImage& keptImage();
+
+    // Copies a rectangle (device pixels) of another box's shown image to this
+    // box at (x, y) in copy mode: the bit-block transfer of a hidden drawing
+    // surface to a visible one.
+    void BitBlt(int x, int y, int w, int h, PictureBox& source, int sx, int sy);
+
+    void Cls() override;
+
+    // Re-raises the exposure: kept background back on the screen, then Paint.
+    void Refresh();
+
+    // Event handlers of the box, in its own scale.
+    std::function<void()> onPaint;
+    std::function<void()> onResize;
+    std::function<void(Qt::MouseButton, double, double)> onMouseDown, onMouseUp;
+    std::function<void(Qt::MouseButtons, double, double)> onMouseMove;
+    std::function<void()> onClick, onDblClick;
+
+protected:
+    QPainter* painter() override;
+    double deviceWidth() const override { return imageSize_.width(); }
+    double deviceHeight() const override { return imageSize_.height(); }
+    double twipsPerDevicePixel() const override { return 15.0; }
+    void changed(const QRect& deviceRect) override;
+    QPaintDevice* fontDevice() const override { return const_cast<QImage*>(&kept_); }
+
+    void paintEvent(QPaintEvent*) override;
+    void resizeEvent(QResizeEvent*) override;
+    void showEvent(QShowEvent*) override;
+    void mousePressEvent(QMouseEvent*) override;
+    void mouseReleaseEvent(QMouseEvent*) override;
+    void mouseMoveEvent(QMouseEvent*) override;
+    void mouseDoubleClickEvent(QMouseEvent*) override;
+
+private:
+    QImage& target() { return autoRedraw_ ? kept_ : screen_; }
+    void endPainting();
+    void expose();
+    QRect imageRect() const;
+    double toUnitsX(int px) const;
+    double toUnitsY(int py) const;
+
+    QImage kept_, screen_;
+    QSize imageSize_;
+    QPainter painter_;
+    QImage* painting_ = nullptr;
+    bool autoRedraw_ = false;
+    bool border_ = false;
+    bool pressed_ = false;
+    bool exposePending_ = false;
+};
+
+} // namespace orr

@@ -1,0 +1,267 @@
+#include "SeqFile.h"
+
+#include "Numbers.h"
+
+#include <cerrno>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <sstream>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <cctype>
+
+namespace orr {
+
+namespace {
+constexpr int ZoneWidth = 14;
+constexpr int ErrPastEnd = 62;
+constexpr int ErrOverflow = 6;
+constexpr int ErrTypeMismatch = 13;
+constexpr int ErrNotFound = 53;
+constexpr int ErrPathAccess = 75;
+constexpr int ErrDeviceIO = 57;
+constexpr int ErrNotOpen = 52;
+
+int errorNumberFor(int err)
+{
+    switch (err) {
+    case ENOENT: return ErrNotFound;
+    case EACCES: case EPERM: case EROFS: case EISDIR: return ErrPathAccess;
+    default: return ErrDeviceIO;
+    }
+}
+
+std::string errorTextFor(int number)
+{
+    switch (number) {
+    case ErrNotFound: return "File not found";
+    case ErrPathAccess: return "Path/File access error";
+    case ErrPastEnd: return "Input past end of file";
+    case ErrOverflow: return "Overflow";
+    case ErrTypeMismatch: return "Type mismatch";
+    case ErrNotOpen: return "Bad file name or number";
+    default: return "Device I/O error";
+    }
+}
+} // namespace
+
+SeqFile::~SeqFile()
+{
+    if (open_) close();
+}
+
+void SeqFile::fail(int number, const std::string& text)
+{
+    if (!error_) {
+        error_.number = number;
+        error_.text = text.empty() ? errorTextFor(number) : text;
+    }
+}
+
+bool SeqFile::exists(const std::string& path)
+{
+    struct stat st;
+    return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+bool SeqFile::remove(const std::string& path) { return std::remove(path.c_str()) == 0; }
+
+bool SeqFile::open(const std::string& path, Mode mode)
+{
+    if (open_) close();
+    error_ = {};
+    path_ = path;
+    mode_ = mode;
+    column_ = 0;
+    pos_ = 0;
+    in_.clear();
+    if (mode == Mode::Input) {
+        std::ifstream f(path, std::ios::binary);
+        if (!f) {
+            int e = errno;
+            fail(errorNumberFor(e), "");
+            return false;
+        }
+        std::ostringstream ss;
+        ss << f.rdbuf();
+        in_ = ss.str();
+        open_ = true;
+        return true;
+    }
+    writePath_ = mode == Mode::Replace ? path + ".new~" : path;
+    auto flags = std::ios::binary | (mode == Mode::Append ? std::ios::app : std::ios::trunc);
+    out_.open(writePath_, flags);
+    if (!out_) {
+        int e = errno;
+        fail(errorNumberFor(e), "");
+        return false;
+    }
+    if (mode == Mode::Replace) {
+        // The replacement must be as writable as the file it replaces: a file
+        // the user made read-only stays unsaved, with the error reported.
+        struct stat st;
+        if (::stat(path.c_str(), &st) == 0 && ::access(path.c_str(), W_OK) != 0) {
+            out_.close();
+            std::remove(writePath_.c_str());
+            fail(ErrPathAccess, "");
+            return false;
+        }
+    }
+    open_ = true;
+    return true;
+}
+
+bool SeqFile::close()
+{
+    if (!open_) return !error_;
+    open_ = false;
+    if (mode_ == Mode::Input) {
+        in_.clear();
+        return !error_;
+    }
+    out_.flush();
+    if (!out_) fail(ErrDeviceIO, "");
+    out_.close();
+    if (out_.fail()) fail(ErrDeviceIO, "");
+    if (mode_ == Mode::Replace) {
+        if (error_) {
+            std::remove(writePath_.c_str());
+        } else if (std::rename(writePath_.c_str(), path_.c_str()) != 0) {
+            int e = errno;
+            std::remove(writePath_.c_str());
+            fail(errorNumberFor(e), "");
+        }
+    }
+    return !error_;
+}
+
+void SeqFile::print(const std::string& text)
+{
+    if (!open_ || mode_ == Mode::Input) { fail(ErrNotOpen, ""); return; }
+    out_ << text;
+    column_ += static_cast<int>(text.size());
+    if (!out_) fail(ErrDeviceIO, "");
+}
+
+void SeqFile::nextZone()
+{
+    int target = (column_ / ZoneWidth + 1) * ZoneWidth;
+    print(std::string(target - column_, ' '));
+}
+
+void SeqFile::endLine()
+{
+    if (!open_ || mode_ == Mode::Input) { fail(ErrNotOpen, ""); return; }
+    out_ << "\r\n";
+    column_ = 0;
+    if (!out_) fail(ErrDeviceIO, "");
+}
+
+void SeqFile::printQuoted(const std::string& text) { print("\"" + text + "\""); }
+void SeqFile::printNumber(double x) { print(NumText(x)); }
+void SeqFile::printInt(long n) { print(IntText(n)); }
+
+bool SeqFile::atEnd() const
+{
+    size_t p = pos_;
+    while (p < in_.size() && (in_[p] == ' ' || in_[p] == '\t' || in_[p] == '\r' || in_[p] == '\n')) ++p;
+    return p >= in_.size();
+}
+
+void SeqFile::skipSeparator()
+{
+    while (pos_ < in_.size() && (in_[pos_] == ' ' || in_[pos_] == '\t')) ++pos_;
+    if (pos_ < in_.size() && in_[pos_] == ',') { ++pos_; return; }
+    if (pos_ < in_.size() && in_[pos_] == '\r') ++pos_;
+    if (pos_ < in_.size() && in_[pos_] == '\n') ++pos_;
+}
+
+bool SeqFile::readRaw(std::string& text, bool& quoted)
+{
+    text.clear();
+    quoted = false;
+    if (!open_ || mode_ != Mode::Input) { fail(ErrNotOpen, ""); return false; }
+    // Blanks and empty line ends before an item are passed over.
+    while (pos_ < in_.size() && (in_[pos_] == ' ' || in_[pos_] == '\t' || in_[pos_] == '\r' || in_[pos_] == '\n')) ++pos_;
+    if (pos_ >= in_.size()) { fail(ErrPastEnd, ""); return false; }
+    if (in_[pos_] == '"') {
+        size_t end = in_.find('"', pos_ + 1);
+        if (end == std::string::npos) { fail(ErrPastEnd, ""); return false; }
+        text = in_.substr(pos_ + 1, end - pos_ - 1);
+        pos_ = end + 1;
+        quoted = true;
+    } else {
+        size_t end = pos_;
+        while (end < in_.size() && in_[end] != ',' && in_[end] != ' ' && in_[end] != '\t' &&
+               in_[end] != '\r' && in_[end] != '\n') ++end;
+        text = in_.substr(pos_, end - pos_);
+        pos_ = end;
+    }
+    skipSeparator();
+    return true;
+}
+
+bool SeqFile::readItem(std::string& text)
+{
+    bool quoted;
+    return readRaw(text, quoted);
+}
+
+namespace {
+// A number item as the files hold it: sign, digits with one point, an
+// optional exponent; nothing else may follow.
+bool parseNumber(const std::string& s, double& x)
+{
+    if (s.empty()) return false;
+    char* end = nullptr;
+    errno = 0;
+    for (char c : s)
+        if (!(std::isdigit(static_cast<unsigned char>(c)) || c == '.' || c == '-' || c == '+' ||
+              c == 'E' || c == 'e' || c == 'D' || c == 'd'))
+            return false;
+    std::string t = s;
+    for (char& c : t)
+        if (c == 'D' || c == 'd') c = 'E';
+    x = std::strtod(t.c_str(), &end);
+    return end && *end == '\0' && std::isfinite(x);
+}
+} // namespace
+
+bool SeqFile::readNumber(double& x)
+{
+    std::string s;
+    bool quoted;
+    if (!readRaw(s, quoted)) return false;
+    if (quoted || !parseNumber(s, x)) { fail(ErrTypeMismatch, ""); return false; }
+    return true;
+}
+
+bool SeqFile::readSingle(float& x)
+{
+    double d;
+    if (!readNumber(d)) return false;
+    if (std::fabs(d) > 3.402823466e38) { fail(ErrOverflow, ""); return false; }
+    x = static_cast<float>(d);
+    return true;
+}
+
+bool SeqFile::readInt(int16_t& n)
+{
+    double d;
+    if (!readNumber(d)) return false;
+    if (std::nearbyint(d) < -32768.0 || std::nearbyint(d) > 32767.0) { fail(ErrOverflow, ""); return false; }
+    n = static_cast<int16_t>(CInt(d));
+    return true;
+}
+
+bool SeqFile::readLong(int32_t& n)
+{
+    double d;
+    if (!readNumber(d)) return false;
+    if (std::nearbyint(d) < -2147483648.0 || std::nearbyint(d) > 2147483647.0) { fail(ErrOverflow, ""); return false; }
+    n = static_cast<int32_t>(CLng(d));
+    return true;
+}
+
+} // namespace orr
