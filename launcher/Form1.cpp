@@ -107,7 +107,7 @@ void Form1::buildControls()
         if (loaded_) Anim.ResetAnimation();
     };
     Label1 = new QLabel(Panel3D1);
-    Label1->setGeometry(twRect(240, 2400, 2415, 1695));
+    Label1->setGeometry(twRect(240, 2400, 2415, 1875));
     Label1->setWordWrap(true);
     Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Label1->setToolTip(QStringLiteral("Summary of the program "));

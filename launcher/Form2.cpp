@@ -147,11 +147,14 @@ bool Form2::eventFilter(QObject* o, QEvent* e)
     return false;
 }
 
+void Form2::Form_QueryUnload(bool fromCloseBox)
+{
+    if (fromCloseBox) MenuWindow()->ShowNormal();
+}
+
 void Form2::closeEvent(QCloseEvent* e)
 {
-    // Closing the title window by its close box opens the menu window: the
-    // program goes on there.
-    if (e->spontaneous()) MenuWindow()->ShowNormal();
+    Form_QueryUnload(e->spontaneous());
     e->accept();
 }
 

@@ -20,6 +20,9 @@ public:
     void Command_Simulations_Click();
     void Command_Exit_Click();
     void Button_MouseMove(int i);
+    // Unloading the window: from its close box or system menu the program
+    // goes on in the menu window; any other reason does nothing more.
+    void Form_QueryUnload(bool fromCloseBox);
 
     QLabel* Image1;
     QLabel* Label_Shadow;

@@ -30,14 +30,34 @@ QRect PictureBox::imageRect() const
     return QRect(b, b, std::max(1, width() - 2 * b), std::max(1, height() - 2 * b));
 }
 
-void PictureBox::endPainting()
+void PictureBox::endPainting() const
 {
     if (painter_.isActive()) painter_.end();
     painting_ = nullptr;
 }
 
+const QSize& PictureBox::ensureSize() const
+{
+    QSize s = imageRect().size();
+    if (s == imageSize_) return imageSize_;
+    endPainting();
+    auto grow = [&](QImage& img) {
+        QImage n(s, QImage::Format_RGB32);
+        n.fill(backColor_);
+        QPainter p(&n);
+        p.drawImage(0, 0, img);
+        p.end();
+        img = n;
+    };
+    grow(kept_);
+    grow(screen_);
+    imageSize_ = s;
+    return imageSize_;
+}
+
 QPainter* PictureBox::painter()
 {
+    ensureSize();
     QImage* t = &target();
     if (painting_ != t) {
         endPainting();
@@ -75,6 +95,7 @@ void PictureBox::setBorder(bool on)
 
 void PictureBox::setPicture(const QImage& image)
 {
+    ensureSize();
     endPainting();
     QPainter p(&kept_);
     p.drawImage(0, 0, image);
@@ -85,12 +106,14 @@ void PictureBox::setPicture(const QImage& image)
 
 const QImage& PictureBox::screenImage()
 {
+    ensureSize();
     endPainting();
     return autoRedraw_ ? kept_ : screen_;
 }
 
 const QImage& PictureBox::keptImage()
 {
+    ensureSize();
     endPainting();
     return kept_;
 }
@@ -133,6 +156,7 @@ void PictureBox::expose()
 
 void PictureBox::paintEvent(QPaintEvent* e)
 {
+    ensureSize();
     endPainting();
     QPainter p(this);
     const QImage& img = autoRedraw_ ? kept_ : screen_;
@@ -157,20 +181,8 @@ void PictureBox::paintEvent(QPaintEvent* e)
 
 void PictureBox::resizeEvent(QResizeEvent*)
 {
-    QSize s = imageRect().size();
-    if (s == imageSize_) return;
-    endPainting();
-    auto grow = [&](QImage& img) {
-        QImage n(s, QImage::Format_RGB32);
-        n.fill(backColor_);
-        QPainter p(&n);
-        p.drawImage(0, 0, img);
-        p.end();
-        img = n;
-    };
-    grow(kept_);
-    grow(screen_);
-    imageSize_ = s;
+    QSize old = imageSize_;
+    if (ensureSize() == old) return;
     if (onResize) onResize();
     if (isVisible()) expose();
 }

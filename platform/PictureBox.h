@@ -55,8 +55,8 @@ public:
 
 protected:
     QPainter* painter() override;
-    double deviceWidth() const override { return imageSize_.width(); }
-    double deviceHeight() const override { return imageSize_.height(); }
+    double deviceWidth() const override { return ensureSize().width(); }
+    double deviceHeight() const override { return ensureSize().height(); }
     double twipsPerDevicePixel() const override { return 15.0; }
     void changed(const QRect& deviceRect) override;
     QPaintDevice* fontDevice() const override { return const_cast<QImage*>(&kept_); }
@@ -71,16 +71,20 @@ protected:
 
 private:
     QImage& target() { return autoRedraw_ ? kept_ : screen_; }
-    void endPainting();
+    void endPainting() const;
     void expose();
     QRect imageRect() const;
     double toUnitsX(int px) const;
     double toUnitsY(int py) const;
 
-    QImage kept_, screen_;
-    QSize imageSize_;
-    QPainter painter_;
-    QImage* painting_ = nullptr;
+    // The images follow the widget's size, also while it is hidden (a hidden
+    // widget gets its resize event only when shown).
+    const QSize& ensureSize() const;
+
+    mutable QImage kept_, screen_;
+    mutable QSize imageSize_;
+    mutable QPainter painter_;
+    mutable QImage* painting_ = nullptr;
     bool autoRedraw_ = false;
     bool border_ = false;
     bool pressed_ = false;

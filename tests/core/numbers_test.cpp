@@ -1,0 +1,107 @@
+#include "Numbers.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+using namespace orr;
+
+namespace {
+struct CommaGuard {
+    explicit CommaGuard(bool on) { DecimalComma = on; }
+    ~CommaGuard() { DecimalComma = false; }
+};
+} // namespace
+
+TEST(CInt, RoundsHalfToEvenAndNeverOverflows)
+{
+    struct Case { double x; int expected; };
+    const Case cases[] = {
+        {0.5, 0}, {1.5, 2}, {2.5, 2}, {3.5, 4}, {-0.5, 0}, {-1.5, -2}, {-2.5, -2}, {526.5, 526},
+        {2.4999, 2}, {2.5001, 3}, {32767.4, 32767}, {32767.5, 32767}, {1e9, 32767}, {-1e9, -32768},
+        {std::numeric_limits<double>::infinity(), 32767}, {std::nan(""), 0},
+    };
+    for (const Case& c : cases) EXPECT_EQ(CInt(c.x), c.expected) << c.x;
+    EXPECT_EQ(CLng(1e12), 2147483647L);
+    EXPECT_EQ(CLng(70000.5), 70000L);
+}
+
+TEST(IntDiv, RoundsOperandsThenTruncates)
+{
+    struct Case { double a, b; long expected; };
+    const Case cases[] = {{7, 2, 3}, {-7, 2, -3}, {11, 2, 5}, {2.5, 1, 2}, {3.5, 2, 2}, {19, 2, 9}, {5, 0, 0}};
+    for (const Case& c : cases) EXPECT_EQ(IntDiv(c.a, c.b), c.expected) << c.a << " \\ " << c.b;
+}
+
+TEST(Format, Patterns)
+{
+    struct Case { double x; const char* pattern; const char* expected; };
+    const Case cases[] = {
+        {1.2, "#.#", "1.2"},       {0.5, "#.#", ".5"},          {1, "#.#", "1."},
+        {0, "#.#", "."},           {1.5, "0.0#", "1.5"},        {1.25, "0.0#", "1.25"},
+        {1.255, "0.0#", "1.26"},   {1.005, "0.00", "1.01"},     {0.125, "0.00#", "0.125"},
+        {0.1, "0.00#", "0.10"},    {12.34567, "#0.0####", "12.34567"}, {3, "#0.0####", "3.0"},
+        {99.96, "##0.0", "100.0"}, {5.25, "000.0", "005.3"},    {-2.5, "0", "-3"},
+        {2.5, "0", "3"},           {-0.04, "0.0", "0.0"},       {-1.75, "0.0#", "-1.75"},
+        {1234.5, "#0", "1235"},    {0.0004, "0.000", "0.000"},  {7, "0.000", "7.000"},
+        {1e-7, "0.0####", "0.0"},  {123456789.5, "#0", "123456790"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(Format(c.x, c.pattern), c.expected) << c.x << " " << c.pattern;
+}
+
+TEST(Format, CommaLocaleWritesAComma)
+{
+    CommaGuard comma(true);
+    EXPECT_EQ(Format(1.2, "#.#"), "1,2");
+    EXPECT_EQ(Format(0.25, "0.00#"), "0,25");
+    EXPECT_EQ(Format(3, "#0"), "3");
+    // Number text of files never follows the locale.
+    EXPECT_EQ(NumText(0.5), " .5");
+}
+
+TEST(Format, TimeOfDay)
+{
+    EXPECT_EQ(Format(0.5, "h:nn:ss"), "12:00:00");
+    EXPECT_EQ(Format(1.0 / 24 + 2.0 / 1440 + 3.0 / 86400, "h:nn:ss"), "1:02:03");
+}
+
+TEST(NumText, FileForms)
+{
+    struct Case { double x; const char* expected; };
+    const Case cases[] = {
+        {0, " 0"}, {0.5, " .5"}, {-0.5, "-.5"}, {1.5, " 1.5"}, {-2, "-2"}, {100, " 100"},
+        {1.0 / 3, " .333333333333333"}, {2.0 / 3, " .666666666666667"}, {123456789012345.0, " 123456789012345"},
+        {1e15, " 1E+15"}, {1.5e-5, " 1.5E-05"}, {-2.5e20, "-2.5E+20"}, {0.0001, " .0001"}, {1e-300, " 1E-300"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(NumText(c.x), c.expected) << c.x;
+    EXPECT_EQ(NumTextSingle(0.1f), " .1");
+    EXPECT_EQ(NumTextSingle(1.0f / 3), " .3333333");
+    EXPECT_EQ(IntText(5), " 5 ");
+    EXPECT_EQ(IntText(-12), "-12 ");
+    EXPECT_EQ(IntText(0), " 0 ");
+}
+
+TEST(NumText, ReadsBackThroughValToFifteenDigits)
+{
+    const double values[] = {0.1, 1.0 / 3, -7.25, 1e-12, 6.02214076e23, 0.95, 3.14159265358979};
+    for (double v : values) EXPECT_NEAR(Val(NumText(v)), v, std::fabs(v) * 1e-14) << v;
+    // Values that have 15 digits or fewer come back exactly.
+    for (double v : {0.1, -7.25, 0.95, 3.14159265358979}) EXPECT_EQ(Val(NumText(v)), v) << v;
+}
+
+TEST(Val, LeadingNumberWithAPointWhateverTheLocale)
+{
+    struct Case { const char* text; double expected; };
+    const Case cases[] = {
+        {"1.5", 1.5}, {" .5", 0.5}, {"-.25", -0.25}, {"1,5", 1}, {"  2 3", 23}, {"12abc", 12}, {"abc", 0},
+        {"", 0}, {"1E+15", 1e15}, {"1.5E-05", 1.5e-5}, {"3e", 3}, {"-", 0}, {"1.2.3", 1.2},
+    };
+    for (const Case& c : cases) EXPECT_DOUBLE_EQ(Val(c.text), c.expected) << c.text;
+}
+
+TEST(DecimalCommaTest, TellsCommaLocalesFromPointLocales)
+{
+    EXPECT_FALSE(IsDecimalCommaText("1.2"));
+    EXPECT_TRUE(IsDecimalCommaText("1,2"));
+}

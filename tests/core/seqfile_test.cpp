@@ -1,0 +1,172 @@
+#include "Numbers.h"
+#include "SeqFile.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+using namespace orr;
+namespace fs = std::filesystem;
+
+namespace {
+class SeqFileTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        dir = fs::temp_directory_path() / ("orr_seqfile_" + std::to_string(::getpid()) + "_" +
+                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::create_directories(dir);
+    }
+    void TearDown() override { fs::remove_all(dir); }
+    std::string path(const char* name) const { return (dir / name).string(); }
+    static std::string contents(const std::string& p)
+    {
+        std::ifstream f(p, std::ios::binary);
+        std::ostringstream ss;
+        ss << f.rdbuf();
+        return ss.str();
+    }
+    static void write(const std::string& p, const std::string& text)
+    {
+        std::ofstream f(p, std::ios::binary);
+        f << text;
+    }
+    fs::path dir;
+};
+} // namespace
+
+TEST_F(SeqFileTest, PrintZonesStartAtColumns1_15_29)
+{
+    SeqFile f;
+    ASSERT_TRUE(f.open(path("z.dat"), SeqFile::Mode::Output));
+    f.printInt(3);
+    f.nextZone();
+    f.printInt(-12);
+    f.nextZone();
+    f.printNumber(0.5);
+    f.nextZone();
+    f.print("X");
+    f.endLine();
+    f.print("12345678901234"); // exactly one zone wide: the next item skips to the zone after
+    f.nextZone();
+    f.print("Y");
+    f.endLine();
+    ASSERT_TRUE(f.close());
+    EXPECT_EQ(contents(path("z.dat")),
+              " 3            -12            .5           X\r\n"
+              "12345678901234              Y\r\n");
+}
+
+TEST_F(SeqFileTest, QuotedItemsAndLineEnds)
+{
+    SeqFile f;
+    ASSERT_TRUE(f.open(path("q.dat"), SeqFile::Mode::Output));
+    f.printQuoted("$22");
+    f.endLine();
+    f.printQuoted("line one\r\nline two");
+    f.endLine();
+    ASSERT_TRUE(f.close());
+    EXPECT_EQ(contents(path("q.dat")), "\"$22\"\r\n\"line one\r\nline two\"\r\n");
+}
+
+TEST_F(SeqFileTest, ReadsItemsWhateverTheirSpreadOverLines)
+{
+    write(path("r.dat"), "\"$22\"\r\n\"A title, with a comma\"\r\n 1 \r\n\"name \"\r\n\"two\r\nlines\"\r\n"
+                         " .5 ,-2.5E-05\r\n 7             -3 \r\n 1.25");
+    SeqFile f;
+    ASSERT_TRUE(f.open(path("r.dat"), SeqFile::Mode::Input));
+    std::string s;
+    ASSERT_TRUE(f.readItem(s));
+    EXPECT_EQ(s, "$22");
+    ASSERT_TRUE(f.readItem(s));
+    EXPECT_EQ(s, "A title, with a comma");
+    int16_t n;
+    ASSERT_TRUE(f.readInt(n));
+    EXPECT_EQ(n, 1);
+    ASSERT_TRUE(f.readItem(s));
+    EXPECT_EQ(s, "name ");
+    ASSERT_TRUE(f.readItem(s));
+    EXPECT_EQ(s, "two\r\nlines");
+    double x;
+    ASSERT_TRUE(f.readNumber(x));
+    EXPECT_EQ(x, 0.5);
+    ASSERT_TRUE(f.readNumber(x));
+    EXPECT_EQ(x, -2.5e-5);
+    ASSERT_TRUE(f.readInt(n));
+    EXPECT_EQ(n, 7);
+    ASSERT_TRUE(f.readInt(n));
+    EXPECT_EQ(n, -3);
+    float single;
+    ASSERT_TRUE(f.readSingle(single));
+    EXPECT_EQ(single, 1.25f);
+    EXPECT_TRUE(f.atEnd());
+    EXPECT_FALSE(f.readNumber(x));
+    EXPECT_EQ(f.error().number, 62);
+}
+
+TEST_F(SeqFileTest, ReadErrorsAreReportedNotGuessed)
+{
+    struct Case { const char* text; int error; };
+    const Case cases[] = {
+        {"40000", 6},        // does not fit a 16-bit integer
+        {"abc", 13},         // not a number
+        {"\"quoted\"", 13},  // a text where a number belongs
+        {"\"unclosed", 62},  // a quoted item that never ends
+        {"", 62},            // nothing left
+    };
+    for (const Case& c : cases) {
+        write(path("e.dat"), c.text);
+        SeqFile f;
+        ASSERT_TRUE(f.open(path("e.dat"), SeqFile::Mode::Input));
+        int16_t n = 99;
+        EXPECT_FALSE(f.readInt(n)) << c.text;
+        EXPECT_EQ(f.error().number, c.error) << c.text;
+        EXPECT_FALSE(f.error().text.empty());
+    }
+}
+
+TEST_F(SeqFileTest, MissingFileIsReported)
+{
+    SeqFile f;
+    EXPECT_FALSE(f.open(path("none.dat"), SeqFile::Mode::Input));
+    EXPECT_EQ(f.error().number, 53);
+    EXPECT_FALSE(SeqFile::exists(path("none.dat")));
+}
+
+TEST_F(SeqFileTest, ReplaceKeepsTheOldFileUntilTheNewOneIsComplete)
+{
+    write(path("set.dat"), "old contents");
+    {
+        SeqFile f;
+        ASSERT_TRUE(f.open(path("set.dat"), SeqFile::Mode::Replace));
+        f.print("new");
+        f.endLine();
+        // Until closed, the old file is untouched.
+        EXPECT_EQ(contents(path("set.dat")), "old contents");
+        ASSERT_TRUE(f.close());
+    }
+    EXPECT_EQ(contents(path("set.dat")), "new\r\n");
+    EXPECT_FALSE(fs::exists(path("set.dat") + ".new~"));
+
+    // A folder that does not exist: open fails and reports it.
+    SeqFile g;
+    EXPECT_FALSE(g.open((dir / "no" / "where.dat").string(), SeqFile::Mode::Replace));
+    EXPECT_TRUE(static_cast<bool>(g.error()));
+}
+
+TEST_F(SeqFileTest, ClosingWithoutCloseStillWritesEveryRow)
+{
+    {
+        SeqFile f;
+        ASSERT_TRUE(f.open(path("d.dat"), SeqFile::Mode::Output));
+        for (int i = 0; i < 1000; ++i) {
+            f.printInt(i);
+            f.endLine();
+        }
+    } // the program ends with the file open
+    std::string c = contents(path("d.dat"));
+    EXPECT_EQ(std::count(c.begin(), c.end(), '\n'), 1000);
+}

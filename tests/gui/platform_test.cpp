@@ -1,0 +1,251 @@
+#include "BoxRecorder.h"
+#include "HScrollBar.h"
+#include "Help.h"
+#include "PictureBox.h"
+#include "Printer.h"
+#include "System.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace orr;
+
+namespace {
+void paintSomething(PictureBox& p)
+{
+    p.setAutoRedraw(true);
+    p.setBackColor(RGB(10, 20, 30));
+    p.Cls();
+    for (int i = 0; i < 40; ++i) p.Line(0, i * 3, 120, 90 - i, RGB(i * 6, 255 - i * 5, 128));
+    p.FillStyleValue = FillStyle::Solid;
+    p.FillColor = RGB(255, 128, 0);
+    p.Circle(60, 45, 20, RGB(255, 255, 255));
+    p.FillStyleValue = FillStyle::Transparent;
+}
+} // namespace
+
+TEST(PictureBox, ExclusiveOrDrawnTwiceRestoresEveryPixel)
+{
+    PictureBox p;
+    p.resize(120, 90);
+    paintSomething(p);
+    const QImage before = p.keptImage().copy();
+    p.DrawModeValue = DrawMode::Xor;
+
+    // Each element the programs draw in exclusive-or mode: thin and thick
+    // lines, dashed lines, outlined and filled circles, boxes, dots, arcs.
+    auto drawAll = [&] {
+        p.DrawWidth = 1;
+        p.Line(5, 5, 110, 80, RGB(255, 255, 255));
+        p.DrawWidth = 3;
+        p.Line(100, 10, 10, 70, RGB(0, 255, 0));
+        p.DrawWidth = 1;
+        p.DrawStyleValue = DrawStyle::Dash;
+        p.Circle(60, 45, 30, RGB(255, 0, 0));
+        p.DrawStyleValue = DrawStyle::Solid;
+        p.FillStyleValue = FillStyle::Solid;
+        p.FillColor = RGB(200, 200, 0);
+        p.Circle(40, 40, 6, RGB(200, 200, 0));
+        p.Circle(70, 50, 4, RGB(255, 255, 255));
+        p.FillStyleValue = FillStyle::Transparent;
+        p.Box(20, 20, 50, 60, RGB(0, 0, 255), false);
+        p.Box(80, 60, 95, 75, RGB(0, 128, 255), true);
+        p.DrawWidth = 2;
+        p.PSet(15, 75, RGB(255, 255, 255));
+        p.DrawWidth = 1;
+        p.Arc(60, 45, 25, RGB(255, 0, 255), 0.3, 2.5);
+        p.Circle(60, 45, 15, RGB(0, 255, 255), 0.5);
+    };
+    drawAll();
+    EXPECT_NE(p.keptImage(), before);
+    drawAll();
+    EXPECT_EQ(p.keptImage(), before);
+}
+
+TEST(PictureBox, ExclusiveOrInvertsAgainstTheBackground)
+{
+    PictureBox p;
+    p.resize(20, 20);
+    p.setAutoRedraw(true);
+    p.setBackColor(RGB(0, 0, 0));
+    p.Cls();
+    p.DrawModeValue = DrawMode::Xor;
+    p.PSet(5, 5, RGB(255, 128, 0));
+    EXPECT_EQ(QColor(p.keptImage().pixel(5, 5)), QColor(255, 128, 0));
+    p.setBackColor(RGB(255, 255, 255));
+    p.DrawModeValue = DrawMode::Copy;
+    p.Cls();
+    p.DrawModeValue = DrawMode::Xor;
+    p.PSet(5, 5, RGB(255, 128, 0));
+    EXPECT_EQ(QColor(p.keptImage().pixel(5, 5)), QColor(0, 127, 255));
+}
+
+TEST(PictureBox, ScreenOnlyDrawingGivesWayToTheKeptBackgroundOnExposure)
+{
+    PictureBox p;
+    p.resize(50, 40);
+    paintSomething(p);
+    const QImage kept = p.keptImage().copy();
+    int paints = 0;
+    p.onPaint = [&] { ++paints; };
+    p.setAutoRedraw(false);
+    p.Line(0, 0, 49, 39, RGB(255, 255, 255));
+    EXPECT_NE(p.screenImage(), kept);
+    EXPECT_EQ(p.keptImage(), kept); // the kept background is untouched
+    p.Refresh();
+    EXPECT_EQ(paints, 1);
+    EXPECT_EQ(p.screenImage(), kept);
+}
+
+TEST(PictureBox, TwipScaleAndText)
+{
+    PictureBox p(nullptr, ScaleMode::Twips);
+    p.resize(100, 50);
+    EXPECT_DOUBLE_EQ(p.ScaleWidth(), 1500);
+    EXPECT_DOUBLE_EQ(p.ScaleHeight(), 750);
+    p.setFontName("Times New Roman");
+    p.setFontSize(14);
+    double w = p.TextWidth("ORRERIUM");
+    EXPECT_GT(w, 0);
+    p.CurrentX = 100;
+    p.CurrentY = 50;
+    p.Print("ORRERIUM", false);
+    EXPECT_DOUBLE_EQ(p.CurrentX, 100 + w);
+    p.Print("x");
+    EXPECT_DOUBLE_EQ(p.CurrentX, 0);
+    EXPECT_GT(p.CurrentY, 50);
+}
+
+TEST(HScrollBar, KeepsValuesIncludingAReversedRange)
+{
+    HScrollBar bar;
+    int changes = 0;
+    bar.onChange = [&] { ++changes; };
+    bar.setRange(200, 1); // slow at the left, fast at the right
+    bar.setValue(20);
+    EXPECT_EQ(bar.Value(), 20);
+    EXPECT_EQ(changes, 2); // clamped into the range, then set
+    EXPECT_EQ(bar.QScrollBar::value(), 180); // 20 ms lies near the right end
+    bar.QScrollBar::setValue(0);  // the user drags it to the left end
+    EXPECT_EQ(bar.Value(), 200);
+    bar.QScrollBar::setValue(bar.maximum());
+    EXPECT_EQ(bar.Value(), 1);
+    int before = changes;
+    bar.setValue(1); // unchanged: no Change
+    EXPECT_EQ(changes, before);
+    bar.setValue(5000); // out of range: clamped
+    EXPECT_EQ(bar.Value(), 200);
+
+    HScrollBar normal;
+    normal.setRange(-300, 300);
+    normal.setValue(-1000);
+    EXPECT_EQ(normal.Value(), -300);
+    normal.setValue(150);
+    EXPECT_EQ(normal.QScrollBar::value(), 450);
+}
+
+TEST(Dialogs, EveryBoxGoesThroughTheInstalledHandler)
+{
+    BoxRecorder rec;
+    rec.answer = vbNo;
+    EXPECT_EQ(MsgBox("Save?", vbYesNo + vbQuestion, "Examples"), vbNo);
+    ASSERT_EQ(rec.calls.size(), 1);
+    EXPECT_EQ(rec.calls[0].text, "Save?");
+    EXPECT_EQ(rec.calls[0].style, vbYesNo + vbQuestion);
+    EXPECT_EQ(rec.calls[0].title, "Examples");
+
+    rec.answer = vbOK;
+    rec.text = "My set";
+    EXPECT_EQ(InputBox("Name?", "Save Examples", "Old"), "My set");
+    EXPECT_EQ(rec.calls[1].defaultText, "Old");
+    rec.answer = vbCancel;
+    EXPECT_EQ(InputBox("Name?", "Save Examples", "Old"), "");
+
+    FileDialogSettings s;
+    s.Filter = "Data files (*.dat)|*.dat|All files (*.*)|*.*";
+    s.FileName = "dbpl_3.dat";
+    EXPECT_FALSE(ShowOpen(s)); // cancelled
+    EXPECT_EQ(s.FileName, "dbpl_3.dat");
+    rec.answer = vbOK;
+    rec.text = "/tmp/other.dat";
+    EXPECT_TRUE(ShowSave(s));
+    EXPECT_EQ(s.FileName, "/tmp/other.dat");
+    EXPECT_EQ(rec.calls.back().kind, BoxCall::SaveFile);
+}
+
+TEST(Printer, DocumentsBecomeNumberedPdfFilesAndKilledOnesLeaveNone)
+{
+    QTemporaryDir dir;
+    Printer& pr = Printer::instance();
+    pr.usePdf(dir.path());
+    EXPECT_EQ(pr.TwipsPerPixelX(), 2);
+    EXPECT_GT(pr.Width(), 10000);
+    EXPECT_FALSE(pr.documentOpen());
+
+    pr.setScaleMode(ScaleMode::Twips);
+    pr.Line(1440, 1440, 5000, 3000);
+    EXPECT_TRUE(pr.documentOpen());
+    pr.setFontName("Times New Roman");
+    pr.setFontSize(12);
+    pr.CurrentX = 1440;
+    pr.CurrentY = 500;
+    pr.Print("Heading");
+    pr.NewPage();
+    pr.Circle(3000, 3000, 1000);
+    QString file = pr.EndDoc();
+    EXPECT_TRUE(file.endsWith("guitest-1.pdf")) << file.toStdString();
+    QFile f(file);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    QByteArray pdf = f.readAll();
+    EXPECT_TRUE(pdf.startsWith("%PDF"));
+    EXPECT_EQ(pdf.count("/Type /Page\n") + pdf.count("/Type /Page\r") + pdf.count("/Type /Page "), 2);
+
+    pr.Line(0, 0, 100, 100);
+    pr.KillDoc();
+    EXPECT_FALSE(pr.documentOpen());
+    EXPECT_EQ(QDir(dir.path()).entryList({"*.pdf"}).size(), 1);
+
+    pr.Line(0, 0, 100, 100);
+    EXPECT_TRUE(pr.EndDoc().endsWith("guitest-2.pdf"));
+}
+
+TEST(Help, OpensAtATopicAndFallsBackToContents)
+{
+    SetProgramFolder(QStringLiteral(ORRERIUM_BIN_DIR));
+    ASSERT_TRUE(HelpFileExists());
+    EXPECT_TRUE(ShowHelp(20));
+    EXPECT_EQ(ShownHelpTopic(), 20);
+    EXPECT_TRUE(ShowHelp(4711));
+    EXPECT_EQ(ShownHelpTopic(), 0);
+
+    QTemporaryDir empty;
+    SetProgramFolder(empty.path());
+    BoxRecorder rec;
+    EXPECT_FALSE(ShowHelp(20));
+    EXPECT_EQ(rec.calls.size(), 1);
+    SetProgramFolder(QString());
+}
+
+TEST(System, StartsOnlyTheSuitesProgramsFromItsOwnFolder)
+{
+    QTemporaryDir dir;
+    SetProgramFolder(dir.path());
+    EXPECT_EQ(StartProgram("circumbin"), StartResult::NotFound);
+    EXPECT_EQ(StartProgram("../bin/sh"), StartResult::Refused);
+    EXPECT_EQ(StartProgram("sh"), StartResult::Refused);
+    EXPECT_EQ(StartProgram("circumbin.exe"), StartResult::Refused);
+    SetProgramFolder(QString());
+}
+
+TEST(System, RandomSequenceIsTheSameAtEveryStart)
+{
+    ResetRnd();
+    double a = Rnd(), b = Rnd();
+    ResetRnd();
+    EXPECT_EQ(Rnd(), a);
+    EXPECT_EQ(Rnd(), b);
+    EXPECT_GE(a, 0);
+    EXPECT_LT(a, 1);
+}
