@@ -131,9 +131,13 @@ void PictureBox::BitBlt(int x, int y, int w, int h, PictureBox& source, int sx, 
 void PictureBox::Cls()
 {
     if (!autoRedraw_) {
-        // Clearing the screen of a box without kept drawing leaves the
-        // background colour, as a fresh box shows.
-        Canvas::Cls();
+        // Clearing what was drawn on the screen only brings the kept
+        // background back (a star field drawn with AutoRedraw on stays).
+        ensureSize();
+        endPainting();
+        screen_ = kept_.copy();
+        CurrentX = CurrentY = 0;
+        update();
         return;
     }
     Canvas::Cls();

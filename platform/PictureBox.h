@@ -41,6 +41,8 @@ public:
     // surface to a visible one.
     void BitBlt(int x, int y, int w, int h, PictureBox& source, int sx, int sy);
 
+    // With AutoRedraw on, clears the kept background to the back colour;
+    // with it off, clears the screen back to the kept background.
     void Cls() override;
 
     // Re-raises the exposure: kept background back on the screen, then Paint.

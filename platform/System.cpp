@@ -40,6 +40,11 @@ void InitProgram(QApplication& app, const QString& name)
     QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
     for (auto sans : {"MS Sans Serif", "Microsoft Sans Serif", "Tahoma"})
         QFont::insertSubstitution(QString::fromLatin1(sans), QStringLiteral("Liberation Sans"));
+    // The windows are laid out in twips for the small system font of their
+    // time; the same face and size keep every caption inside its control.
+    QFont base(QStringLiteral("MS Sans Serif"));
+    base.setPointSizeF(8.25);
+    app.setFont(base);
     QObject::connect(&app, &QCoreApplication::aboutToQuit, [] {
         if (Printer::instance().documentOpen()) Printer::instance().EndDoc();
     });

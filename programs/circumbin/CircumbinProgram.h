@@ -1,0 +1,34 @@
+// The program: its module, its windows, and the start-up that ties them
+// together.
+#pragma once
+
+#include "CIRCUMBIN1.h"
+
+#include <QString>
+#include <memory>
+
+namespace circumbin {
+
+class ViewSet;
+class Form_Settings;
+
+class CircumbinProgram {
+public:
+    CircumbinProgram();
+    ~CircumbinProgram();
+
+    // The start procedure: the start-up test of the locale, the program's
+    // folder as the current folder, the settings window (whose hook starts
+    // the default run), then the example given on the command line.
+    void Main(const QString& commandLine);
+    // Closes the example library (which may offer to save its custom set)
+    // and ends the program.
+    void ExitProgram();
+    void ShowAbout();
+
+    Circumbin1 M;
+    std::unique_ptr<ViewSet> Views;
+    std::unique_ptr<Form_Settings> Settings;
+};
+
+} // namespace circumbin

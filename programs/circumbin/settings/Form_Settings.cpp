@@ -1,0 +1,616 @@
+#include "Form_Settings.h"
+
+#include "Dialogs.h"
+#include "Help.h"
+#include "NumericField.h"
+#include "Numbers.h"
+#include "System.h"
+#include "Twips.h"
+#include "ViewSet.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QLayout>
+#include <QMenuBar>
+#include <QWindow>
+#include <QTimer>
+#include <cmath>
+
+using namespace orr;
+
+namespace circumbin {
+
+namespace {
+
+struct RowSpec {
+    const char* caption; // empty: the row's label is set elsewhere
+    const char* unit;
+    const char* tooltip;
+    int barMin, barMax;
+    double factor;
+    const char* barFormat;
+    bool isSigned;
+};
+
+const RowSpec Rows[RowCount] = {
+    {"Ratio of Stars' Masses:", "(the lighter star to heavier one)", " Ratio of masses m/M (lighter star to heavier) ",
+     0, 10000, 10000, "0.0###", false},
+    {"Velocity of the Stars:", "(in units of the circular velocity)",
+     " Initial transverse velocity (in units of the circular velocity) ", 3000, 13000, 10000, "##0.0##", false},
+    {"", "(in units of the star--star distance)", "  Distance of the planet (ratio to star-star distance) ", 0, 30000,
+     1000, "##0.0####", false},
+    {"Planet's Angular Position:", "(degrees from the line star--star)",
+     " Angular position of the planet relative star-star line  ", -18000, 18000, 100, "##0.0", true},
+    {"Planet's Initial Velocity:", "", " Initial velocity of the planet ", 0, 15000, 10000, "##0.0##", false},
+    {"Direction of the Velocity:", "(in degrees from the radius) ", " Direction of the initial velocity of the planet ",
+     -18000, 18000, 100, "##0.0", true},
+    {"Radius of the Heavier Star:", "(in units of the star--star distance)",
+     " Radius of the heavier star (ratio to star-star distance) ", 1000, 10000, 100000, "0.0####", false},
+    {"Radius of the Lighter Star:", "in units of the star--star distance)",
+     " Radius of the lighter star (ratio to star-star distance) ", 500, 10000, 100000, "0.0####", false},
+};
+const int RowTop[RowCount] = {600, 1080, 3000, 3480, 3960, 4440, 4920, 5400};
+
+const char* const TitleText = "Double Star with a Planet -- Settings";
+
+QString fmt(double v, const char* pattern) { return QString::fromStdString(Format(v, pattern)); }
+
+} // namespace
+
+Form_Settings::Form_Settings(Circumbin1& module, ViewSet& views) : M(module), Views(views)
+{
+    setWindowTitle(QString::fromLatin1(TitleText));
+    setWindowFlag(Qt::WindowMaximizeButtonHint, false);
+    buildControls();
+    buildMenus();
+    InstallHelpKey(this, [this] { return HelpContextID; });
+
+    // The window's Activate: when it becomes the active window of the program
+    // (not when the user comes back from another program).
+    connect(qApp, &QGuiApplication::focusWindowChanged, this, [this](QWindow* w) {
+        static QWindow* lastOwn = nullptr;
+        if (!w) return;
+        if (w == windowHandle() && lastOwn != w && isVisible()) Form_Activate();
+        lastOwn = w;
+    });
+}
+
+void Form_Settings::buildControls()
+{
+    auto* client = new QWidget(this);
+    setCentralWidget(client);
+    client->setFixedSize(twSize(7590, 5880));
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+
+    Pic_Settings = new PictureBox(client, ScaleMode::Pixels);
+    Pic_Settings->setGeometry(twRect(120, 120, 2295, 3015));
+    Pic_Settings->setBackColor(RGB(0, 0, 0));
+    Pic_Settings->setToolTip(QStringLiteral(" Initial configuration of the system "));
+    Pic_Settings->onPaint = [this] { RedrawSketch(); };
+
+    Label12 = new QLabel(QStringLiteral("Initial Configuration"), client);
+    Label12->setGeometry(twRect(120, 3240, 2295, 255));
+    Label12->setAlignment(Qt::AlignCenter);
+    Label6 = new QLabel(
+        QStringLiteral("Display the motion in the following reference frames (check one or two frames):"), client);
+    Label6->setGeometry(twRect(120, 3600, 2295, 615));
+    Label6->setWordWrap(true);
+
+    Check_Center = new QCheckBox(QStringLiteral("Center-of-&Mass Frame"), client);
+    Check_Center->setGeometry(twRect(120, 4260, 2295, 255));
+    Check_Geo = new QCheckBox(QStringLiteral("&Lighter Star Frame"), client);
+    Check_Geo->setGeometry(twRect(120, 4530, 2295, 255));
+    Check_Helio = new QCheckBox(QStringLiteral("Heavier &Star Frame"), client);
+    Check_Helio->setGeometry(twRect(120, 4800, 2295, 255));
+
+    Command_Ok = new QPushButton(QStringLiteral("O&k"), client);
+    Command_Ok->setGeometry(twRect(240, 5280, 975, 375));
+    Command_Ok->setToolTip(QStringLiteral(" Accept and start the simulation "));
+    connect(Command_Ok, &QPushButton::clicked, this, [this] { Command_Ok_Click(); });
+    Command_Cancel = new QPushButton(QStringLiteral("&Cancel"), client);
+    Command_Cancel->setGeometry(twRect(1440, 5280, 975, 375));
+    Command_Cancel->setToolTip(QStringLiteral(" Reject changes and close the panel "));
+    connect(Command_Cancel, &QPushButton::clicked, this, [this] { Command_Cancel_Click(); });
+
+    Label1 = new QLabel(QStringLiteral("Parameters, Initial Configuration, and Initial Velocities "), client);
+    Label1->setGeometry(twRect(2760, 120, 4695, 255));
+    Label1->setAlignment(Qt::AlignCenter);
+    QFont bold = Label1->font();
+    bold.setBold(true);
+    Label1->setFont(bold);
+
+    Frame3D1 = new QGroupBox(QStringLiteral("Define position and velocity of the planet relative to:"), client);
+    Frame3D1->setGeometry(twRect(2640, 1560, 4815, 1215));
+    Option_Center = new QRadioButton(QStringLiteral("&Center-of-Mass (C-of-M) frame of reference"), Frame3D1);
+    Option_Center->setGeometry(twRect(120, 276, 4575, 255));
+    Option_Geo = new QRadioButton(QStringLiteral("Lighter star (&upper) frame of reference"), Frame3D1);
+    Option_Geo->setGeometry(twRect(120, 540, 4575, 255));
+    Option_Helio = new QRadioButton(QStringLiteral("Heavier star (&lower) frame of reference"), Frame3D1);
+    Option_Helio->setGeometry(twRect(120, 816, 4575, 255));
+    connect(Option_Geo, &QRadioButton::clicked, this, [this] { Option_Click(StartFrameGeo); });
+    connect(Option_Helio, &QRadioButton::clicked, this, [this] { Option_Click(StartFrameHelio); });
+    connect(Option_Center, &QRadioButton::clicked, this, [this] { Option_Click(StartFrameCenter); });
+
+    QFont small = font();
+    small.setPointSizeF(small.pointSizeF() - 1);
+    for (int row = 0; row < RowCount; ++row) {
+        const RowSpec& r = Rows[row];
+        const int top = RowTop[row];
+        Captions[row] = new QLabel(QString::fromLatin1(r.caption), client);
+        Captions[row]->setGeometry(twRect(2760, top - 60, 2460, 255));
+        Captions[row]->setToolTip(QString::fromLatin1(r.tooltip));
+        Units[row] = new QLabel(QString::fromLatin1(r.unit), client);
+        Units[row]->setGeometry(twRect(2760, top + 180, 3360, 225));
+        Units[row]->setFont(small);
+        Units[row]->setStyleSheet(QStringLiteral("color: #404040;"));
+        Text[row] = new QLineEdit(client);
+        Text[row]->setGeometry(twRect(5280, top, 855, 285));
+        Text[row]->setToolTip(QString::fromLatin1(r.tooltip));
+        Text[row]->installEventFilter(this);
+        Scroll[row] = new HScrollBar(client);
+        Scroll[row]->setGeometry(twRect(6120, top, 1335, 285));
+        Scroll[row]->setToolTip(QString::fromLatin1(r.tooltip));
+        Scroll[row]->setRange(r.barMin, r.barMax);
+        Scroll[row]->setSmallChange(10);
+        Scroll[row]->setLargeChange(100);
+        // Bar to box: moving the bar (also while dragging) writes the box.
+        auto barToBox = [this, row] {
+            Text[row]->setText(fmt(Scroll[row]->Value() / Rows[row].factor, Rows[row].barFormat));
+        };
+        Scroll[row]->onChange = barToBox;
+        Scroll[row]->onScroll = [this, row] {
+            Text[row]->setText(fmt(Scroll[row]->Value() / Rows[row].factor, Rows[row].barFormat));
+        };
+        connect(Text[row], &QLineEdit::textChanged, this, [this, row] { Text_Change(row); });
+    }
+    Label_Distance = Captions[RowDistance];
+    Label_Units = Units[RowVelsat];
+}
+
+void Form_Settings::buildMenus()
+{
+    QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
+    file->addAction(QStringLiteral("E&xit"), this, [this] {
+        if (ExitProgram) ExitProgram();
+    });
+    QAction* examples = menuBar()->addAction(QStringLiteral("&Examples"));
+    connect(examples, &QAction::triggered, this, [this] {
+        if (ShowExamples) ShowExamples();
+    });
+
+    QMenu* options = menuBar()->addMenu(QStringLiteral("&Options"));
+    // A toggle flips the item's own mark and copies it into the flag; the
+    // marks are not re-read from the flags, which the view windows also set.
+    auto toggle = [&](const char* caption, bool initial, std::function<void(bool)> apply) {
+        QAction* a = options->addAction(QString::fromLatin1(caption));
+        a->setCheckable(true);
+        a->setChecked(initial);
+        connect(a, &QAction::triggered, this, [apply](bool on) { apply(on); });
+        return a;
+    };
+    Mnu_Dark = toggle("&Dark Sky", true, [this](bool) { Mnu_Dark_Click(); });
+    Mnu_Stars = toggle("&Stars in the Sky", true, [this](bool on) { M.StarsOn = on; });
+    Mnu_Head = toggle("&Bright Head", false, [this](bool on) {
+        M.BrightHead = on;
+        M.HeadColor = on ? M.BrightHeadColor : M.CrashColor;
+    });
+    Mnu_Oscul = toggle("&Osculating Orbit", true, [this](bool on) { M.OsculatingOn = on; });
+    Mnu_Traces = toggle("&Traces", true, [this](bool on) { M.TracesOn = on; });
+    Mnu_Thick = toggle("Thick &Curves", false, [this](bool on) { M.TraceWidth = on ? 2 : 1; });
+    Mnu_Sounds = toggle("So&unds", true, [this](bool on) { M.SoundsOn = on; });
+    QMenu* marks = options->addMenu(QStringLiteral("Time &Marks ..."));
+    const std::pair<const char*, int> markItems[] = {{"&No Time Marks", 0},
+                                                     {"&One per Revolution", 1},
+                                                     {"... per 1/2 &Revolution", 2},
+                                                     {"... per 1/6 R&evolution", 6},
+                                                     {"... per 1/12 Re&volution", 12}};
+    for (auto [caption, k] : markItems)
+        marks->addAction(QString::fromLatin1(caption), this, [this, k = k] { Mnu_TimeMarks_Click(k); });
+
+    QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
+    help->addAction(QStringLiteral("How &To ..."), this, [this] {
+        HelpContextID = 100;
+        SendHelpKey(this);
+    });
+    help->addAction(QStringLiteral("&Help on Physics"), this, [this] {
+        HelpContextID = 88;
+        SendHelpKey(this);
+    });
+}
+
+double& Form_Settings::variable(int row)
+{
+    switch (row) {
+    case RowMass: return M.MassRatio;
+    case RowVelpl: return M.StarVelocity;
+    case RowDistance: return M.PlanetDistance;
+    case RowAngle: return M.PlanetAngle;
+    case RowVelsat: return M.PlanetVelocity;
+    case RowAngvel: return M.VelocityDirection;
+    case RowStarRadius: return M.HeavierStarRadius;
+    default: return M.LighterStarRadius;
+    }
+}
+
+void Form_Settings::Form_Load()
+{
+    Hourglass(true);
+    SketchWidth = CInt(Pic_Settings->ScaleWidth());
+    SketchHeight = CInt(Pic_Settings->ScaleHeight());
+    M.ScreenWidth = static_cast<int>(orr::ScreenWidth());
+    M.ScreenHeight = static_cast<int>(orr::ScreenHeight());
+    M.SetColors();
+    Views.ApplyPictureColors();
+    M.ViewWindow = 0;
+    M.ExtraWindows = 3;
+    M.PlanetFrame = StartFrameGeo;
+    M.DecodeOptionCodes();
+    Label_Units->setText(QStringLiteral("(in units of the planet's circ. vel.)"));
+    M.LoadSettingsDefaults();
+    move(twPoint(345, 1545));
+    show();
+    Hourglass(false);
+    hook();
+}
+
+void Form_Settings::paintSettingsBackground()
+{
+    Pic_Settings->setBackColor(Q(M.SkyColor));
+    Pic_Settings->setAutoRedraw(true);
+    Pic_Settings->Cls();
+    if (M.StarsOn) DrawSettingsStars(*Pic_Settings, SketchWidth, SketchHeight);
+    Pic_Settings->setAutoRedraw(false);
+}
+
+void Form_Settings::RedrawSketch() { DrawConfigurationSketch(*Pic_Settings, M, SketchWidth, SketchHeight); }
+
+void Form_Settings::Form_Activate()
+{
+    Hourglass(true);
+    SketchLive = false;
+    for (int row = 0; row < RowCount; ++row) SavedParameters[row] = variable(row);
+    paintSettingsBackground();
+    M.ComputeInitialConditions();
+    SyncViewChecks();
+    RedrawSketch();
+    SketchLive = true;
+    Hourglass(false);
+}
+
+void Form_Settings::setBar(int row, double value)
+{
+    HScrollBar* bar = Scroll[row];
+    double scaled = value * Rows[row].factor;
+    int lo = std::min(bar->Min(), bar->Max()), hi = std::max(bar->Min(), bar->Max());
+    // Limited in double precision first: a large typed value never wraps a 16-bit bar.
+    if (!(scaled >= lo)) scaled = lo;
+    if (scaled > hi) scaled = hi;
+    bar->setValue(CInt(scaled));
+}
+
+void Form_Settings::showRow(int row, double value, const std::string& format)
+{
+    setBar(row, value);
+    Text[row]->setText(QString::fromStdString(Format(value, format)));
+    // The bar and the box hold rounded copies; the variable keeps the value.
+    variable(row) = value;
+    if (row == RowMass) M.FollowMassRatio();
+    if (row == RowVelpl && value < 1.35) M.FollowStarVelocity();
+}
+
+void Form_Settings::hook()
+{
+    Hourglass(true);
+    SyncViewChecks();
+    SketchLive = false;
+    const std::pair<int, const char*> order[] = {
+        {RowMass, "0.0####"},     {RowVelpl, "0.0###"},  {RowDistance, "#0.0########"},
+        {RowAngle, "##0.0"},      {RowVelsat, "#0.0########"}, {RowAngvel, "##0.0"},
+        {RowPlanetRadius, "0.0####"}, {RowStarRadius, "0.0####"}};
+    for (auto [row, format] : order) showRow(row, variable(row), format);
+    SketchLive = true;
+    M.ComputeInitialConditions();
+    if (M.AutoRun != -1) {
+        Command_Ok_Click();
+        M.AutoRun = -1;
+    }
+    Hourglass(false);
+}
+
+double Form_Settings::boxValue(int row) const
+{
+    QString t = Text[row]->text();
+    t.replace(',', '.');
+    return Val(t.toStdString());
+}
+
+void Form_Settings::Text_Change(int row)
+{
+    const QString t = Text[row]->text();
+    if (t.isEmpty()) return;
+    const double v = boxValue(row);
+    auto sketch = [this] {
+        if (SketchLive) RedrawSketch();
+    };
+    switch (row) {
+    case RowMass:
+        M.MassRatio = v;
+        M.FollowMassRatio();
+        M.ComputeInitialConditions();
+        sketch();
+        break;
+    case RowVelpl:
+        M.StarVelocity = v;
+        if (v < 1.35) {
+            M.FollowStarVelocity();
+            M.ComputeInitialConditions();
+            sketch();
+        }
+        break;
+    case RowDistance:
+        M.PlanetDistance = v;
+        if (v > 3) M.AutoRegion = 0;
+        if ((M.StartGeo || M.StartHelio) && v < 0.05) break;
+        M.ComputeInitialConditions();
+        sketch();
+        break;
+    case RowAngle:
+        if (t == QLatin1String("-")) break;
+        M.PlanetAngle = v;
+        M.ComputeInitialConditions();
+        sketch();
+        break;
+    case RowVelsat:
+        M.PlanetVelocity = v;
+        M.ComputeInitialConditions();
+        sketch();
+        break;
+    case RowAngvel: {
+        if (t == QLatin1String("-")) break;
+        double d = v;
+        orr::restricted::WrapDegrees(d);
+        M.VelocityDirection = d;
+        M.ComputeInitialConditions();
+        sketch();
+        break;
+    }
+    case RowStarRadius: M.HeavierStarRadius = v; break;
+    case RowPlanetRadius: M.LighterStarRadius = v; break;
+    default: break;
+    }
+}
+
+void Form_Settings::Text_LostFocus(int row)
+{
+    QLineEdit* box = Text[row];
+    const QString t = box->text();
+    const bool empty = t.isEmpty();
+    const double v = boxValue(row);
+    auto refuse = [&](const char* message, const char* title, double bound, const char* format) {
+        MsgBox(QString::fromLatin1(message), vbExclamation, QString::fromLatin1(title));
+        showRow(row, bound, format);
+        M.ComputeInitialConditions();
+        if (SketchLive) RedrawSketch();
+        QTimer::singleShot(0, box, [box] { box->setFocus(); });
+    };
+    switch (row) {
+    case RowMass:
+        if (empty) box->setText(fmt(M.MassRatio, "0.0#####"));
+        else if (v <= 1) showRow(row, v, "0.0####");
+        else
+            refuse("Admissible values are between 0 and 1 (in the latter case the mass of the planet equals the mass "
+                   "of the star).",
+                   "Mass of the Planet", 1, "0.0#####");
+        break;
+    case RowVelpl:
+        if (empty) box->setText(fmt(M.StarVelocity, "0.0##"));
+        else if (v >= 0.3 && v <= 1.3) showRow(row, v, "0.0##");
+        else
+            refuse("Admissible values are between 0.3 and 1.3 units of the unperturbed circular velocity.",
+                   "Velocity of the Planet", v < 0.3 ? 0.3 : 1.3, "0.0##");
+        break;
+    case RowDistance: {
+        const bool starFrame = M.StartGeo || M.StartHelio;
+        if (empty) box->setText(fmt(M.PlanetDistance, "#0.0########"));
+        else if (v > 10)
+            refuse("Admissible values of distance should not exceed 10 (in units of the Planet -- Star distance).",
+                   "Distance of the Satellite", 10, "#0.0########");
+        else if (starFrame && v < 0.05)
+            refuse("Admissible values are between 0.05 and 10 (in units of the Planet -- Star distance).",
+                   "Distance of the Satellite", 0.05, "#0.0########");
+        else
+            showRow(row, v, "#0.0########");
+        break;
+    }
+    case RowAngle:
+        if (empty || t == QLatin1String("-")) box->setText(fmt(M.PlanetAngle, "##0.0###"));
+        else showRow(row, M.PlanetAngle, "##0.0");
+        break;
+    case RowVelsat:
+        if (empty) box->setText(fmt(M.PlanetVelocity, "#0.0########"));
+        else if (v <= 10) showRow(row, v, "#0.0########");
+        else
+            refuse("Admissible values are between 0 and 10 units of the unperturbed circular velocity.",
+                   "Velocity of the Satellite", 10, "#0.0########");
+        break;
+    case RowAngvel:
+        if (empty || t == QLatin1String("-")) box->setText(fmt(M.VelocityDirection, "##0.0###"));
+        else showRow(row, M.VelocityDirection, "##0.0");
+        break;
+    case RowStarRadius:
+        if (empty) box->setText(fmt(M.HeavierStarRadius, "0.0####"));
+        else if (v >= 0.01 && v <= 0.1) showRow(row, v, "0.0####");
+        else
+            refuse("Admissible values are between 0.01 and 0.1 (in units of the Star -- Star distance).",
+                   "Radius of the Star", v < 0.01 ? 0.01 : 0.1, "0.0####");
+        break;
+    case RowPlanetRadius:
+        if (empty) box->setText(fmt(M.LighterStarRadius, "0.0####"));
+        else if (v >= 0.005 && v <= 0.1) showRow(row, v, "0.0####");
+        else
+            refuse("Admissible values are between 0.005 and 0.1 (in units of the Planet -- Satellite planetRadius).",
+                   "Radius of the Planet", v < 0.005 ? 0.005 : 0.1, "0.0####");
+        break;
+    default: break;
+    }
+}
+
+bool Form_Settings::keyAllowed(int row, QChar key) const
+{
+    const QLineEdit* box = Text[row];
+    if (key.isDigit() && Rows[row].isSigned && box->cursorPosition() == 0 && !box->hasSelectedText() &&
+        box->text().startsWith('-'))
+        return false; // nothing goes in front of the sign
+    return NumericKeyAllowed(box->text(), box->cursorPosition(), box->hasSelectedText(), key, Rows[row].isSigned);
+}
+
+bool Form_Settings::eventFilter(QObject* o, QEvent* e)
+{
+    for (int row = 0; row < RowCount; ++row) {
+        if (o != Text[row]) continue;
+        if (e->type() == QEvent::KeyPress) {
+            auto* k = static_cast<QKeyEvent*>(e);
+            if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) return true;
+            const QString t = k->text();
+            if (t.isEmpty() || k->key() == Qt::Key_Backspace || k->key() == Qt::Key_Delete ||
+                k->key() == Qt::Key_Tab || k->key() == Qt::Key_Backtab || (k->modifiers() & Qt::ControlModifier))
+                return false;
+            return !keyAllowed(row, t.at(0));
+        }
+        if (e->type() == QEvent::FocusOut) {
+            auto reason = static_cast<QFocusEvent*>(e)->reason();
+            if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) Text_LostFocus(row);
+        }
+    }
+    return false;
+}
+
+void Form_Settings::Mnu_Dark_Click()
+{
+    M.DarkSky = Mnu_Dark->isChecked();
+    M.SetColors();
+    Views.ApplyPictureColors();
+    paintSettingsBackground();
+    RedrawSketch();
+}
+
+void Form_Settings::Mnu_TimeMarks_Click(int k) { M.SetTimeMarksFromSettings(k); }
+
+void Form_Settings::ReadFrameOption()
+{
+    M.StartGeo = Option_Geo->isChecked();
+    M.StartHelio = Option_Helio->isChecked();
+    M.StartCenter = Option_Center->isChecked();
+    Label_Distance->setText(M.StartCenter && !M.StartGeo ? QStringLiteral("Planet -- C-of-M Distance:")
+                                                          : QStringLiteral("Planet -- Star Distance:"));
+}
+
+void Form_Settings::Option_Click(int planetFrame)
+{
+    auto tickPrevious = [this] {
+        (M.StartGeo ? Option_Geo : M.StartHelio ? Option_Helio : Option_Center)->setChecked(true);
+    };
+    if (planetFrame == StartFrameGeo && M.MassRatio < MinMassRatioForGeoFrame) {
+        MsgBox(QStringLiteral("You can use this frame of reference if the ratio of masses exceeds 0.01."), vbCritical,
+               QStringLiteral("Reference Frame"));
+        tickPrevious();
+        return;
+    }
+    SketchLive = false;
+    FrameChoice c = M.ChooseStartFrame(planetFrame);
+    if (c == FrameChoice::RefusedStartAtStar) {
+        MsgBox(QString::fromStdString(StartAtStarMessage), vbCritical, QStringLiteral("Reference Frame"));
+        tickPrevious();
+        SketchLive = true;
+        return;
+    }
+    ReadFrameOption();
+    showRow(RowDistance, M.PlanetDistance, "#0.0#####");
+    showRow(RowAngle, M.PlanetAngle, "##0.0");
+    showRow(RowVelsat, M.PlanetVelocity, "#0.0#####");
+    showRow(RowAngvel, M.VelocityDirection, "##0.0");
+    M.ComputeInitialConditions();
+    SketchLive = true;
+    RedrawSketch();
+}
+
+void Form_Settings::ReadViewChecks()
+{
+    const bool h = Check_Helio->isChecked(), g = Check_Geo->isChecked(), c = Check_Center->isChecked();
+    const int count = int(h) + int(g) + int(c);
+    if (count == 3) {
+        MsgBox(QStringLiteral("You can simultaneously choose maximum two reference frames to display the motion!"),
+               vbCritical, QStringLiteral("Reference Frame"));
+        return;
+    }
+    if (count == 0) {
+        MsgBox(QStringLiteral("You should choose either one reference frame or two reference frames simultaneously to "
+                              "display the motion!"),
+               vbCritical, QStringLiteral("Reference Frame"));
+        return;
+    }
+    M.HelioShown = count == 1 && h;
+    M.PlanetShown = count == 1 && g;
+    M.CenShown = count == 1 && c;
+    M.HelCenShown = count == 2 && h && c;
+    M.HelGeoShown = count == 2 && h && g;
+    M.GeoCenShown = count == 2 && g && c;
+}
+
+void Form_Settings::SyncViewChecks()
+{
+    auto tick = [this](bool h, bool g, bool c) {
+        Check_Helio->setChecked(h);
+        Check_Geo->setChecked(g);
+        Check_Center->setChecked(c);
+    };
+    if (M.HelioShown || M.NoFrameChosen) tick(true, false, false);
+    if (M.PlanetShown) tick(false, true, false);
+    if (M.CenShown) tick(false, false, true);
+    if (M.HelGeoShown) tick(true, true, false);
+    if (M.HelCenShown) tick(true, false, true);
+    if (M.GeoCenShown) tick(false, true, true);
+    if (M.StartGeo) Option_Geo->setChecked(true);
+    else if (M.StartCenter) Option_Center->setChecked(true);
+    else if (M.StartHelio) Option_Helio->setChecked(true);
+    ReadFrameOption();
+}
+
+void Form_Settings::Command_Ok_Click()
+{
+    if (auto reason = M.StartFromSettings()) {
+        MsgBox(QString::fromStdString(*reason), vbCritical, QString::fromLatin1(TitleText));
+        return;
+    }
+    ReadViewChecks();
+    Views.HideAllViewWindows();
+    Views.onHideSettings = [this] { hide(); };
+    Views.OpenChosenViewWindow();
+    Views.EnableChangeStepItems();
+    hide();
+}
+
+void Form_Settings::Command_Cancel_Click()
+{
+    const char* formats[RowCount] = {"#0.0##", "0.0##", "0.0##", "##0.0", "0.0##", "##0.0", "0.0##", "0.0##"};
+    SketchLive = false;
+    for (int row = 0; row < RowCount; ++row) showRow(row, SavedParameters[row], formats[row]);
+    M.ComputeInitialConditions();
+    SketchLive = true;
+    RedrawSketch();
+    Command_Ok_Click();
+}
+
+void Form_Settings::closeEvent(QCloseEvent* e)
+{
+    // Closing the settings window by the user ends the program.
+    if (e->spontaneous() && ExitProgram) {
+        e->ignore();
+        ExitProgram();
+        return;
+    }
+    e->accept();
+}
+
+} // namespace circumbin

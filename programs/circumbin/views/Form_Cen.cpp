@@ -1,0 +1,66 @@
+#include "Form_Cen.h"
+
+namespace circumbin::views {
+
+WindowSpec Form_Cen::CircumbinSpec()
+{
+    WindowSpec s;
+    s.code = CenView;
+    s.caption = QStringLiteral(" Double Star with a Planet");
+    s.designWidth = 6435;
+    s.designHeight = 7395;
+    s.paneCount = 1;
+    s.frames[0] = Frame::Center;
+    s.paneNames[0] = QStringLiteral("Pic_Cen");
+    s.marksCaption = QStringLiteral("Time &Marks");
+    s.markCaptions[0] = QStringLiteral("&No Time Marks");
+    s.markCaptions[1] = QStringLiteral("&Each Revolution");
+    s.markCaptions[2] = QStringLiteral("1/2 &Revolution");
+    s.markCaptions[3] = QStringLiteral("1/6 R&evolution");
+    s.markCaptions[4] = QStringLiteral("1/12 Re&volution");
+    s.extraItems = {{true, QStringLiteral("Add Frame of &Lighter Star")},
+                    {false, QStringLiteral("Add Frame of &Heavier Star")}};
+    s.switchItems = {{PlanetView, QStringLiteral("&Frame of Lighter Star")},
+                     {HelioView, QStringLiteral("Frame of &Heavier Star")},
+                     {HelGeoView, QStringLiteral("Frames of &Both Stars")},
+                     {HelCenView, QStringLiteral("Heavier Star and &C-of-M")},
+                     {GeoCenView, QStringLiteral("&Lighter Star and C-of-M")}};
+    s.contextItems = {{ContextItem::StartPause, QStringLiteral("Start / Pause")},
+                      {ContextItem::Restart, QStringLiteral("Restart")},
+                      {ContextItem::Erase, QStringLiteral("Erase")},
+                      {ContextItem::Reverse, QStringLiteral("Reverse")},
+                      {ContextItem::Examples, QStringLiteral("Examples")},
+                      {ContextItem::Settings, QStringLiteral("Settings")},
+                      {ContextItem::Exit, QStringLiteral("Exit")}};
+    s.restartOrder = RestartOrder::ResetRedrawEnableCountSmallByFlag;
+    s.pauseBeforeDecrease = true;
+    s.pauseBeforeDark = true;
+    s.eraseOsculating = EraseOsculating::HelRecomputed;
+    s.goOsculating = GoOsculating::SmallOnly;
+    s.goNotesOsculatingTime = true;
+    s.headRedrawsSmall = true;
+    s.zoomRedrawsSmall = true;
+    s.zoomOutUpperBound = false;
+    s.zoomSetsRays = true;
+    s.smallInitialStar = true;
+    return s;
+}
+
+Form_Cen::Form_Cen(ViewSet& set, const WindowSpec& spec) : ViewWindow(set, spec) {}
+
+void Form_Cen::BuildTitles() { panes[0].title = MassTitle(Frame::Center); }
+
+void Form_Cen::RedrawScene()
+{
+    Pane& p = panes[0];
+    Begin();
+    StepAxes(p, false);
+    StepTitleWide(p, false);
+    StepTraceColors();
+    StepPlaces(p);
+    DrawStarOrbit(p);
+    StepStart(p);
+    StepHeads(p);
+}
+
+} // namespace circumbin::views

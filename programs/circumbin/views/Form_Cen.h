@@ -1,0 +1,20 @@
+// The view window of the centre-of-mass frame.
+#pragma once
+
+#include "ViewWindow.h"
+
+namespace circumbin::views {
+
+class Form_Cen : public ViewWindow {
+    Q_OBJECT
+public:
+    explicit Form_Cen(ViewSet& set, const WindowSpec& spec = CircumbinSpec());
+    static WindowSpec CircumbinSpec();
+
+    void RedrawScene() override;
+
+protected:
+    void BuildTitles() override;
+};
+
+} // namespace circumbin::views

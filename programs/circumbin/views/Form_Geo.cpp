@@ -1,0 +1,92 @@
+#include "Form_Geo.h"
+
+#include "Numbers.h"
+
+#include <algorithm>
+#include <cmath>
+
+using namespace orr;
+
+namespace circumbin::views {
+
+namespace {
+const QColor InfluenceColor(255, 0, 0);
+
+OsculatingMember geoMember()
+{
+    OsculatingMember m;
+    m.rMax = 2.5;
+    return m;
+}
+} // namespace
+
+Form_Geo::Form_Geo(ViewSet& set) : SmallFrameWindow(set, true), Pic_Geo(Pic) {}
+
+void Form_Geo::ComputeLayout()
+{
+    M.GeoPicWidth = CInt(Pic->ScaleWidth());
+    M.GeoPicHeight = CInt(Pic->ScaleHeight());
+    M.GeoCenterX = CInt(0.5 * M.GeoPicWidth);
+    M.GeoCenterY = CInt(0.5 * M.GeoPicHeight);
+    const double side = std::min(M.GeoPicWidth, M.GeoPicHeight);
+    if (M.GeoDistance > 0.01) M.GeoWindowScale = float(M.HeavierFraction * 0.4 * side / M.GeoDistance);
+    else if (M.HelioDistance > 0.1) M.GeoWindowScale = float(M.HeavierFraction * 0.7 * M.GeoPicHeight / M.HelioDistance);
+}
+
+void Form_Geo::DrawLighterStarGeo(int x, int y)
+{
+    const int R = M.GeoStarPixRadius;
+    const int D = CInt(1.4 * R);
+    Symbol s;
+    s.Rays(2 * R, R, D, CInt(0.5 * D), Q(M.XorColor));
+    s.Circle(M.GeoStarPixOutline, Q(M.XorColor), Q(M.LighterStarColor));
+    s.Circle(M.GeoStarPixRadius, Q(M.XorColor));
+    Pic->DrawModeValue = DrawMode::Xor;
+    XorSymbol(*Pic, s, x, y);
+    Pic->FillStyleValue = FillStyle::Solid;
+}
+
+void Form_Geo::Redraw()
+{
+    M.GeoStarPixRadius = M.LighterStarPixRadius;
+    M.GeoStarPixOutline = M.GeoStarPixRadius + 1;
+    M.GeoStarDiscRadius = CInt(M.LighterSizeFactor * M.GeoWindowScale);
+    RedrawBegin();
+    RedrawAxes(2 * M.GeoStarPixRadius);
+
+    Pic->DrawStyleValue = DrawStyle::Dash;
+    Pic->FillStyleValue = FillStyle::Transparent;
+    // The lighter star's sphere of influence, at every redraw.
+    if (M.MassRatio < 0.25) Pic->Circle(M.GeoCenterX, M.GeoCenterY, M.GeoStarDiscRadius, InfluenceColor);
+    Pic->DrawStyleValue = DrawStyle::Solid;
+
+    if (M.LighterFraction > 0.01 && M.OsculatingOn) {
+        const auto& st = M.SimulationState;
+        const double k = std::sqrt(M.LighterFraction);
+        DrawOsculating(M.GeoX, M.GeoY, (st.PlanetVX - M.HeavierFraction * st.StarsVX) / k,
+                       (st.PlanetVY - M.HeavierFraction * st.StarsVY) / k);
+    }
+    Caption();
+    RedrawStartMark();
+    DrawLighterStarGeo(M.GeoCenterX, M.GeoCenterY);
+    RedrawPlanetHead();
+}
+
+void Form_Geo::Caption() { RedrawStripAndCaption(S.P.geoCaption, S.P.geoStripText, 0); }
+
+void Form_Geo::DrawOsculating(double x, double y, double vx, double vy)
+{
+    DrawOsculatingEllipse(*Pic, geoMember(), Place(), x, y, vx, vy);
+}
+
+void Form_Geo::Mnu_Oscul_Click()
+{
+    if (!(M.LighterFraction > 0.01)) return;
+    const auto& st = M.SimulationState;
+    const double k = std::sqrt(M.LighterFraction);
+    const double vx = (st.PlanetVX - M.HeavierFraction * st.StarsVX) / k;
+    const double vy = (st.PlanetVY - M.HeavierFraction * st.StarsVY) / k;
+    if ((vx * vx + vy * vy) * std::sqrt(M.GeoX * M.GeoX + M.GeoY * M.GeoY) < 2) DrawOsculating(M.GeoX, M.GeoY, vx, vy);
+}
+
+} // namespace circumbin::views

@@ -1,0 +1,21 @@
+// The two-pane view window: beside each other, the heavier star's frame and the centre-of-mass frame.
+#pragma once
+
+#include "ViewWindow.h"
+
+namespace circumbin::views {
+
+class Form_HelCen : public ViewWindow {
+    Q_OBJECT
+public:
+    explicit Form_HelCen(ViewSet& set, const WindowSpec& spec = CircumbinSpec());
+    static WindowSpec CircumbinSpec();
+
+    void RedrawScene() override;
+
+protected:
+    void BuildTitles() override;
+    void LayoutCenterPane(Pane& p, double W, double H) override;
+};
+
+} // namespace circumbin::views

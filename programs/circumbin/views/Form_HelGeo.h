@@ -1,0 +1,20 @@
+// The two-pane view window: beside each other, the frames of the heavier and of the lighter star.
+#pragma once
+
+#include "ViewWindow.h"
+
+namespace circumbin::views {
+
+class Form_HelGeo : public ViewWindow {
+    Q_OBJECT
+public:
+    explicit Form_HelGeo(ViewSet& set, const WindowSpec& spec = CircumbinSpec());
+    static WindowSpec CircumbinSpec();
+
+    void RedrawScene() override;
+
+protected:
+    void BuildTitles() override;
+};
+
+} // namespace circumbin::views

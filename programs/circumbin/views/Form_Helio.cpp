@@ -1,0 +1,91 @@
+#include "Form_Helio.h"
+
+namespace circumbin::views {
+
+WindowSpec Form_Helio::CircumbinSpec()
+{
+    WindowSpec s;
+    s.code = HelioView;
+    s.caption = QStringLiteral(" Double star with a Planet");
+    s.designWidth = 6540;
+    s.designHeight = 7395;
+    s.paneCount = 1;
+    s.frames[0] = Frame::Heavier;
+    s.paneNames[0] = QStringLiteral("Pic_Helio");
+    s.labelYearsPoints = 9.75;
+    s.tracesBeforeOscul = true;
+    s.marksCaption = QStringLiteral("Time &Marks ...");
+    s.markCaptions[0] = QStringLiteral("&No Time Marks");
+    s.markCaptions[1] = QStringLiteral("&Each Revolution");
+    s.markCaptions[2] = QStringLiteral("1/2 &Revolution");
+    s.markCaptions[3] = QStringLiteral("1/6 R&evolution");
+    s.markCaptions[4] = QStringLiteral("1/12 Re&volution");
+    s.extraItems = {{false, QStringLiteral("Additional &Window")}, {true, QStringLiteral("Add Second &Frame ")}};
+    s.switchItems = {{PlanetView, QStringLiteral("&Frame of Lighter Star")},
+                     {CenView, QStringLiteral("&Center-of-Mass Frame")},
+                     {HelGeoView, QStringLiteral("Frames of &Both Stars")},
+                     {HelCenView, QStringLiteral("&Heavier Star and C-of-M")},
+                     {GeoCenView, QStringLiteral("&Lighter Star and C-of-M ")}};
+    s.contextItems = {{ContextItem::StartPause, QStringLiteral("Start / Pause")},
+                      {ContextItem::Restart, QStringLiteral("Restart")},
+                      {ContextItem::Reverse, QStringLiteral("Reverse")},
+                      {ContextItem::Erase, QStringLiteral("Erase")},
+                      {ContextItem::Examples, QStringLiteral("Examples")},
+                      {ContextItem::Settings, QStringLiteral("Settings")},
+                      {ContextItem::Exit, QStringLiteral("Exit ")}};
+    s.restartOrder = RestartOrder::ResetEnableCountRedrawSmall;
+    s.eraseOsculating = EraseOsculating::HelFromLastStep;
+    s.goOsculating = GoOsculating::HeavierPaneAndSmall;
+    s.goNotesOsculatingTime = true;
+    s.goRecomputesHelio = true;
+    s.headRedrawsSmall = true;
+    // No distance limit about the heavier star in its own frame, wider ellipses.
+    s.heavierMember.aMax = 40;
+    s.heavierMember.eMax = 0.98;
+    s.heavierMember.eApse = 0.1;
+    return s;
+}
+
+Form_Helio::Form_Helio(ViewSet& set, const WindowSpec& spec) : ViewWindow(set, spec) {}
+
+void Form_Helio::BuildTitles() { panes[0].title = MassTitle(Frame::Heavier); }
+
+void Form_Helio::RedrawScene()
+{
+    Pane& p = panes[0];
+    Begin();
+    StepAxes(p, true);
+    StepFixedHeavier(p);
+    StepPlaces(p);
+    DrawStarOrbit(p);
+    StepTitleWide(p, false);
+    StepTraceColors();
+    StepOsculatingHeavier(p);
+    StepStart(p);
+    StepHeads(p);
+}
+
+void Form_Helio::ActivateRedraw()
+{
+    ComputeRescale();
+    RedrawScene();
+}
+
+// The window redraws at each activation; its hook redraws only after a reset.
+void Form_Helio::hook()
+{
+    Command_Go->setEnabled(true);
+    ShowCounter();
+    const bool kept = M.Portrait;
+    TakeUpOptionChecks();
+    SizePanes();
+    ChooseLayout();
+    if (M.Portrait == kept && !M.NewSettings) return;
+    M.SetInitialState();
+    ShowCounter();
+    RedrawScene();
+    ShowWantedSmallWindows(false);
+    M.NewSettings = false;
+}
+
+} // namespace circumbin::views

@@ -1,0 +1,22 @@
+// The view window of the heavier star's frame.
+#pragma once
+
+#include "ViewWindow.h"
+
+namespace circumbin::views {
+
+class Form_Helio : public ViewWindow {
+    Q_OBJECT
+public:
+    explicit Form_Helio(ViewSet& set, const WindowSpec& spec = CircumbinSpec());
+    static WindowSpec CircumbinSpec();
+
+    void RedrawScene() override;
+    void hook() override;
+
+protected:
+    void BuildTitles() override;
+    void ActivateRedraw() override;
+};
+
+} // namespace circumbin::views

@@ -1,0 +1,182 @@
+#include "Symbols.h"
+
+#include "Canvas.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <vector>
+
+namespace circumbin {
+
+namespace {
+
+// A drawing surface on an image of its own, for building symbol images with
+// the same primitives as the pictures.
+class ImageCanvas : public orr::Canvas {
+public:
+    explicit ImageCanvas(int side) : image_(side, side, QImage::Format_RGB32) { image_.fill(Qt::black); }
+    ~ImageCanvas() override { finish(); }
+    const QImage& finish()
+    {
+        if (painter_.isActive()) painter_.end();
+        return image_;
+    }
+
+protected:
+    QPainter* painter() override
+    {
+        if (!painter_.isActive()) {
+            painter_.begin(&image_);
+            painter_.setRenderHint(QPainter::Antialiasing, false);
+        }
+        return &painter_;
+    }
+    double deviceWidth() const override { return image_.width(); }
+    double deviceHeight() const override { return image_.height(); }
+    double twipsPerDevicePixel() const override { return 15.0; }
+    QPaintDevice* fontDevice() const override { return const_cast<QImage*>(&image_); }
+
+private:
+    QImage image_;
+    QPainter painter_;
+};
+
+struct CachedSymbol {
+    Symbol symbol;
+    QImage image;
+    QPoint origin;
+};
+
+// Few symbols are in use at once (three bodies, two skies, a few sizes).
+std::vector<CachedSymbol>& cache()
+{
+    static std::vector<CachedSymbol> c;
+    return c;
+}
+
+const CachedSymbol& lookUp(const Symbol& s)
+{
+    auto& c = cache();
+    for (auto it = c.begin(); it != c.end(); ++it) {
+        if (it->symbol == s) {
+            if (it != c.begin()) std::iter_swap(it, c.begin());
+            return c.front();
+        }
+    }
+    CachedSymbol n;
+    n.symbol = s;
+    n.image = SymbolImage(s, n.origin);
+    if (c.size() >= 24) c.pop_back();
+    c.insert(c.begin(), std::move(n));
+    return c.front();
+}
+
+} // namespace
+
+void Symbol::Line(int x1, int y1, int x2, int y2, const QColor& pen)
+{
+    if (count_ >= int(prims_.size())) return;
+    SymbolPrimitive& p = prims_[count_++];
+    p = SymbolPrimitive{};
+    p.x1 = x1;
+    p.y1 = y1;
+    p.x2 = x2;
+    p.y2 = y2;
+    p.pen = pen.rgb();
+}
+
+void Symbol::Circle(int r, const QColor& pen, const QColor& fill)
+{
+    if (count_ >= int(prims_.size())) return;
+    SymbolPrimitive& p = prims_[count_++];
+    p = SymbolPrimitive{};
+    p.circle = true;
+    p.r = r;
+    p.pen = pen.rgb();
+    p.filled = fill.isValid();
+    p.fill = p.filled ? fill.rgb() : 0;
+}
+
+void Symbol::Rays(int ray, int inner, int diagonal, int diagonalInner, const QColor& pen)
+{
+    Line(-ray, 0, -inner, 0, pen);
+    Line(0, -ray, 0, -inner, pen);
+    Line(ray, 0, inner, 0, pen);
+    Line(0, ray, 0, inner, pen);
+    const int D = diagonal, d = diagonalInner;
+    Line(D, D, d, d, pen);
+    Line(-D, D, -d, d, pen);
+    Line(D, -D, d, -d, pen);
+    Line(-D, -D, -d, -d, pen);
+}
+
+bool operator==(const Symbol& a, const Symbol& b)
+{
+    if (a.count_ != b.count_) return false;
+    for (int i = 0; i < a.count_; ++i)
+        if (!(a.prims_[i] == b.prims_[i])) return false;
+    return true;
+}
+
+QImage SymbolImage(const Symbol& s, QPoint& origin)
+{
+    int extent = 1;
+    for (int i = 0; i < s.size(); ++i) {
+        const SymbolPrimitive& p = s[i];
+        if (p.circle) extent = std::max(extent, std::max(std::abs(p.x1), std::abs(p.y1)) + std::abs(p.r));
+        else extent = std::max({extent, std::abs(p.x1), std::abs(p.y1), std::abs(p.x2), std::abs(p.y2)});
+    }
+    extent += 3;
+    const int side = 2 * extent + 1;
+    ImageCanvas c(side);
+    c.DrawModeValue = orr::DrawMode::Xor;
+    c.DrawWidth = 1;
+    for (int i = 0; i < s.size(); ++i) {
+        const SymbolPrimitive& p = s[i];
+        if (p.circle) {
+            c.FillStyleValue = p.filled ? orr::FillStyle::Solid : orr::FillStyle::Transparent;
+            c.FillColor = QColor(p.fill);
+            c.Circle(extent + p.x1, extent + p.y1, p.r, QColor(p.pen));
+        } else {
+            c.Line(extent + p.x1, extent + p.y1, extent + p.x2, extent + p.y2, QColor(p.pen));
+        }
+    }
+    QImage sum = c.finish().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < sum.height(); ++y) {
+        QRgb* line = reinterpret_cast<QRgb*>(sum.scanLine(y));
+        for (int x = 0; x < sum.width(); ++x)
+            line[x] = (line[x] & 0xFFFFFFu) == 0 ? 0u : (0xFF000000u | line[x]);
+    }
+    origin = QPoint(extent, extent);
+    return sum;
+}
+
+Symbol PlanetHeadSymbol(const Circumbin1& m)
+{
+    Symbol s;
+    const QColor outline(m.XorColor.r, m.XorColor.g, m.XorColor.b);
+    s.Circle(m.PlanetPixRadius, outline, QColor(m.HeadColor.r, m.HeadColor.g, m.HeadColor.b));
+    if (!m.BrightHead) s.Circle(m.PlanetPixOutline, outline);
+    return s;
+}
+
+void DrawFinalHead(orr::Canvas& c, const Circumbin1& m, int x, int y)
+{
+    c.DrawModeValue = orr::DrawMode::Copy;
+    c.DrawWidth = 1;
+    if (!m.BrightHead) {
+        c.FillStyleValue = orr::FillStyle::Transparent;
+        c.Circle(x, y, m.PlanetPixOutline, QColor(m.TextColor.r, m.TextColor.g, m.TextColor.b));
+    }
+    c.FillStyleValue = orr::FillStyle::Solid;
+    c.FillColor = QColor(m.CrashColor.r, m.CrashColor.g, m.CrashColor.b);
+    c.Circle(x, y, m.PlanetPixRadius, QColor(m.XorColor.r, m.XorColor.g, m.XorColor.b));
+}
+
+void XorSymbol(PanePicture& picture, const Symbol& s, int x, int y)
+{
+    const CachedSymbol& c = lookUp(s);
+    picture.XorImage(c.image, x - c.origin.x(), y - c.origin.y());
+}
+
+} // namespace circumbin
