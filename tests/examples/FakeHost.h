@@ -1,0 +1,94 @@
+// A small program for the example library to serve in tests: a payload of an
+// option code, a flag and two doubles, optionally with a count line and as
+// many extra doubles as the count says.
+#pragma once
+
+#include "ExampleFile.h"
+
+#include <cmath>
+#include <vector>
+
+struct FakePayload {
+    int16_t Code = 0;
+    int16_t Flag = 0;
+    double Mass = 0;
+    double Speed = 0;
+    std::vector<double> Extra; // Count items, with the count line
+    bool operator==(const FakePayload&) const = default;
+};
+
+class FakeHost : public orr::ExampleHost {
+public:
+    explicit FakeHost(bool countLine = false) : countLine_(countLine) {}
+
+    std::string Tag() const override { return "$9"; }
+    std::array<std::string, 3> SetFiles() const override { return {"fake_1.dat", "fake_2.dat", "fake_3.dat"}; }
+    bool HasCountLine() const override { return countLine_; }
+
+    void WriteExamplePayload(orr::SeqFile& f, const orr::ExampleRecord& r) const override
+    {
+        const auto& p = std::any_cast<const FakePayload&>(r.Payload);
+        orr::WriteIntegerLine(f, {p.Code, p.Flag});
+        orr::WriteDoubleLine(f, p.Mass);
+        orr::WriteDoubleLine(f, p.Speed);
+        for (double x : p.Extra) orr::WriteDoubleLine(f, x);
+    }
+    orr::FileError ReadExamplePayload(orr::SeqFile& f, orr::ExampleRecord& r) const override
+    {
+        FakePayload p;
+        f.readInt(p.Code);
+        f.readInt(p.Flag);
+        f.readNumber(p.Mass);
+        f.readNumber(p.Speed);
+        if (countLine_) {
+            if (r.Count < 0 || r.Count > 20) return orr::ExampleError(9);
+            p.Extra.resize(static_cast<size_t>(r.Count));
+            for (double& x : p.Extra) f.readNumber(x);
+        }
+        r.Payload = p;
+        return {};
+    }
+
+    // The program's state.
+    FakePayload State{1, -1, 0.5, 1.25, {}};
+    int Captures = 0, Prepares = 0, Returns = 0, AutoRun = -1;
+    std::vector<int> Applied;         // list indices applied
+    std::vector<int> HandedOver;      // ExampleApplied calls
+
+    void PrepareCapture() override { ++Prepares; }
+    void CaptureExample(orr::ExampleRecord& r) override
+    {
+        ++Captures;
+        r.Count = static_cast<int16_t>(State.Extra.size());
+        r.Payload = State;
+    }
+    std::string CheckExample(const orr::ExampleRecord& r) const override
+    {
+        const auto* p = std::any_cast<FakePayload>(&r.Payload);
+        if (!p || p->Code < 0 || p->Code > 3 || !(p->Mass > 0) || !std::isfinite(p->Speed))
+            return "Invalid procedure call or argument";
+        return {};
+    }
+    std::string ApplyExample(int index, const orr::ExampleRecord& r) override
+    {
+        Applied.push_back(index);
+        State = std::any_cast<const FakePayload&>(r.Payload);
+        return {};
+    }
+    void ExampleApplied(int index) override { HandedOver.push_back(index); }
+    void SetAutoRun(int value) override { AutoRun = value; }
+    void ReturnToProgram() override { ++Returns; }
+
+private:
+    bool countLine_;
+};
+
+inline orr::ExampleRecord FakeRecord(const std::string& name, const std::string& comment, FakePayload p)
+{
+    orr::ExampleRecord r;
+    r.Name = name;
+    r.Comment = comment;
+    r.Count = static_cast<int16_t>(p.Extra.size());
+    r.Payload = std::move(p);
+    return r;
+}
