@@ -1,7 +1,9 @@
 #include "CircumbinProgram.h"
 
 #include "About.h"
+#include "CircumbinExampleRecord.h"
 #include "DecimalCommaTest.h"
+#include "Examples.h"
 #include "Form_Settings.h"
 #include "System.h"
 #include "ViewSet.h"
@@ -10,10 +12,37 @@
 
 namespace circumbin {
 
+// The record of the example library with the hand-over to the windows: an
+// applied example is shown in the settings window, whose hook presses OK
+// once after a double-click or a command line.
+class CircumbinExampleHost : public CircumbinExampleRecord {
+public:
+    CircumbinExampleHost(CircumbinProgram& p) : CircumbinExampleRecord(p.M), program(p) {}
+    void ExampleApplied(int) override
+    {
+        program.ExamplesWindow->hide();
+        program.Settings->showNormal();
+        program.Settings->raise();
+        program.Settings->hook();
+    }
+    void ReturnToProgram() override
+    {
+        program.Settings->showNormal();
+        program.Settings->raise();
+        program.Settings->activateWindow();
+    }
+    CircumbinProgram& program;
+};
+
 CircumbinProgram::CircumbinProgram()
 {
     Views = std::make_unique<ViewSet>(M);
     Settings = std::make_unique<Form_Settings>(M, *Views);
+    ExampleHost = std::make_unique<CircumbinExampleHost>(*this);
+    ExamplesWindow = std::make_unique<orr::Examples>(*ExampleHost);
+    auto showExamples = [this] { ExamplesWindow->Show(); };
+    Views->ShowExamples = showExamples;
+    Settings->ShowExamples = showExamples;
     Views->ShowSettingsWindow = [this] {
         Settings->show();
         Settings->raise();
@@ -34,14 +63,25 @@ void CircumbinProgram::Main(const QString& commandLine)
     M.SectionsPerRevolution = 12;
     M.SubstepsPerStep = 85;
     Settings->Form_Load();
-    (void)commandLine;
+    if (!commandLine.trimmed().isEmpty()) {
+        // The example of the basic set that the number names is applied and
+        // its view window opened; the run waits for Go.
+        ExamplesWindow->Load(commandLine);
+        return;
+    }
     M.AutoRegion = 0;
     Settings->show();
     Settings->raise();
     Settings->activateWindow();
 }
 
-void CircumbinProgram::ExitProgram() { QApplication::quit(); }
+void CircumbinProgram::ExitProgram()
+{
+    // The library may ask to save a changed custom set; a refusal keeps the
+    // program running.
+    if (ExamplesWindow->IsLoaded() && ExamplesWindow->Unload()) return;
+    QApplication::quit();
+}
 
 void CircumbinProgram::ShowAbout()
 {

@@ -7,10 +7,15 @@
 #include <QString>
 #include <memory>
 
+namespace orr {
+class Examples;
+}
+
 namespace circumbin {
 
 class ViewSet;
 class Form_Settings;
+class CircumbinExampleHost;
 
 class CircumbinProgram {
 public:
@@ -29,6 +34,8 @@ public:
     Circumbin1 M;
     std::unique_ptr<ViewSet> Views;
     std::unique_ptr<Form_Settings> Settings;
+    std::unique_ptr<CircumbinExampleHost> ExampleHost;
+    std::unique_ptr<orr::Examples> ExamplesWindow;
 };
 
 } // namespace circumbin

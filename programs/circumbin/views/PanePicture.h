@@ -16,6 +16,11 @@ public:
     // corner; drawing the same image twice at one place restores the picture.
     // Transparent pixels of the image leave the picture as it is.
     void XorImage(const QImage& image, int x, int y);
+    // A line one pixel wide from (x1, y1) to (x2, y2) in exclusive-or mode,
+    // each of its pixels inverted once, as the layer's Line draws it in that
+    // mode, without going through an image of the line's whole box (a long
+    // line on every step would cost a copy of most of the picture).
+    void XorLine(int x1, int y1, int x2, int y2, const QColor& c);
 };
 
 } // namespace circumbin

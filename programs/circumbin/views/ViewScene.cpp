@@ -90,7 +90,7 @@ void ViewWindow::XorMovingBodies(Pane& p, const QPoint& h, const QPoint& l, cons
     PanePicture& c = *p.pic;
     c.DrawModeValue = DrawMode::Xor;
     c.DrawWidth = 1;
-    if (p.frame == Frame::Center) c.Line(h.x(), h.y(), l.x(), l.y(), Q(M.LighterStarTraceColor));
+    if (p.frame == Frame::Center) c.XorLine(h.x(), h.y(), l.x(), l.y(), Q(M.LighterStarTraceColor));
     if (p.movesHeavier()) XorSymbol(c, HeavierStarSymbol(), h.x(), h.y());
     if (p.movesLighter()) XorSymbol(c, LighterStarSymbol(), l.x(), l.y());
     XorSymbol(c, PlanetSymbol(), pl.x(), pl.y());

@@ -82,10 +82,14 @@ void ViewWindow::buildControls()
     Label1 = label(Surface, QStringLiteral("Slow Down"), 3600, 360, 900, 200);
     Label1->setFont(small);
     Label1->setStyleSheet(QStringLiteral("color: rgb(0, 0, 255); background: transparent;"));
+    Label1->adjustSize();
+    // Right-aligned under the right end of the speed bar.
     Label2 = label(Surface, QStringLiteral("Speed Up"), 4632, 360, 5175 - 4632, 200);
     Label2->setFont(small);
     Label2->setAlignment(Qt::AlignRight | Qt::AlignTop);
     Label2->setStyleSheet(QStringLiteral("color: rgb(255, 0, 0); background: transparent;"));
+    Label2->adjustSize();
+    Label2->move(orr::tw(5175) - Label2->width(), orr::tw(360));
     Label3 = label(Surface, P.counterLabel, 5520, 0, 615, 255);
     Label3->setAlignment(Qt::AlignCenter);
 

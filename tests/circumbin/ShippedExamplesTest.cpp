@@ -1,0 +1,109 @@
+// The shipped example sets must do what their comments tell a student.
+#include "CircumbinExampleRecord.h"
+#include "ExampleFile.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <map>
+#include <string>
+
+using namespace circumbin;
+
+namespace {
+
+enum class Outcome { Bounded, CrashLighter, CrashHeavier, GoneFar };
+
+// Runs an example as the program does (apply, then OK of the settings window)
+// for a number of revolutions of the stars.
+Outcome run(const orr::ExampleRecord& r, int revolutions)
+{
+    Circumbin1 m;
+    CircumbinExampleRecord host(m);
+    EXPECT_EQ(host.CheckExample(r), "") << r.Name;
+    EXPECT_EQ(host.ApplyExample(0, r), "") << r.Name;
+    EXPECT_FALSE(m.StartFromSettings().has_value()) << r.Name;
+    const long steps = static_cast<long>(m.StepsPerSection) * m.SectionsPerRevolution * revolutions;
+    for (long s = 0; s < steps; ++s) {
+        m.IntegrateSteps();
+        if (m.CrashedLighterStar) return Outcome::CrashLighter;
+        if (m.CrashedHeavierStar) return Outcome::CrashHeavier;
+        if (m.GoneFar) return Outcome::GoneFar;
+    }
+    EXPECT_TRUE(std::isfinite(m.SimulationState.PlanetX)) << r.Name;
+    return Outcome::Bounded;
+}
+
+orr::ExampleSet load(const char* file)
+{
+    Circumbin1 m;
+    CircumbinExampleRecord host(m);
+    auto result = orr::ReadExampleFile(std::string(CIRCUMBIN_EXAMPLES_DIR) + "/" + file, host);
+    EXPECT_EQ(result.status, orr::ExampleFileResult::Loaded) << file;
+    return result.set;
+}
+
+} // namespace
+
+TEST(ShippedExamples, EachExampleDoesWhatItsCommentSays)
+{
+    const std::map<std::string, Outcome> expected = {
+        {"Planet of the lighter star ", Outcome::Bounded},
+        {"Planet of the heavier star ", Outcome::Bounded},
+        {"Circumbinary planet ", Outcome::Bounded},
+        {"Too close to the pair: ejected ", Outcome::GoneFar},
+        {"Small companion, stable orbit ", Outcome::Bounded},
+        {"Hopping between the stars ", Outcome::CrashHeavier},
+        {"Retrograde orbit around both ", Outcome::Bounded},
+        {"Escape from the system ", Outcome::GoneFar},
+        {"Falling onto a star ", Outcome::CrashHeavier},
+        {"Eccentric double star ", Outcome::Bounded},
+        {"Equal stars, planet of one ", Outcome::Bounded},
+        {"Equal stars, circumbinary ", Outcome::Bounded},
+        {"Near the stability limit ", Outcome::Bounded},
+        {"Just beyond the limit ", Outcome::CrashLighter},
+        {"Trojan planet ", Outcome::Bounded},
+        {"Trojan point too heavy ", Outcome::CrashLighter},
+        {"Retrograde planet of a star ", Outcome::Bounded},
+        {"Spiralling into the lighter star ", Outcome::CrashLighter},
+    };
+    int seen = 0;
+    for (const char* file : {"dbpl_1.dat", "dbpl_2.dat"}) {
+        orr::ExampleSet set = load(file);
+        EXPECT_EQ(set.LastIndex + 1, static_cast<int>(set.Records.size()));
+        for (const auto& r : set.Records) {
+            auto it = expected.find(r.Name);
+            ASSERT_NE(it, expected.end()) << "no expectation for " << r.Name;
+            EXPECT_EQ(run(r, 12), it->second) << r.Name;
+            EXPECT_FALSE(r.Comment.empty());
+            ++seen;
+        }
+    }
+    EXPECT_EQ(seen, static_cast<int>(expected.size()));
+}
+
+TEST(ShippedExamples, TrojanPlanetStaysNearItsLibrationPoint)
+{
+    orr::ExampleSet set = load("dbpl_2.dat");
+    for (const auto& r : set.Records) {
+        if (r.Name != "Trojan planet ") continue;
+        Circumbin1 m;
+        CircumbinExampleRecord host(m);
+        ASSERT_EQ(host.ApplyExample(0, r), "");
+        ASSERT_FALSE(m.StartFromSettings().has_value());
+        const long steps = static_cast<long>(m.StepsPerSection) * m.SectionsPerRevolution * 20;
+        double worst = 0;
+        for (long s = 0; s < steps; ++s) {
+            m.IntegrateSteps();
+            const auto& S = m.SimulationState;
+            // Near the point the distances to both stars stay close to 1
+            // (an equilateral triangle); the planet librates around it.
+            double gx = S.PlanetX - m.HeavierFraction * S.StarsX, gy = S.PlanetY - m.HeavierFraction * S.StarsY;
+            double hx = S.PlanetX + m.LighterFraction * S.StarsX, hy = S.PlanetY + m.LighterFraction * S.StarsY;
+            worst = std::max({worst, std::fabs(std::hypot(gx, gy) - 1), 3 * std::fabs(std::hypot(hx, hy) - 1)});
+        }
+        EXPECT_LT(worst, 0.15);
+        return;
+    }
+    FAIL() << "the extended set has no Trojan planet";
+}
