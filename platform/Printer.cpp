@@ -33,7 +33,12 @@ void Printer::ensurePrinter() const
     printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
     printer_->setResolution(Resolution);
     printer_->setFullPage(false);
-    if (forcePdf_ || !HasRealPrinter()) printer_->setOutputFormat(QPrinter::PdfFormat);
+    if (forcePdf_ || !HasRealPrinter()) {
+        printer_->setOutputFormat(QPrinter::PdfFormat);
+        // A PDF page can be printed to its edges; a narrow margin of 4 points
+        // (80 twips) on each side gives the printable area of a desk printer.
+        printer_->setPageMargins(QMarginsF(4, 4, 4, 4), QPageLayout::Point);
+    }
 }
 
 bool Printer::HasRealPrinter() const
@@ -123,6 +128,12 @@ QString Printer::nextPdfName() const
 QPainter* Printer::painter()
 {
     if (open_) {
+        // A new page is started only when something is drawn on it, so that
+        // ending the document after a new page leaves no blank sheet.
+        if (newPagePending_) {
+            printer_->newPage();
+            newPagePending_ = false;
+        }
         pageDirty_ = true;
         return &painter_;
     }
@@ -143,7 +154,7 @@ QPainter* Printer::painter()
 void Printer::NewPage()
 {
     if (open_ && pageDirty_) {
-        printer_->newPage();
+        newPagePending_ = true;
         pageDirty_ = false;
     }
     CurrentX = CurrentY = 0;
@@ -155,6 +166,7 @@ QString Printer::EndDoc()
     painter_.end();
     open_ = false;
     pageDirty_ = false;
+    newPagePending_ = false;
     lastFile_ = currentFile_;
     return lastFile_;
 }
@@ -171,6 +183,7 @@ void Printer::KillDoc()
     }
     open_ = false;
     pageDirty_ = false;
+    newPagePending_ = false;
     currentFile_.clear();
 }
 

@@ -64,6 +64,7 @@ private:
     QPainter painter_;
     bool open_ = false;
     bool pageDirty_ = false;
+    bool newPagePending_ = false;
     bool forcePdf_ = false;
     QString pdfFolder_;
     QString currentFile_, lastFile_;

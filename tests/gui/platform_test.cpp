@@ -194,6 +194,7 @@ TEST(Printer, DocumentsBecomeNumberedPdfFilesAndKilledOnesLeaveNone)
     pr.Print("Heading");
     pr.NewPage();
     pr.Circle(3000, 3000, 1000);
+    pr.NewPage(); // ending right after a new page adds no blank sheet
     QString file = pr.EndDoc();
     EXPECT_TRUE(file.endsWith("guitest-1.pdf")) << file.toStdString();
     QFile f(file);

@@ -1,0 +1,90 @@
+// What a program and its print-job dialog share: the flags both of them read
+// and write while a figure or a data file is made, and the program's part of
+// a re-run print job, the procedures the dialog calls to integrate the
+// simulation again onto the printer page.
+#pragma once
+
+#include <QString>
+#include <functional>
+
+namespace orr {
+class SeqFile;
+}
+
+namespace printjob {
+
+class PrintSet;
+
+// Held by the program's module; the dialog works on the program's copy.
+struct PrintHooks {
+    // A figure is being produced; the print run repeats its step while set.
+    bool Printing = false;
+    // Begin writes the data file instead of printing; while the file is
+    // written, the writer repeats its step while set.
+    bool WritingData = false;
+    // The values line is printed and the data file gets its parameter lines.
+    bool PrintValues = false;
+    // At least one figure is on the sheet and not yet sent.
+    bool PictureStored = false;
+};
+
+// How far the print run has come and how far it was ordered, in the
+// program's own time units (revolutions and sections, years and months).
+struct PrintedPeriod {
+    long Years = 0, Months = 0;
+    long EndYears = 0, EndMonths = 0;
+};
+
+// The two trace texts of the legend line, after "Legend:   ".
+struct LegendTexts {
+    QString First, Second;
+};
+
+// The program's part of the re-run print job. Every hook runs on the window
+// thread inside one of the dialog's handlers. The run hooks must not let
+// window events run themselves: the dialog does that between two steps, so
+// that End Picture and Cancel never act in the middle of a step.
+struct ReRunHost {
+    // --- the figure ---
+    // Scale fit for the laid-out figure rectangle, the simulation back at its
+    // initial conditions with all counters at 0, and the start picture.
+    std::function<void(PrintSet&)> StartPrintRun;
+    // One display step drawn on the page; clears Printing when the ordered
+    // interval is done or the run cannot go on.
+    std::function<void(PrintSet&)> StepPrintRun;
+    // The marks at the end of the run, before frame and caption.
+    std::function<void(PrintSet&)> DrawFinalMarks;
+    // Display steps of the ordered interval (the progress box counts them).
+    std::function<long()> PrintEndStep;
+    // For End Picture's question.
+    std::function<PrintedPeriod()> Period;
+    // Texts of the legend line and of the values line under the caption.
+    std::function<LegendTexts()> Legend;
+    std::function<QString()> ParameterValues;
+
+    // --- the data file (the dialog asks the name, opens the file and writes
+    // the header; the program writes the rows) ---
+    // The simulation back at its initial conditions for the rows.
+    std::function<void()> StartDataRun;
+    // One display step and its row, or the end of a section; clears
+    // WritingData when the ordered interval is done.
+    std::function<void(orr::SeqFile&)> WriteDataStep;
+    // The parameter lines after the rows (written when PrintValues is set).
+    std::function<void(orr::SeqFile&)> WriteParameterLines;
+
+    // --- back to the program ---
+    // Resets the simulation after a figure or a cancelled job.
+    std::function<void()> SetInitialState;
+    // A figure is finished (before SetInitialState); the program may ask for
+    // a new choice of frame.
+    std::function<void()> FigureDone;
+    // The dialog closes while idle: the program shows its settings or input
+    // window.
+    std::function<void()> ReturnToHost;
+    // The dialog has put on its idle look (the program may renew texts).
+    std::function<void(PrintSet&)> IdleLook;
+    // The program's sound option (a beep for a box that would grow too long).
+    std::function<bool()> SoundsOn;
+};
+
+} // namespace printjob

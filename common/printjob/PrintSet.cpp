@@ -1,0 +1,787 @@
+// The window of the print-job dialog: its controls, the load, the units, the
+// page layout and the number boxes.
+#include "PrintSet.h"
+
+#include "Dialogs.h"
+#include "Numbers.h"
+#include "PictureBox.h"
+#include "Printer.h"
+#include "System.h"
+#include "Twips.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTimer>
+#include <QVBoxLayout>
+
+using namespace orr;
+
+namespace printjob {
+
+namespace {
+const QColor Black(0, 0, 0);
+const QColor LightGrey(192, 192, 192); // &HC0C0C0
+
+// The client area below the menu bar, in twips.
+constexpr long ClientWidth = 5295, ClientHeight = 5625;
+constexpr int MaxBoxLength = 6;
+
+QString qs(const std::string& s) { return QString::fromStdString(s); }
+
+QFont windowFont()
+{
+    QFont f(QStringLiteral("MS Sans Serif"));
+    f.setPointSizeF(8.25);
+    f.setBold(true);
+    return f;
+}
+
+void setTextColour(QWidget* w, const QColor& c)
+{
+    QPalette p = w->palette();
+    for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) p.setColor(group, QPalette::Text, c);
+    w->setPalette(p);
+}
+} // namespace
+
+PrintSet::PrintSet(const PrintSetConfig& config, PrintHooks& hooks, ReRunHost host, QWidget* parent)
+    : QDialog(parent), config_(config), hooks_(hooks), host_(std::move(host))
+{
+    setWindowTitle(config_.Caption);
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    setModal(false);
+    setFont(windowFont());
+    buildControls();
+    applyToolTips();
+    move(tw(config_.Left), tw(config_.Top));
+    // A program that ends while a document or a data file is open ends the
+    // one and closes the other.
+    connect(qApp, &QCoreApplication::aboutToQuit, this, [this] { ProgramEnding(false); });
+}
+
+PrintSet::~PrintSet()
+{
+    if (inputGuard_) qApp->removeEventFilter(inputGuard_);
+    if (dataFile_.isOpen()) dataFile_.close();
+}
+
+Printer& PrintSet::Page() const { return Printer::instance(); }
+
+void PrintSet::buildControls()
+{
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+
+    MenuBar = new QMenuBar(this);
+    Mnu_File = MenuBar->addAction(QStringLiteral("&File"));
+    Mnu_Close = MenuBar->addAction(QStringLiteral("Cl&ose"));
+    Mnu_Help = MenuBar->addAction(QStringLiteral("&Help"));
+    Mnu_File->setVisible(config_.DataFile);
+    connect(Mnu_File, &QAction::triggered, this, [this] { Mnu_File_Click(); });
+    connect(Mnu_Close, &QAction::triggered, this, [this] { Mnu_Close_Click(); });
+    connect(Mnu_Help, &QAction::triggered, this, [this] { Mnu_Help_Click(); });
+    layout->setMenuBar(MenuBar);
+
+    auto* client = new QWidget(this);
+    client->setFixedSize(twSize(ClientWidth, ClientHeight));
+    layout->addWidget(client);
+
+    auto check = [](QWidget* parent, const char* name, const QString& text, long x, long y, long w) {
+        auto* c = new QCheckBox(text, parent);
+        c->setObjectName(QString::fromLatin1(name));
+        c->setGeometry(twRect(x, y, w, 285));
+        return c;
+    };
+    auto label = [](QWidget* parent, const char* name, const QString& text, long x, long y, long w) {
+        auto* l = new QLabel(text, parent);
+        l->setObjectName(QString::fromLatin1(name));
+        l->setGeometry(twRect(x, y, w, 285));
+        return l;
+    };
+    auto button = [](QWidget* parent, const char* name, const QString& text, long x, long y, long w, long h) {
+        auto* b = new QPushButton(text, parent);
+        b->setObjectName(QString::fromLatin1(name));
+        b->setGeometry(twRect(x, y, w, h));
+        b->setAutoDefault(false);
+        return b;
+    };
+    QFont plain = windowFont();
+    plain.setBold(false);
+    auto textBox = [&](QWidget* parent, const char* name, long x, long y, long w, long h) {
+        auto* t = new QPlainTextEdit(parent);
+        t->setObjectName(QString::fromLatin1(name));
+        t->setGeometry(twRect(x, y, w, h));
+        t->setFont(plain);
+        t->setTabChangesFocus(true);
+        QPalette p = t->palette();
+        for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+            p.setColor(group, QPalette::Base, p.color(QPalette::Active, QPalette::ToolTipBase));
+        t->setPalette(p);
+        return t;
+    };
+    auto numberBox = [&](QWidget* parent, const char* name, long x, long y) {
+        auto* t = new QLineEdit(parent);
+        t->setObjectName(QString::fromLatin1(name));
+        t->setGeometry(twRect(x, y, 735, 315));
+        t->setFont(plain);
+        t->installEventFilter(this);
+        return t;
+    };
+
+    // What to print.
+    Frame3D1 = new QGroupBox(QStringLiteral("What to print:"), client);
+    Frame3D1->setGeometry(twRect(60, 30, 2640, 3525));
+    Check_Header = check(Frame3D1, "Check_Header", QStringLiteral("&Heading  (type it below):"), 105, 255, 2475);
+    Text_Header = textBox(Frame3D1, "Text_Header", 120, 555, 2400, 600);
+    Check_Caption = check(Frame3D1, "Check_Caption", QStringLiteral("C&aption  (type it below):"), 105, 1230, 2475);
+    Text_Caption = textBox(Frame3D1, "Text_Caption", 120, 1530, 2400, 840);
+    Check_Legend = check(Frame3D1, "Check_Legend", QStringLiteral("Print &Legend"), 105, 2460, 2475);
+    Check_Values = check(Frame3D1, "Check_Values", QStringLiteral("&Values of Parameters"), 105, 2790, 2475);
+    Check_Frame = check(Frame3D1, "Check_Frame", QStringLiteral("&Frame"), 105, 3120, 2475);
+    Check_Header->setChecked(true);
+    Check_Caption->setChecked(true);
+    Check_Frame->setChecked(true);
+    Check_Legend->setVisible(config_.LegendBox);
+    Check_Values->setVisible(config_.ValuesBox);
+    connect(Check_Header, &QCheckBox::toggled, this, [this] { Check_Header_Click(); });
+    connect(Check_Caption, &QCheckBox::toggled, this, [this] { Check_Caption_Click(); });
+    connect(Check_Values, &QCheckBox::toggled, this, [this](bool on) { hooks_.PrintValues = on; });
+    connect(Check_Frame, &QCheckBox::toggled, this, [this](bool on) { PrintFrame = on; });
+    Text_Caption->installEventFilter(this);
+
+    // Scales and setup.
+    Frame3D2 = new QGroupBox(QStringLiteral("Scales and Setup"), client);
+    Frame3D2->setGeometry(twRect(2760, 30, 2475, 3525));
+    Label_Scale = label(Frame3D2, "Label_Scale", QStringLiteral("Line thickness:"), 120, 300, 1350);
+    Spin_Thickness = new QSpinBox(Frame3D2);
+    Spin_Thickness->setObjectName(QStringLiteral("Spin_Thickness"));
+    Spin_Thickness->setGeometry(twRect(1530, 255, 705, 345));
+    Spin_Thickness->setRange(1, 4);
+    Spin_Thickness->setValue(2);
+    Spin_Thickness->setAlignment(Qt::AlignCenter);
+    connect(Spin_Thickness, &QSpinBox::valueChanged, this, [this](int v) { PrintThickness = v; });
+
+    Label_Units = label(Frame3D2, "Label_Units", QStringLiteral("Units:"), 120, 735, 660);
+    Option_cm = new QRadioButton(QStringLiteral("cm"), Frame3D2);
+    Option_inch = new QRadioButton(QStringLiteral("inch"), Frame3D2);
+    Option_point = new QRadioButton(QStringLiteral("point"), Frame3D2);
+    Option_pixel = new QRadioButton(QStringLiteral("pixel"), Frame3D2);
+    QRadioButton* options[4] = {Option_cm, Option_inch, Option_point, Option_pixel};
+    const char* optionNames[4] = {"Option_cm", "Option_inch", "Option_point", "Option_pixel"};
+    for (int i = 0; i < 4; ++i) {
+        options[i]->setObjectName(QString::fromLatin1(optionNames[i]));
+        options[i]->setGeometry(twRect(i % 2 == 0 ? 780 : 1560, i < 2 ? 705 : 990, 780, 285));
+        connect(options[i], &QRadioButton::clicked, this, [this, i] { Option_Click(i + 1); });
+    }
+    Option_cm->setChecked(true);
+
+    Label_Width = label(Frame3D2, "Label_Width", QStringLiteral("Width: "), 120, 1455, 660);
+    Text_Width = numberBox(Frame3D2, "Text_Width", 780, 1425);
+    Label_maxX = label(Frame3D2, "Label_maxX", QStringLiteral("(max 15 cm)"), 1575, 1455, 870);
+    Label_Height = label(Frame3D2, "Label_Height", QStringLiteral("Height:"), 120, 1845, 660);
+    Text_Height = numberBox(Frame3D2, "Text_Height", 780, 1815);
+    Label_maxY = label(Frame3D2, "Label_maxY", QStringLiteral("(max 20 cm)"), 1575, 1845, 870);
+    Label3 = label(Frame3D2, "Label3", QStringLiteral("Margin:"), 120, 2235, 660);
+    Text_Margin = numberBox(Frame3D2, "Text_Margin", 780, 2205);
+    Label4 = label(Frame3D2, "Label4", QStringLiteral("(top)"), 1575, 2235, 870);
+    Text_MarginB = numberBox(Frame3D2, "Text_MarginB", 780, 2595);
+    Label2 = label(Frame3D2, "Label2", QStringLiteral("{bottom)"), 1575, 2625, 870);
+    boxes_[0].box = Text_Width;
+    boxes_[1].box = Text_Height;
+    boxes_[2].box = Text_Margin;
+    boxes_[3].box = Text_MarginB;
+    for (auto& nb : boxes_) {
+        connect(nb.box, &QLineEdit::textEdited, this, [this, &nb](const QString& t) {
+            // A change that the key filter did not see (a paste, a cut):
+            // anything but digits and one separator, or a text too long, is
+            // taken out again.
+            QChar sep = DecimalComma ? QChar(',') : QChar('.');
+            bool ok = t.size() <= MaxBoxLength && t.count(sep) <= 1;
+            for (QChar c : t)
+                if (!c.isDigit() && c != sep) ok = false;
+            if (ok) {
+                nb.accepted = t;
+                return;
+            }
+            int caret = nb.box->cursorPosition();
+            nb.box->setText(nb.accepted);
+            nb.box->setCursorPosition(std::max(0, caret - 1));
+        });
+    }
+
+    CommandPrinter = button(Frame3D2, "CommandPrinter", QStringLiteral("Choose printer ..."), 120, 3030, 2235, 375);
+    CommandPrinter->setVisible(config_.PrinterChoice);
+    connect(CommandPrinter, &QPushButton::clicked, this, [this] { CommandPrinter_Click(); });
+
+    Check_Write = check(client, "Check_Write", QStringLiteral("&Write data to ASCII file"), 165, 3615, 4500);
+    Check_Write->setVisible(config_.DataFile);
+    connect(Check_Write, &QCheckBox::toggled, this, [this](bool on) { hooks_.WritingData = on; });
+
+    Command_Print = button(client, "Command_Print", QStringLiteral("&Begin"), 60, 3990, 1275, 420);
+    Command_End = button(client, "Command_End", QStringLiteral("&End Picture"), 1395, 3990, 1305, 420);
+    Command_End->setEnabled(false);
+    connect(Command_Print, &QPushButton::clicked, this, [this] { Command_Print_Click(); });
+    connect(Command_End, &QPushButton::clicked, this, [this] { Command_End_Click(); });
+
+    Picture_Go = new PictureBox(client, ScaleMode::Twips);
+    Picture_Go->setObjectName(QStringLiteral("Picture_Go"));
+    Picture_Go->setGeometry(twRect(2760, 3990, 2475, 420));
+    Picture_Go->setBorder(true);
+    Picture_Go->setAutoRedraw(true);
+    Picture_Go->setFont(windowFont());
+    Picture_Go->setBackColor(LightGrey);
+    Picture_Go->Cls();
+    Label_Ready = new QLabel(QStringLiteral("Wait, please ..."), Picture_Go);
+    Label_Ready->setObjectName(QStringLiteral("Label_Ready"));
+    Label_Ready->setGeometry(Picture_Go->rect());
+    Label_Ready->setAlignment(Qt::AlignCenter);
+    Label_Ready->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
+    Label_Ready->hide();
+
+    Frame3D3 = new QGroupBox(QStringLiteral("Confirm when all the figures are ready:"), client);
+    Frame3D3->setGeometry(twRect(60, 4515, 5175, 1050));
+    Command_Eject = button(Frame3D3, "Command_Eject", QStringLiteral("&Eject"), 240, 390, 2220, 465);
+    Command_Cancel = button(Frame3D3, "Command_Cancel", QStringLiteral("&Close"), 2715, 390, 2220, 465);
+    Command_Eject->setEnabled(false);
+    connect(Command_Eject, &QPushButton::clicked, this, [this] { Command_Eject_Click(); });
+    connect(Command_Cancel, &QPushButton::clicked, this, [this] { Command_Cancel_Click(); });
+}
+
+void PrintSet::applyToolTips()
+{
+    for (auto it = config_.ToolTips.cbegin(); it != config_.ToolTips.cend(); ++it)
+        if (auto* w = findChild<QWidget*>(it.key())) w->setToolTip(it.value());
+    // The spin box shows the thickness itself: it carries the tip of the
+    // value when the copy gives one.
+    if (config_.ToolTips.contains(QStringLiteral("Label_Thickness")))
+        Spin_Thickness->setToolTip(config_.ToolTips.value(QStringLiteral("Label_Thickness")));
+}
+
+// ---------------------------------------------------------------------------
+// Load and showing
+
+void PrintSet::ShowForPrint()
+{
+    if (!busy_ && !loaded_) {
+        Form_Load();
+        if (!loaded_) return;
+    }
+    showNormal();
+    raise();
+    activateWindow();
+}
+
+void PrintSet::Form_Load()
+{
+    if (config_.PrinterChoice && !Page().ChoosePrinter()) {
+        // The choice was cancelled: the dialog's Cancel, back to the program.
+        Command_Cancel_Click();
+        return;
+    }
+    Hourglass(true);
+    goWidth_ = Picture_Go->ScaleWidth();
+    goHeight_ = Picture_Go->ScaleHeight();
+
+    const QString start[4] = {qs(Format(12, "#0.0#")), qs(Format(10, "#0.0#")),
+                              qs(Format(config_.DefaultMargin, "#0.0#")), qs(Format(config_.DefaultMargin, "#0.0#"))};
+    for (int i = 0; i < 4; ++i) setBoxText(boxes_[i].box, start[i]);
+    FigureWidth = 12;
+    FigureHeight = 10;
+    TopMargin = BottomMargin = config_.DefaultMargin;
+    Command_Cancel->setText(QStringLiteral("&Close"));
+    UnitCode = 1;
+    previousTwipsPerUnit_ = 0;
+    Option_cm->setChecked(true);
+
+    Check_Header->setChecked(true);
+    Text_Header->setPlainText(config_.Heading);
+    Text_Caption->setPlainText(config_.FigureCaption);
+    setTextBoxLook(Text_Header, true);
+    setTextBoxLook(Text_Caption, Check_Caption->isChecked());
+
+    Spin_Thickness->setValue(2);
+    PrintThickness = 2;
+    PageEmpty = true;
+    PrintFrame = config_.FrameAtLoad;
+    Check_Frame->setChecked(PrintFrame);
+
+    Printer& p = Page();
+    p.setScaleMode(ScaleMode::Twips);
+    long width = p.Width(), height = p.Height();
+    if (width <= 160 || height <= 160) {
+        Hourglass(false);
+        noPrinter();
+        return;
+    }
+    PageWidth = static_cast<int>(width - 160);
+    PageHeight = static_cast<int>(height - 160);
+    TwipsPerPixelX = p.TwipsPerPixelX();
+    TwipsPerPixelY = p.TwipsPerPixelY();
+    p.setScaleMode(ScaleMode::Pixels);
+    p.ForeColor = Black;
+    p.FillColor = Qt::white;
+
+    SetPrintUnits();
+    LayoutFigure();
+
+    statusLook(LightGrey, QString());
+    Command_Print->setEnabled(true);
+    Command_End->setEnabled(false);
+    setMarginBoxLook(true);
+    Check_Write->setChecked(false);
+    hooks_.WritingData = false;
+    loaded_ = true;
+    Hourglass(false);
+}
+
+void PrintSet::noPrinter()
+{
+    hideDialog();
+    if (!config_.DataFile) {
+        MsgBox(QStringLiteral("Your system printer not detected."), vbCritical, QStringLiteral("Printer Job"));
+        if (host_.ReturnToHost) host_.ReturnToHost();
+        return;
+    }
+    int answer = MsgBox(QStringLiteral("Your system printer not detected.") + QStringLiteral("\n") +
+                            QStringLiteral("Now instead of printing the plots ") + QStringLiteral("\n") +
+                            QStringLiteral("you can write the data to an ASCII ") + QStringLiteral("\n") +
+                            QStringLiteral("file in order to use it later on."),
+                        vbCritical + vbOKCancel, QStringLiteral("Printer Job"));
+    if (answer == vbOK) {
+        hooks_.WritingData = true;
+        busy_ = true;
+        jobCancelled_ = false;
+        figureJob_ = false;
+        writeDataFile();
+        busy_ = false;
+        hooks_.WritingData = false;
+    }
+    // The view window hid itself for the dialog: the program shows its
+    // settings window, or nothing would be left on the screen.
+    if (host_.ReturnToHost) host_.ReturnToHost();
+}
+
+void PrintSet::hideDialog()
+{
+    // A box left just before closing is not judged behind the user's back.
+    pendingCheck_ = nullptr;
+    captionCheckPending_ = false;
+    if (isMinimized()) showNormal();
+    hide();
+}
+
+// ---------------------------------------------------------------------------
+// Units and page layout
+
+QString PrintSet::unitFormat() const { return UnitCode == 4 ? QStringLiteral("####0") : QStringLiteral("###0.0#"); }
+
+void PrintSet::SetPrintUnits()
+{
+    const int previous = previousTwipsPerUnit_;
+    switch (UnitCode) {
+    case 2: TwipsPerUnit = 1440; break;
+    case 3: TwipsPerUnit = 20; break;
+    case 4: TwipsPerUnit = TwipsPerPixelX; break;
+    default: TwipsPerUnit = 568; break;
+    }
+    if (UnitCode == 4) {
+        PixelsPerUnitX = PixelsPerUnitY = 1;
+    } else {
+        PixelsPerUnitX = static_cast<float>(TwipsPerUnit) / TwipsPerPixelX;
+        PixelsPerUnitY = static_cast<float>(TwipsPerUnit) / TwipsPerPixelY;
+    }
+    MaxWidth = static_cast<float>(PageWidth) / TwipsPerUnit;
+    // The first call after the load has no previous unit: the margins keep
+    // the values the load gave them.
+    const bool changed = previous != 0 && previous != TwipsPerUnit;
+    if (changed) {
+        TopMargin = TopMargin * previous / TwipsPerUnit;
+        BottomMargin = BottomMargin * previous / TwipsPerUnit;
+    }
+    previousTwipsPerUnit_ = TwipsPerUnit;
+    AvailableHeight = static_cast<float>(PageHeight - PageCursor) / TwipsPerUnit - BottomMargin;
+
+    const std::string fmt = unitFormat().toStdString();
+    if (changed) {
+        // The figure keeps its size on paper; the boxes show it in the new unit.
+        setBoxText(Text_Width, qs(Format(PrintWidth / PixelsPerUnitX, fmt)));
+        setBoxText(Text_Height, qs(Format(PrintHeight / PixelsPerUnitY, fmt)));
+        setBoxText(Text_Margin, qs(Format(TopMargin, fmt)));
+        setBoxText(Text_MarginB, qs(Format(BottomMargin, fmt)));
+    }
+    Label_maxX->setText(QStringLiteral("max ") + qs(Format(MaxWidth, fmt)));
+    Label_maxY->setText(QStringLiteral("max ") + qs(Format(AvailableHeight, fmt)));
+}
+
+void PrintSet::LayoutFigure()
+{
+    float v = 0;
+    FigureWidth = boxValue(Text_Width, v) ? v : 0;
+    FigureHeight = boxValue(Text_Height, v) ? v : 0;
+    TopMargin = boxValue(Text_Margin, v) ? v : 0;
+    BottomMargin = boxValue(Text_MarginB, v) ? v : 0;
+
+    PrintWidth = CInt(FigureWidth * PixelsPerUnitX);
+    PrintHeight = CInt(FigureHeight * PixelsPerUnitY);
+    const long widthTwips = static_cast<long>(PrintWidth) * TwipsPerPixelX;
+    const long leftTwips = CLng((PageWidth - widthTwips) / 2.0);
+    PrintLeft = static_cast<int>(IntDiv(leftTwips, TwipsPerPixelX));
+
+    if (PageEmpty) {
+        setMarginBoxLook(true);
+        PageCursor = static_cast<int>(CLng(TopMargin * TwipsPerUnit - 280.0f));
+        PrintTop = static_cast<int>(IntDiv(PageCursor, TwipsPerPixelY));
+    } else {
+        setMarginBoxLook(false);
+    }
+    // Here the height below the cursor is taken in whole units.
+    AvailableHeight = IntDiv(PageHeight - PageCursor, TwipsPerUnit) - BottomMargin;
+    if (AvailableHeight <= 0)
+        MsgBox(QStringLiteral("No space for the next plot on the sheet!"), vbCritical, QStringLiteral("Print Setup"));
+
+    const std::string fmt = unitFormat().toStdString();
+    setBoxText(Text_Width, qs(Format(PrintWidth / PixelsPerUnitX, fmt)));
+    setBoxText(Text_Height, qs(Format(PrintHeight / PixelsPerUnitY, fmt)));
+    Label_maxY->setText(QStringLiteral("max ") + qs(Format(AvailableHeight, fmt)));
+    Label_maxX->setText(QStringLiteral("max ") + qs(Format(MaxWidth, UnitCode == 4 ? "###0" : "###0.0#")));
+}
+
+void PrintSet::Option_Click(int unitCode)
+{
+    if (busy_) return;
+    // A value typed just before is judged before the boxes are rewritten.
+    flushBoxCheck();
+    UnitCode = unitCode;
+    QRadioButton* options[4] = {Option_cm, Option_inch, Option_point, Option_pixel};
+    if (unitCode >= 1 && unitCode <= 4 && !options[unitCode - 1]->isChecked()) options[unitCode - 1]->setChecked(true);
+    SetPrintUnits();
+}
+
+bool PrintSet::ChoosePrinter()
+{
+    if (!Page().ChoosePrinter()) {
+        Command_Cancel_Click();
+        return false;
+    }
+    // Another printer may have another sheet: while nothing is on the sheet
+    // the page is measured again, so that the figure lands where the boxes say.
+    if (loaded_ && !Page().documentOpen()) {
+        Printer& p = Page();
+        p.setScaleMode(ScaleMode::Twips);
+        long width = p.Width(), height = p.Height();
+        p.setScaleMode(ScaleMode::Pixels);
+        if (width > 160 && height > 160) {
+            PageWidth = static_cast<int>(width - 160);
+            PageHeight = static_cast<int>(height - 160);
+            SetPrintUnits();
+            LayoutFigure();
+        }
+    }
+    return true;
+}
+
+void PrintSet::CommandPrinter_Click()
+{
+    if (busy_) return;
+    ChoosePrinter();
+}
+
+// ---------------------------------------------------------------------------
+// Check boxes, menus and the reset hook
+
+void PrintSet::setTextBoxLook(QPlainTextEdit* t, bool on)
+{
+    t->setEnabled(on);
+    setTextColour(t, on ? Black : LightGrey);
+}
+
+void PrintSet::setMarginBoxLook(bool enabled)
+{
+    Text_Margin->setEnabled(enabled);
+    setTextColour(Text_Margin, enabled ? Black : LightGrey);
+}
+
+void PrintSet::Check_Header_Click() { setTextBoxLook(Text_Header, Check_Header->isChecked()); }
+void PrintSet::Check_Caption_Click() { setTextBoxLook(Text_Caption, Check_Caption->isChecked()); }
+
+void PrintSet::Mnu_File_Click()
+{
+    if (busy_ || !config_.DataFile) return;
+    int answer = MsgBox(QStringLiteral("Instead of printing the plots to your system printer ") +
+                            QStringLiteral("you can write the data obtained in the experiment ") +
+                            QStringLiteral("to an ASCII file in order to use it later on.  "),
+                        vbInformation + vbOKCancel, QStringLiteral("Print Job"));
+    if (answer == vbOK) {
+        Check_Write->setChecked(true);
+        hooks_.WritingData = true;
+    }
+}
+
+void PrintSet::Mnu_Help_Click() { MsgBox(config_.HelpText, vbInformation, QStringLiteral("Print Job")); }
+
+void PrintSet::Picture_Go_GotFocus()
+{
+    if (busy_ || !loaded_) return;
+    SetPrintUnits();
+    LayoutFigure();
+    statusLook(LightGrey, QString());
+    Command_Print->setEnabled(true);
+    Command_End->setEnabled(false);
+    setMarginBoxLook(PageEmpty);
+    Check_Legend->setEnabled(true);
+    Check_Write->setChecked(false);
+    hooks_.WritingData = false;
+}
+
+// ---------------------------------------------------------------------------
+// Number boxes
+
+PrintSet::NumberBox* PrintSet::numberBox(QObject* o)
+{
+    for (auto& nb : boxes_)
+        if (nb.box == o) return &nb;
+    return nullptr;
+}
+
+void PrintSet::setBoxText(QLineEdit* box, const QString& text)
+{
+    // Texts the dialog writes are accepted as they are.
+    box->setText(text);
+    if (NumberBox* nb = numberBox(box)) nb->accepted = nb->lastGood = text;
+}
+
+bool PrintSet::boxValue(QLineEdit* box, float& value) const
+{
+    QString t = box->text();
+    bool digit = false;
+    for (QChar c : t)
+        if (c.isDigit()) digit = true;
+    if (!digit) return false; // empty, or a lone separator
+    t.replace(QLatin1Char(','), QLatin1Char('.'));
+    value = static_cast<float>(Val(t.toStdString()));
+    return true;
+}
+
+bool PrintSet::NoteDecimalSeparator(const QString& text) const
+{
+    return text.contains(DecimalComma ? QLatin1Char(',') : QLatin1Char('.'));
+}
+
+void PrintSet::WarnDelimiterPresent()
+{
+    MsgBox(QStringLiteral("The decimal delimiter already present!"), vbExclamation, QStringLiteral("Warning!"));
+}
+
+bool PrintSet::FilterNumericKey(QLineEdit* box, QChar key)
+{
+    if (key == QChar(8) || key.isDigit()) return true;
+    const QChar sep = DecimalComma ? QChar(',') : QChar('.');
+    if (key != sep) return false; // the other separator and every other key
+    // The separator already in the box counts unless the key replaces it.
+    QString kept = box->text();
+    if (box->hasSelectedText()) kept.remove(box->selectionStart(), box->selectedText().size());
+    if (!NoteDecimalSeparator(kept)) return true;
+    WarnDelimiterPresent();
+    return false;
+}
+
+bool PrintSet::numberKeyPress(NumberBox& nb, QKeyEvent* k)
+{
+    if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
+        nb.firstKey = false;
+        if (pendingCheck_ == nb.box) pendingCheck_ = nullptr;
+        NumberBox_LostFocus(nb.box);
+        return true;
+    }
+    const QString t = k->text();
+    if (t.isEmpty() || (k->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) ||
+        k->key() == Qt::Key_Tab || k->key() == Qt::Key_Backtab || k->key() == Qt::Key_Delete ||
+        k->key() == Qt::Key_Escape)
+        return false; // navigation, editing and the dialog's own keys pass
+    const QChar key = t.at(0);
+    QLineEdit* box = nb.box;
+    // A digit typed first at the start of the box replaces the old value.
+    if (nb.firstKey && box->cursorPosition() == 0 && !box->hasSelectedText() && key.isDigit()) {
+        box->clear();
+        nb.accepted.clear();
+    }
+    nb.firstKey = false;
+    if (!FilterNumericKey(box, key)) return true;
+    if (key != QChar(8)) {
+        int length = box->text().size() - box->selectedText().size() + 1;
+        if (length > MaxBoxLength) {
+            if (host_.SoundsOn && host_.SoundsOn()) Beep();
+            return true;
+        }
+    }
+    return false;
+}
+
+bool PrintSet::flushBoxCheck()
+{
+    if (captionCheckPending_) {
+        captionCheckPending_ = false;
+        Text_Caption_LostFocus();
+    }
+    if (!pendingCheck_) return true;
+    QLineEdit* box = pendingCheck_;
+    pendingCheck_ = nullptr;
+    return NumberBox_LostFocus(box);
+}
+
+bool PrintSet::NumberBox_LostFocus(QLineEdit* box)
+{
+    NumberBox* nb = numberBox(box);
+    if (!nb || checking_) return true;
+    checking_ = true;
+    struct Done {
+        bool& flag;
+        ~Done() { flag = false; }
+    } done{checking_};
+    const bool sizeBox = box == Text_Width || box == Text_Height;
+    const QString title = QStringLiteral("Print Setup");
+    auto refuse = [&] {
+        box->setFocus();
+        return false;
+    };
+
+    float value = 0;
+    if (!boxValue(box, value)) {
+        MsgBox(QStringLiteral("You should input some value in the box!"), vbCritical, title);
+        if (box != Text_Width) setBoxText(box, nb->lastGood);
+        return refuse();
+    }
+    int answer = vbYes;
+    if (box == Text_Width) {
+        if (value * TwipsPerUnit > PageWidth)
+            answer = MsgBox(QStringLiteral("This value is beyond the limit.  Proceed anyhow?"), vbCritical + vbYesNoCancel,
+                            title);
+    } else if (value > AvailableHeight) {
+        answer = MsgBox(QStringLiteral("Not sufficient space on the paper sheet. Proceed anyhow?"),
+                        vbCritical + vbYesNoCancel, title);
+    }
+    if (answer == vbNo) return refuse();
+    if (answer == vbCancel) return true;
+
+    nb->accepted = nb->lastGood = box->text();
+    if (value > 0) {
+        LayoutFigure();
+    } else if (sizeBox) {
+        MsgBox(QStringLiteral("You should input some nonzero value in the box!"), vbCritical, title);
+        return refuse();
+    }
+    return true;
+}
+
+void PrintSet::Text_Caption_LostFocus()
+{
+    Printer& p = Page();
+    p.setScaleMode(ScaleMode::Pixels);
+    double limit = 1.5 * IntDiv(PageWidth, TwipsPerPixelX);
+    double widest = 0;
+    for (const QString& line : Text_Caption->toPlainText().split(QLatin1Char('\n')))
+        widest = std::max(widest, p.TextWidth(line));
+    if (widest > limit &&
+        MsgBox(QStringLiteral("Caption too long!"), vbExclamation + vbOKCancel, QStringLiteral("Caption")) == vbOK)
+        Text_Caption->setFocus();
+}
+
+// ---------------------------------------------------------------------------
+// Events
+
+bool PrintSet::eventFilter(QObject* o, QEvent* e)
+{
+    if (o == Text_Caption && e->type() == QEvent::FocusOut) {
+        auto reason = static_cast<QFocusEvent*>(e)->reason();
+        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) {
+            captionCheckPending_ = true;
+            QTimer::singleShot(0, this, [this] {
+                if (captionCheckPending_) {
+                    captionCheckPending_ = false;
+                    Text_Caption_LostFocus();
+                }
+            });
+        }
+        return false;
+    }
+
+    NumberBox* nb = numberBox(o);
+    if (!nb) return QDialog::eventFilter(o, e);
+    switch (e->type()) {
+    case QEvent::FocusIn:
+        nb->firstKey = true;
+        break;
+    case QEvent::KeyPress:
+        return numberKeyPress(*nb, static_cast<QKeyEvent*>(e));
+    case QEvent::FocusOut: {
+        auto reason = static_cast<QFocusEvent*>(e)->reason();
+        if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason) break;
+        // Judged once the focus has settled, or at once by the next button
+        // that reads the boxes.
+        pendingCheck_ = nb->box;
+        QTimer::singleShot(0, this, [this] { flushBoxCheck(); });
+        break;
+    }
+    default: break;
+    }
+    return false;
+}
+
+void PrintSet::closeEvent(QCloseEvent* e)
+{
+    if (!Command_Cancel_Click()) {
+        e->ignore();
+        return;
+    }
+    // Closed with nothing waiting on the sheet, the dialog starts afresh at
+    // the next Print; with figures waiting it keeps the sheet's layout.
+    if (!hooks_.PictureStored) loaded_ = false;
+    e->accept();
+}
+
+void PrintSet::changeEvent(QEvent* e)
+{
+    QDialog::changeEvent(e);
+    if (e->type() == QEvent::WindowStateChange && isMinimized() && isVisible()) {
+        QTimer::singleShot(0, this, [this] {
+            if (isMinimized() && isVisible()) Command_Cancel_Click();
+        });
+    } else if (e->type() == QEvent::ActivationChange && isActiveWindow() && loaded_ && !busy_) {
+        idleLook();
+    }
+}
+
+void PrintSet::reject() { Command_Cancel_Click(); }
+
+// ---------------------------------------------------------------------------
+
+bool ConfirmPrintInterval(PrintSet& dialog, long stepCount, const QString& question)
+{
+    if (dialog.Busy()) {
+        // The ordered interval of the running job stays as it is.
+        dialog.ShowForPrint();
+        return false;
+    }
+    if (stepCount < 0) {
+        MsgBox(QStringLiteral("For the reversed motion, the program does not print out the trajectories."),
+               vbInformation, QStringLiteral("Warning"));
+        return false;
+    }
+    return MsgBox(question, vbYesNo + vbQuestion, QStringLiteral("Print job")) == vbYes;
+}
+
+} // namespace printjob

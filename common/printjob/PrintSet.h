@@ -1,0 +1,256 @@
+// The print-job dialog. The user composes figures on a printer sheet: size of
+// the figure and margins in a unit of his choice, line thickness, a heading
+// for the page, a caption under the figure, and optionally a legend, a line
+// of parameter values and a frame. Begin produces one figure, the following
+// ones go under it on the same sheet, and Eject sends the sheet. Instead of a
+// figure, Begin can have the program write the simulated coordinates to a
+// text file.
+//
+// In the re-run mode built here the program's view window notes how far the
+// simulation has run and shows the dialog; Begin then integrates the run
+// again from its initial conditions through the program's hooks, drawing
+// each step on the printer page, with a progress box, until the noted time or
+// End Picture. One class serves every program: what differs is its
+// configuration (PrintSetConfig) and its hooks (ReRunHost).
+#pragma once
+
+#include "PrintHooks.h"
+#include "PrintSetConfig.h"
+#include "SeqFile.h"
+
+#include <QDialog>
+#include <QPointer>
+#include <QString>
+#include <string>
+
+class QAction;
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QMenuBar;
+class QPlainTextEdit;
+class QPushButton;
+class QRadioButton;
+class QSpinBox;
+
+namespace orr {
+class Canvas;
+class PictureBox;
+class Printer;
+} // namespace orr
+
+namespace printjob {
+
+class PrintSet : public QDialog {
+    Q_OBJECT
+public:
+    // The program keeps the dialog for its whole run; `hooks` is the
+    // program's own copy of the print flags.
+    PrintSet(const PrintSetConfig& config, PrintHooks& hooks, ReRunHost host, QWidget* parent = nullptr);
+    ~PrintSet() override;
+
+    // The program's Print item, after the interval was confirmed: loads the
+    // dialog at its first showing (or after it was closed with an empty
+    // sheet) and shows it in normal size. While a job runs it only raises
+    // the dialog.
+    void ShowForPrint();
+    // A figure or a data file is being made (inside Begin).
+    bool Busy() const { return busy_; }
+    // The program ends: a run stops, a data file is closed with the rows
+    // written so far, and an open document is ended, not left corrupt. With
+    // tellUser, a document that became a PDF file is named to the user.
+    void ProgramEnding(bool tellUser = true);
+
+    const PrintSetConfig& config() const { return config_; }
+    PrintHooks& hooks() { return hooks_; }
+    // The page the figure is drawn on.
+    orr::Printer& Page() const;
+
+    // Handlers, public so that programs' hooks and tests can drive them.
+    void Form_Load();
+    void Command_Print_Click();
+    void Command_End_Click();
+    void Command_Eject_Click();
+    // True when the dialog closed (a busy job asks first).
+    bool Command_Cancel_Click();
+    void CommandPrinter_Click();
+    void Mnu_File_Click();
+    void Mnu_Help_Click();
+    void Mnu_Close_Click() { Command_Cancel_Click(); }
+    void Picture_Go_GotFocus();
+    void Picture_Link_GotFocus() { Command_End_Click(); }
+    void Option_Click(int unitCode);
+    void Check_Header_Click();
+    void Check_Caption_Click();
+    // The leave check of a number box (focus lost or Enter). False when the
+    // value was refused and the focus went back into the box.
+    bool NumberBox_LostFocus(QLineEdit* box);
+    void Text_Caption_LostFocus();
+
+    // Page geometry and items.
+    void SetPrintUnits();
+    void LayoutFigure();
+    bool ChoosePrinter();
+    // The legend, the caption and the values line return the point size
+    // they were printed in (after the shrink rules).
+    void PrintHeading();
+    double PrintLegend();
+    void DrawFigureFrame();
+    double PrintCaption();
+    double PrintParameterValues();
+    // Where a text of the given width starts: centred on the figure, else on
+    // the page, else at 0.
+    int CentredX(double textWidth) const;
+
+    // The key filter of the number boxes: true lets the key into the box.
+    bool FilterNumericKey(QLineEdit* box, QChar key);
+    bool NoteDecimalSeparator(const QString& text) const;
+    void WarnDelimiterPresent();
+
+    // Dialog state (units: twips, printer pixels, or the user's unit).
+    int UnitCode = 1;
+    int TwipsPerUnit = 568;
+    int TwipsPerPixelX = 2, TwipsPerPixelY = 2;
+    float PixelsPerUnitX = 284, PixelsPerUnitY = 284;
+    int PageWidth = 0, PageHeight = 0;
+    float MaxWidth = 0;
+    float FigureWidth = 12, FigureHeight = 10, TopMargin = 2.5f, BottomMargin = 2.5f;
+    int PrintWidth = 0, PrintHeight = 0;
+    int PageCursor = 0;
+    int PrintLeft = 0, PrintTop = 0;
+    float AvailableHeight = 0;
+    bool PageEmpty = true;
+    int PrintThickness = 2;
+    bool PrintFrame = true;
+    // The progress box: the percentage shown so far.
+    int ProgressPercent = 0;
+    // The data file of the job, while it is open.
+    const orr::SeqFile& DataFile() const { return dataFile_; }
+
+    // Controls.
+    QMenuBar* MenuBar;
+    QAction* Mnu_File;
+    QAction* Mnu_Close;
+    QAction* Mnu_Help;
+    QGroupBox* Frame3D1;
+    QCheckBox* Check_Header;
+    QPlainTextEdit* Text_Header;
+    QCheckBox* Check_Caption;
+    QPlainTextEdit* Text_Caption;
+    QCheckBox* Check_Legend;
+    QCheckBox* Check_Values;
+    QCheckBox* Check_Frame;
+    QGroupBox* Frame3D2;
+    QLabel* Label_Scale;
+    QSpinBox* Spin_Thickness;
+    QLabel* Label_Units;
+    QRadioButton* Option_cm;
+    QRadioButton* Option_inch;
+    QRadioButton* Option_point;
+    QRadioButton* Option_pixel;
+    QLabel* Label_Width;
+    QLineEdit* Text_Width;
+    QLabel* Label_maxX;
+    QLabel* Label_Height;
+    QLineEdit* Text_Height;
+    QLabel* Label_maxY;
+    QLabel* Label3;
+    QLineEdit* Text_Margin;
+    QLabel* Label4;
+    QLineEdit* Text_MarginB;
+    QLabel* Label2;
+    QPushButton* CommandPrinter;
+    QCheckBox* Check_Write;
+    QPushButton* Command_Print;
+    QPushButton* Command_End;
+    orr::PictureBox* Picture_Go;
+    QLabel* Label_Ready;
+    QGroupBox* Frame3D3;
+    QPushButton* Command_Eject;
+    QPushButton* Command_Cancel;
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+    void changeEvent(QEvent* e) override;
+    void reject() override;
+
+private:
+    struct NumberBox {
+        QLineEdit* box = nullptr;
+        QString accepted;       // the text after the last accepted key
+        QString lastGood;       // the text the last leave check (or the dialog) accepted
+        bool firstKey = false;  // the next digit at the start replaces the text
+    };
+
+    void buildControls();
+    void applyToolTips();
+    NumberBox* numberBox(QObject* o);
+    void setBoxText(QLineEdit* box, const QString& text);
+    bool boxValue(QLineEdit* box, float& value) const;
+    bool flushBoxCheck();
+    bool numberKeyPress(NumberBox& nb, QKeyEvent* k);
+    void setTextBoxLook(QPlainTextEdit* t, bool on);
+    void setMarginBoxLook(bool enabled);
+    QString unitFormat() const;
+
+    // Status and progress box.
+    void statusLook(const QColor& back, const QString& label);
+    void idleLook();
+    void readyLook();
+    void progressStart();
+    void setProgressInterval();
+    bool progressStep(long step, bool drawBar);
+    void drawProgress();
+    bool letEventsRun();
+
+    void setJobControlsEnabled(bool on);
+    void finishJob();
+    void printPath();
+    void dataPath();
+    bool writeDataFile();
+    void closeDataFile(bool deleteIt);
+    void dropSheet();
+    bool ejectSheet();
+    void tellPdfFile(const QString& file);
+    void noPrinter();
+    void hideDialog();
+    void printLines(const QString& text, int x);
+
+    PrintSetConfig config_;
+    PrintHooks& hooks_;
+    ReRunHost host_;
+    NumberBox boxes_[4];
+
+    bool loaded_ = false;
+    bool busy_ = false;          // inside Begin
+    bool jobCancelled_ = false;  // the running job was cancelled or the program ends
+    bool figureJob_ = false;     // the running job prints (not the data file)
+    bool sheetHadFigures_ = false; // figures were on the sheet before the running job
+    int previousTwipsPerUnit_ = 0;
+    QLineEdit* pendingCheck_ = nullptr;
+    bool captionCheckPending_ = false;
+    bool checking_ = false;
+
+    // Progress box.
+    double goWidth_ = 0, goHeight_ = 0;
+    double barLength_ = 0, barStep_ = 0;
+    long progressInterval_ = 1, progressEnd_ = 1;
+    int lastPercent_ = 0;
+
+    // Data file of the current job.
+    orr::SeqFile dataFile_;
+    // Keeps the program's other windows from taking input while a job runs.
+    QObject* inputGuard_ = nullptr;
+};
+
+// The Print item of a single-frame view window in re-run mode, after the
+// window paused its run. `stepCount` is the step counter of the run (below 0
+// for reversed motion), `question` the program's text that names the interval
+// simulated so far. True when the user accepted the interval: the window then
+// notes the end of the interval, hides itself where it does, and calls
+// ShowForPrint. While a job runs the dialog is only raised.
+bool ConfirmPrintInterval(PrintSet& dialog, long stepCount, const QString& question);
+
+} // namespace printjob

@@ -1,0 +1,59 @@
+#include "PrintSetConfig.h"
+
+namespace printjob {
+
+QMap<QString, QString> ReRunToolTips()
+{
+    return {
+        {QStringLiteral("Command_Print"), QStringLiteral(" Start drawing trajectories ")},
+        {QStringLiteral("Command_End"), QStringLiteral(" End drawing trajectories ")},
+        {QStringLiteral("Command_Eject"), QStringLiteral(" Send the figures to printer ")},
+        {QStringLiteral("Command_Cancel"), QStringLiteral(" Close the panel ")},
+        {QStringLiteral("Check_Write"), QStringLiteral(" Writing data to file instead of printing ")},
+        {QStringLiteral("Check_Frame"), QStringLiteral(" Print frame around the figure ")},
+        {QStringLiteral("Check_Legend"), QStringLiteral(" Add legend to the figure ")},
+        {QStringLiteral("Check_Values"), QStringLiteral(" Print values of parameters under the figure ")},
+        {QStringLiteral("Check_Caption"), QStringLiteral(" Caption printed under the figure ")},
+        {QStringLiteral("Check_Header"), QStringLiteral(" Heading printed at the page top ")},
+        {QStringLiteral("Text_Width"), QStringLiteral(" Width of the figure ")},
+        {QStringLiteral("Text_Height"), QStringLiteral(" Height of the figure ")},
+        {QStringLiteral("Text_Margin"), QStringLiteral(" Top margin of the page ")},
+        {QStringLiteral("Text_MarginB"), QStringLiteral(" Bottom margin of the page ")},
+        {QStringLiteral("Label_Thickness"), QStringLiteral(" Thickness of the trajectories (in points) ")},
+        {QStringLiteral("Spin_Thickness"), QStringLiteral(" Increase/decrease thickness ")},
+        {QStringLiteral("Label_Units"), QStringLiteral(" Choose the units for the width and height ")},
+    };
+}
+
+QString ReRunHelpText()
+{
+    return QStringLiteral("To print out the trajectories, enter the width and height ") +
+           QStringLiteral("of the figure and the margins (in the units you are ") +
+           QStringLiteral("accustomed to).  Choose also the thickness of lines ") +
+           QStringLiteral("(in pixels).  If you like, you can add a heading ") +
+           QStringLiteral("for the page and and/or a caption for the figure.  ") +
+           QStringLiteral("To do so, type the texts into the corresponding boxes.  ") +
+           QStringLiteral("You can add also a legend, and the values of parameters ") +
+           QStringLiteral("for the simulated system.   ") +
+           QStringLiteral("Then click the 'Begin' button.  After the program has ") +
+           QStringLiteral("finished printing (caption 'Ready' appeared in the box), ") +
+           QStringLiteral("the image is stored in the computer's memory.  Now you ") +
+           QStringLiteral("can send it to the printer by clicking the 'Eject' button.") + QStringLiteral("\n\n") +
+           QStringLiteral("You can print several figures on the same sheet of ") +
+           QStringLiteral("paper.  When all the images are stored, send them to the ") +
+           QStringLiteral("printer by clicking the 'Eject' button. ") + QStringLiteral("\n\n") +
+           QStringLiteral("Instead of printing the trajectories to the printer ") +
+           QStringLiteral("you can write the data obtained in the simulation ") +
+           QStringLiteral("experiment to an ASCII file in order to use it later on.  ") +
+           QStringLiteral("To do this, check the box 'Write to ASCII file'. ");
+}
+
+PrintSetConfig ReRunConfig()
+{
+    PrintSetConfig c;
+    c.ToolTips = ReRunToolTips();
+    c.HelpText = ReRunHelpText();
+    return c;
+}
+
+} // namespace printjob

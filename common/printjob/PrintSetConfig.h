@@ -1,0 +1,71 @@
+// What the programs that carry the print-job dialog make different in it: one
+// dialog, configured by each program with its texts, the controls it offers
+// and the few rules in which its copy differs.
+#pragma once
+
+#include <QMap>
+#include <QString>
+#include <QStringList>
+
+namespace printjob {
+
+// How the progress box of a re-run advances: by tenths of the ordered steps
+// (a tenth of the bar and 10 % at a time), or with every step by its share of
+// the bar, redrawn at each new multiple of 5 %.
+enum class ProgressStyle { Tenths, FivePercent };
+
+struct PrintSetConfig {
+    // The window: caption and place in twips.
+    QString Caption = QStringLiteral(" Print Job");
+    long Left = 255, Top = 1830;
+
+    // The program's texts put into the heading and caption boxes at load.
+    QString Heading;
+    QString FigureCaption;
+    // The explanation shown by the Help menu.
+    QString HelpText;
+    // Tool tips by control name ("Command_Print", "Check_Write", ...); a
+    // control left out has none.
+    QMap<QString, QString> ToolTips;
+
+    // What the copy offers.
+    bool PrinterChoice = true; // "Choose printer ..." and the choice at load
+    bool LegendBox = true;     // "Print &Legend"
+    bool ValuesBox = true;     // "&Values of Parameters"
+    bool DataFile = true;      // "&Write data to ASCII file" and the File menu
+    bool FrameAtLoad = true;   // "&Frame" ticked at load
+    float DefaultMargin = 2.5f; // top and bottom margin at load, in cm
+
+    // Closing the idle dialog keeps the figures of the sheet for the next
+    // figure; otherwise they are sent or dropped, as the user chooses.
+    bool CloseKeepsSheet = false;
+
+    // Shrink rules of the page items: the caption goes from 12 points down
+    // to CaptionSmallest while wider than CaptionLimit x the figure width; the
+    // legend goes to 9 points when wider than LegendLimit x the figure width
+    // (and is centred with the new width when LegendRemeasure); the values
+    // line goes to 9 and 8 points past ValuesLimit and ValuesLimit2.
+    double CaptionLimit = 1.4;
+    int CaptionSmallest = 10;
+    double LegendLimit = 1.2;
+    bool LegendRemeasure = true;
+    double ValuesLimit = 1.4, ValuesLimit2 = 1.4;
+    // The frame is drawn with the line thickness less one; otherwise with
+    // the pen the figure was finished with.
+    bool FrameFromThickness = true;
+
+    ProgressStyle Progress = ProgressStyle::Tenths;
+
+    // The data file: the name offered and the column names of its header.
+    QString DataFileName;
+    QStringList DataColumns;
+};
+
+// The tool tips and the help text of the re-run dialog as circumbin has them.
+QMap<QString, QString> ReRunToolTips();
+QString ReRunHelpText();
+
+// A configuration with the re-run dialog's shared texts filled in.
+PrintSetConfig ReRunConfig();
+
+} // namespace printjob

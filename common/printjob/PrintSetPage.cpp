@@ -1,0 +1,192 @@
+// The items the dialog puts on the sheet around a figure, and how each moves
+// the page cursor down so that figures stack on one sheet: heading, legend,
+// frame, caption and the line of parameter values. All texts are Times New
+// Roman, measured on the printer in the font just set; the printer is in
+// pixel scale.
+#include "PrintSet.h"
+
+#include "Numbers.h"
+#include "Printer.h"
+
+#include <QCheckBox>
+#include <QPlainTextEdit>
+#include <QStringList>
+
+using namespace orr;
+
+namespace printjob {
+
+namespace {
+const QColor Black(0, 0, 0);
+
+QStringList linesOf(const QString& text)
+{
+    QString t = text;
+    t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    return t.split(QLatin1Char('\n'));
+}
+
+double widthOf(const Canvas& c, const QString& text)
+{
+    double w = 0;
+    for (const QString& line : linesOf(text)) w = std::max(w, c.TextWidth(line));
+    return w;
+}
+
+void setTimes(Canvas& c, double points)
+{
+    c.setFontName(QStringLiteral("Times New Roman"));
+    c.setFontBold(false);
+    c.setFontItalic(false);
+    c.setFontSize(points);
+}
+} // namespace
+
+int PrintSet::CentredX(double textWidth) const
+{
+    long x = PrintLeft + IntDiv(PrintWidth - textWidth, 2);
+    if (x < 0) x = IntDiv(IntDiv(PageWidth, TwipsPerPixelX) - textWidth, 2);
+    if (x < 0) x = 0;
+    return static_cast<int>(x);
+}
+
+void PrintSet::printLines(const QString& text, int x)
+{
+    // A text of several lines prints as several lines, each from x.
+    Printer& p = Page();
+    for (const QString& line : linesOf(text)) {
+        p.CurrentX = x;
+        p.Print(line);
+    }
+}
+
+void PrintSet::PrintHeading()
+{
+    Printer& p = Page();
+    p.setScaleMode(ScaleMode::Pixels);
+    p.ForeColor = Black;
+    const QString text = Text_Header->toPlainText();
+    setTimes(p, 16);
+    const int x = CentredX(widthOf(p, text));
+    if (!PageEmpty) {
+        // Room above a heading that follows a figure.
+        PrintTop += static_cast<int>(IntDiv(400, TwipsPerPixelY));
+        PageCursor = PrintTop * TwipsPerPixelY;
+    }
+    if (!text.isEmpty()) {
+        p.CurrentY = PrintTop;
+        printLines(text, x);
+        PageCursor += 1000;
+        PrintTop = static_cast<int>(IntDiv(PageCursor, TwipsPerPixelY));
+    }
+    p.setFontSize(10);
+}
+
+double PrintSet::PrintLegend()
+{
+    Printer& p = Page();
+    p.setScaleMode(ScaleMode::Pixels);
+    p.ForeColor = Black;
+    const LegendTexts t = host_.Legend ? host_.Legend() : LegendTexts{};
+    const QString lead = QStringLiteral("Legend:   ");
+    setTimes(p, 10);
+    auto total = [&] {
+        return p.TextWidth(lead) + p.TextWidth(t.First) + p.TextWidth(t.Second) + IntDiv(1200, TwipsPerPixelX);
+    };
+    double width = total();
+    if (width > config_.LegendLimit * PrintWidth) {
+        p.setFontSize(9);
+        if (config_.LegendRemeasure) width = total();
+    }
+    p.CurrentX = CentredX(width);
+    p.CurrentY = PrintTop;
+    const long down = IntDiv(130, TwipsPerPixelY);
+    auto sample = [&](int lineWidth, const QString& text) {
+        p.CurrentY += down;
+        p.DrawWidth = lineWidth;
+        p.DrawStyleValue = DrawStyle::Solid;
+        p.Line(p.CurrentX, p.CurrentY, p.CurrentX + 400.0 / TwipsPerPixelX, p.CurrentY);
+        p.CurrentY -= down;
+        p.Print(text, false);
+    };
+    p.Print(lead, false);
+    sample(PrintThickness, t.First);
+    sample(PrintThickness + 1, t.Second);
+    // The figure starts lower than laid out.
+    PageCursor += 450;
+    PrintTop = static_cast<int>(IntDiv(PageCursor, TwipsPerPixelY));
+    return p.font().pointSizeF();
+}
+
+void PrintSet::DrawFigureFrame()
+{
+    Printer& p = Page();
+    p.setScaleMode(ScaleMode::Pixels);
+    setTimes(p, 10);
+    p.FillStyleValue = FillStyle::Transparent;
+    p.DrawStyleValue = DrawStyle::Solid;
+    p.DrawWidth = std::max(1, config_.FrameFromThickness ? PrintThickness - 1 : p.DrawWidth);
+    p.Box(PrintLeft, PrintTop, PrintLeft + PrintWidth, PrintTop + PrintHeight, Black, false);
+    p.CurrentY = PrintTop + PrintHeight - IntDiv(100, TwipsPerPixelY);
+    p.CurrentX = PrintLeft - IntDiv(450, TwipsPerPixelX);
+    p.FillStyleValue = FillStyle::Solid;
+}
+
+double PrintSet::PrintCaption()
+{
+    Printer& p = Page();
+    p.setScaleMode(ScaleMode::Pixels);
+    p.ForeColor = Black;
+    const QString text = Text_Caption->toPlainText();
+    setTimes(p, 12);
+    double width = widthOf(p, text);
+    for (int size = 11; size >= config_.CaptionSmallest && width > config_.CaptionLimit * PrintWidth; --size) {
+        p.setFontSize(size);
+        width = widthOf(p, text);
+    }
+    const double size = p.font().pointSizeF();
+    const int x = CentredX(width);
+    // The cursor moves below the figure whether or not a caption is printed.
+    PrintTop = static_cast<int>(PrintTop + PrintHeight + IntDiv(600, TwipsPerPixelY));
+    PageCursor = PrintTop * TwipsPerPixelY;
+    if (Check_Caption->isChecked() && !text.isEmpty()) {
+        p.CurrentY = PrintTop;
+        printLines(text, x);
+        const bool valuesFollow = config_.ValuesBox && Check_Values->isChecked();
+        if (!valuesFollow) {
+            PageCursor += 1000;
+            PrintTop = static_cast<int>(IntDiv(PageCursor, TwipsPerPixelY));
+        }
+    }
+    p.setFontSize(10);
+    return size;
+}
+
+double PrintSet::PrintParameterValues()
+{
+    if (!config_.ValuesBox || !Check_Values->isChecked()) return 0;
+    Printer& p = Page();
+    p.setScaleMode(ScaleMode::Pixels);
+    p.ForeColor = Black;
+    const QString text = host_.ParameterValues ? host_.ParameterValues() : QString();
+    setTimes(p, 10);
+    double width = widthOf(p, text);
+    if (width > config_.ValuesLimit * PrintWidth) {
+        p.setFontSize(9);
+        width = widthOf(p, text);
+        if (width > config_.ValuesLimit2 * PrintWidth) {
+            p.setFontSize(8);
+            width = widthOf(p, text);
+        }
+    }
+    const int x = CentredX(width);
+    PrintTop = static_cast<int>(PrintTop + IntDiv(350, TwipsPerPixelY));
+    PageCursor = PrintTop * TwipsPerPixelY;
+    p.CurrentY = PrintTop;
+    printLines(text, x);
+    PageCursor += 1000;
+    PrintTop = static_cast<int>(IntDiv(PageCursor, TwipsPerPixelY));
+    return p.font().pointSizeF();
+}
+
+} // namespace printjob

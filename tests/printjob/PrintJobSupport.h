@@ -1,0 +1,300 @@
+// What the print-job tests share: message boxes answered by script, a small
+// host whose "simulation" is a circle drawn in a given number of steps, and
+// reading printed PDF files back.
+#pragma once
+
+#include "Dialogs.h"
+#include "Numbers.h"
+#include "PrintSet.h"
+#include "Printer.h"
+#include "SeqFile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QList>
+#include <QMap>
+#include <QProcess>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <cmath>
+#include <functional>
+
+// Records every box the dialog shows and answers it: by rules keyed on the
+// start of the box's text (each rule gives its answers in turn, the last one
+// repeatedly), otherwise with OK and an empty text.
+struct Boxes {
+    struct Rule {
+        QString prefix;
+        QList<orr::BoxAnswer> answers;
+    };
+    QList<orr::BoxCall> calls;
+    QList<Rule> rules;
+
+    Boxes()
+    {
+        orr::SetBoxHandler([this](const orr::BoxCall& c) {
+            calls.append(c);
+            for (Rule& r : rules) {
+                if (!c.text.startsWith(r.prefix) || r.answers.isEmpty()) continue;
+                orr::BoxAnswer a = r.answers.first();
+                if (r.answers.size() > 1) r.answers.removeFirst();
+                return a;
+            }
+            return orr::BoxAnswer{};
+        });
+    }
+    ~Boxes() { orr::SetBoxHandler(nullptr); }
+
+    void on(const QString& prefix, std::initializer_list<int> buttons)
+    {
+        Rule r{prefix, {}};
+        for (int b : buttons) {
+            orr::BoxAnswer a;
+            a.button = b;
+            r.answers.append(a);
+        }
+        rules.append(r);
+    }
+    // Input boxes: the texts typed, in turn; an empty text answers Cancel.
+    void type(const QString& prompt, const QStringList& texts)
+    {
+        Rule r{prompt, {}};
+        for (const QString& t : texts) {
+            orr::BoxAnswer a;
+            a.button = t.isEmpty() ? orr::vbCancel : orr::vbOK;
+            a.text = t;
+            r.answers.append(a);
+        }
+        rules.append(r);
+    }
+    int count(const QString& prefix) const
+    {
+        int n = 0;
+        for (const auto& c : calls)
+            if (c.text.startsWith(prefix)) ++n;
+        return n;
+    }
+    const orr::BoxCall* find(const QString& prefix) const
+    {
+        for (const auto& c : calls)
+            if (c.text.startsWith(prefix)) return &c;
+        return nullptr;
+    }
+    QStringList texts() const
+    {
+        QStringList t;
+        for (const auto& c : calls) t << c.text;
+        return t;
+    }
+};
+
+// The host: a circle around the figure's centre, one chord per display
+// step; the step that reaches EndStep only ends the run. Its data file
+// holds one row of x and y per step.
+struct CircleHost {
+    printjob::PrintHooks hooks;
+    printjob::PrintSet* dialog = nullptr;
+    long EndStep = 40;
+    long Step = 0;
+    int Starts = 0, StepCalls = 0, Finals = 0, Resets = 0, Returns = 0, Figures = 0, DataStarts = 0;
+    // Called after the drawing of each step (figure) or each row (data).
+    std::function<void(long)> AtStep;
+    double cx = 0, cy = 0, r = 0;
+
+    // Counters back to 0 for the next job; the print flags stay as they are.
+    void Rewind()
+    {
+        EndStep = 40;
+        Step = 0;
+        Starts = StepCalls = Finals = Resets = Returns = Figures = DataStarts = 0;
+        AtStep = nullptr;
+    }
+
+    double angle(long k) const { return 2 * 3.14159265358979 * k / std::max(1L, EndStep - 1); }
+    double px(long k) const { return cx + r * std::sin(angle(k)); }
+    double py(long k) const { return cy - r * std::cos(angle(k)); }
+
+    printjob::ReRunHost host()
+    {
+        printjob::ReRunHost h;
+        h.StartPrintRun = [this](printjob::PrintSet& d) {
+            ++Starts;
+            Step = 0;
+            cx = d.PrintLeft + d.PrintWidth / 2.0;
+            cy = d.PrintTop + d.PrintHeight / 2.0;
+            r = 0.4 * std::min(d.PrintWidth, d.PrintHeight);
+            orr::Printer& p = d.Page();
+            p.DrawWidth = 1;
+            p.Line(d.PrintLeft, cy, d.PrintLeft + d.PrintWidth, cy);
+            p.Line(cx, d.PrintTop, cx, d.PrintTop + d.PrintHeight);
+        };
+        h.StepPrintRun = [this](printjob::PrintSet& d) {
+            ++StepCalls;
+            ++Step;
+            if (Step >= EndStep) {
+                hooks.Printing = false;
+                return;
+            }
+            orr::Printer& p = d.Page();
+            p.DrawWidth = d.PrintThickness;
+            p.Line(px(Step - 1), py(Step - 1), px(Step), py(Step));
+            if (AtStep) AtStep(Step);
+        };
+        h.DrawFinalMarks = [this](printjob::PrintSet& d) {
+            ++Finals;
+            orr::Printer& p = d.Page();
+            p.DrawWidth = 1;
+            p.FillStyleValue = orr::FillStyle::Solid;
+            p.FillColor = Qt::white;
+            p.Circle(px(Step), py(Step), 20);
+        };
+        h.PrintEndStep = [this] { return EndStep; };
+        h.Period = [this] { return printjob::PrintedPeriod{Step / 10, Step % 10, EndStep / 10, EndStep % 10}; };
+        h.Legend = [] {
+            return printjob::LegendTexts{QStringLiteral("  - trajectory of the planet,  "),
+                                         QStringLiteral("  - trajectories of the stars.")};
+        };
+        h.ParameterValues = [] {
+            return QStringLiteral("(mass ratio m/M = 0.2,  planet's velocity  1.0,  initial distance  0.3)");
+        };
+        h.StartDataRun = [this] {
+            ++DataStarts;
+            Step = 0;
+        };
+        h.WriteDataStep = [this](orr::SeqFile& f) {
+            ++Step;
+            f.print(orr::Format(std::sin(angle(Step)), "#0.0####"));
+            f.nextZone();
+            f.print(orr::Format(std::cos(angle(Step)), "#0.0####"));
+            f.endLine();
+            if (Step >= EndStep) hooks.WritingData = false;
+            if (AtStep) AtStep(Step);
+        };
+        h.WriteParameterLines = [](orr::SeqFile& f) {
+            f.print("Ratio of the masses m/M = ");
+            f.print(orr::NumTextSingle(0.2f));
+            f.endLine();
+        };
+        h.SetInitialState = [this] { ++Resets; };
+        h.FigureDone = [this] { ++Figures; };
+        h.ReturnToHost = [this] { ++Returns; };
+        h.SoundsOn = [] { return true; };
+        return h;
+    }
+};
+
+// circumbin's copy of the dialog.
+inline printjob::PrintSetConfig CircumbinConfig()
+{
+    printjob::PrintSetConfig c = printjob::ReRunConfig();
+    c.Heading = QStringLiteral("Double Star with a Planet");
+    c.FigureCaption = QStringLiteral("Fig. 1  Trajectory of a planet orbiting a double star");
+    c.DataFileName = QStringLiteral("planet.dat");
+    c.DataColumns = {"X_sat", "Y_sat", "X_star", "Y_star", "X_pln", "Y_pln"};
+    return c;
+}
+
+inline QStringList PdfFiles(const QString& folder)
+{
+    QStringList names = QDir(folder).entryList({QStringLiteral("*.pdf")}, QDir::Files, QDir::Name);
+    for (QString& n : names) n = QDir(folder).filePath(n);
+    return names;
+}
+
+inline int PdfPages(const QString& file)
+{
+    QProcess p;
+    p.start(QStringLiteral("pdfinfo"), {file});
+    p.waitForFinished(20000);
+    for (const QString& line : QString::fromLatin1(p.readAllStandardOutput()).split('\n'))
+        if (line.startsWith(QStringLiteral("Pages:"))) return line.mid(6).trimmed().toInt();
+    return -1;
+}
+
+// One page rendered at `dpi`, without smoothing; only the part `crop` (in
+// rendered pixels) when it is given.
+inline QImage RenderPage(const QString& file, int page, int dpi, const QRect& crop = QRect())
+{
+    QTemporaryDir out;
+    QString prefix = QDir(out.path()).filePath(QStringLiteral("page"));
+    QStringList args = {"-png", "-r", QString::number(dpi), "-f", QString::number(page), "-l", QString::number(page),
+                        "-singlefile", "-aa", "no", "-aaVector", "no"};
+    if (crop.isValid())
+        args << "-x" << QString::number(crop.x()) << "-y" << QString::number(crop.y()) << "-W"
+             << QString::number(crop.width()) << "-H" << QString::number(crop.height());
+    args << file << prefix;
+    QProcess p;
+    p.start(QStringLiteral("pdftoppm"), args);
+    p.waitForFinished(60000);
+    return QImage(prefix + QStringLiteral(".png"));
+}
+
+// A rectangle in printer pixels mapped onto a page rendered at `dpi`: the
+// printer's pixels start at its printable area, inside the sheet's margins.
+inline QRect OnRenderedPage(const QRect& printerPixels, int dpi)
+{
+    orr::Printer& p = orr::Printer::instance();
+    auto mode = p.scaleMode();
+    p.setScaleMode(orr::ScaleMode::Twips);
+    const double marginX = (p.Width() - p.ScaleWidth()) / 2, marginY = (p.Height() - p.ScaleHeight()) / 2;
+    p.setScaleMode(mode);
+    const double k = dpi / 1440.0;
+    const int tpp = p.TwipsPerPixelX();
+    return QRect(QPoint(int((marginX + printerPixels.left() * tpp) * k), int((marginY + printerPixels.top() * tpp) * k)),
+                 QPoint(int((marginX + printerPixels.right() * tpp) * k), int((marginY + printerPixels.bottom() * tpp) * k)));
+}
+
+inline int InkIn(const QImage& img, const QRect& r)
+{
+    int n = 0;
+    QRect c = r.intersected(img.rect());
+    for (int y = c.top(); y <= c.bottom(); ++y)
+        for (int x = c.left(); x <= c.right(); ++x)
+            if (qGray(img.pixel(x, y)) < 160) ++n;
+    return n;
+}
+
+inline std::string ReadAll(const QString& file)
+{
+    QFile f(file);
+    if (!f.open(QIODevice::ReadOnly)) return {};
+    return f.readAll().toStdString();
+}
+
+#include <QApplication>
+#include <gtest/gtest.h>
+#include <memory>
+
+// A dialog of the program's kind opened on a fresh PDF folder, with boxes
+// answered by script.
+class PrintJobTest : public ::testing::Test {
+protected:
+    QTemporaryDir folder;
+    Boxes boxes;
+    CircleHost host;
+    std::unique_ptr<printjob::PrintSet> dlg;
+
+    void SetUp() override
+    {
+        orr::DecimalComma = false;
+        orr::Printer::instance().usePdf(folder.path());
+    }
+    void TearDown() override
+    {
+        dlg.reset();
+        if (orr::Printer::instance().documentOpen()) orr::Printer::instance().KillDoc();
+        orr::DecimalComma = false;
+    }
+    void open(const printjob::PrintSetConfig& config = CircumbinConfig())
+    {
+        dlg.reset();
+        if (orr::Printer::instance().documentOpen()) orr::Printer::instance().KillDoc();
+        host.hooks = printjob::PrintHooks{};
+        dlg = std::make_unique<printjob::PrintSet>(config, host.hooks, host.host());
+        host.dialog = dlg.get();
+        dlg->ShowForPrint();
+        QApplication::processEvents();
+    }
+    QString file(const QString& name) const { return QDir(folder.path()).filePath(name); }
+};

@@ -1,0 +1,15 @@
+// The dialog needs one toolkit application for the whole run; it draws
+// offscreen and prints into PDF files.
+#include "System.h"
+
+#include <QApplication>
+#include <gtest/gtest.h>
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    orr::InitProgram(app, QStringLiteral("printjob"));
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
