@@ -5,6 +5,7 @@
 #include "DecimalCommaTest.h"
 #include "Examples.h"
 #include "Form_Settings.h"
+#include "PrintJobHost.h"
 #include "System.h"
 #include "ViewSet.h"
 
@@ -48,6 +49,8 @@ CircumbinProgram::CircumbinProgram()
         Settings->raise();
         Settings->activateWindow();
     };
+    PrintJob = std::make_unique<PrintJobHost>(M, *Views, Views->ShowSettingsWindow);
+    Views->ShowPrintJob = [this] { PrintJob->PrintItem(); };
     Views->ExitProgram = [this] { ExitProgram(); };
     Views->ShowAbout = [this] { ShowAbout(); };
     Settings->ExitProgram = [this] { ExitProgram(); };
@@ -80,6 +83,8 @@ void CircumbinProgram::ExitProgram()
     // The library may ask to save a changed custom set; a refusal keeps the
     // program running.
     if (ExamplesWindow->IsLoaded() && ExamplesWindow->Unload()) return;
+    // A figure still on the sheet is ended, not lost; a data file is closed.
+    PrintJob->ProgramEnding();
     QApplication::quit();
 }
 

@@ -16,6 +16,7 @@ namespace circumbin {
 class ViewSet;
 class Form_Settings;
 class CircumbinExampleHost;
+class PrintJobHost;
 
 class CircumbinProgram {
 public:
@@ -26,8 +27,8 @@ public:
     // folder as the current folder, the settings window (whose hook starts
     // the default run), then the example given on the command line.
     void Main(const QString& commandLine);
-    // Closes the example library (which may offer to save its custom set)
-    // and ends the program.
+    // Closes the example library (which may offer to save its custom set),
+    // ends an open print document and data file, and ends the program.
     void ExitProgram();
     void ShowAbout();
 
@@ -36,6 +37,8 @@ public:
     std::unique_ptr<Form_Settings> Settings;
     std::unique_ptr<CircumbinExampleHost> ExampleHost;
     std::unique_ptr<orr::Examples> ExamplesWindow;
+    // The print-job dialog with the figure and the data file, one per run.
+    std::unique_ptr<PrintJobHost> PrintJob;
 };
 
 } // namespace circumbin

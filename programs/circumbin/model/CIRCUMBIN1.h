@@ -13,6 +13,8 @@
 
 #include "RestrictedMotion.h"
 
+#include <cmath>
+#include <initializer_list>
 #include <optional>
 #include <string>
 
@@ -98,10 +100,15 @@ struct StepMenuState {
     std::optional<bool> DecreaseEnabled;
 };
 
+// A program built on this module (another double-star program with other
+// roles for the bodies) derives from it and replaces the procedures marked
+// virtual; the view windows and the settings window reach them through this
+// type.
 struct Circumbin1 : orr::restricted::ColourSlots {
     // Start-up values; then SetColors and LoadSettingsDefaults, so a new
     // module holds the default configuration, ready for StartFromSettings.
     Circumbin1();
+    virtual ~Circumbin1() = default;
 
     // ---- Flags, codes and counters ----
     int TimeDirection = 1; // +1, or -1 after the velocities were reversed
@@ -190,7 +197,7 @@ struct Circumbin1 : orr::restricted::ColourSlots {
     void SetColors();
     // What the settings window's load puts into the module: the view, small
     // window and start-frame codes turned into flags, and the default values.
-    void LoadSettingsDefaults();
+    virtual void LoadSettingsDefaults();
     // Sets NoFrameChosen when no view window flag is set; never clears it.
     void CheckNoFrameChosen();
     // View, small-window and start-frame flags to their codes and back.
@@ -209,20 +216,20 @@ struct Circumbin1 : orr::restricted::ColourSlots {
     void SetInitialState();
     // The planet's start in the centre-of-mass frame from the entered values
     // and the start frame; also the start seen from each star.
-    void ComputeInitialConditions();
+    virtual void ComputeInitialConditions();
     // Sections, steps per section and AutoRegion for a start from the
     // settings window, from the planet's distances.
     void ApplyRunConstantRule();
     // Mass fractions, star orbit and coarser step counts after an example
     // was applied.
-    void ComputeRunParameters();
+    virtual void ComputeRunParameters();
     // Extents from the stars' orbit and the planet's start.
     void InitExtents();
     // Resets the run and, when AutoRegion is 1, runs one revolution with one
     // substep per display step to collect the extents. Leaves the state where
     // the pre-run ended and TimeStep for one substep: the caller sets the
     // step again and resets before running.
-    void PrecomputeExtents();
+    virtual void PrecomputeExtents();
 
     // ---- Entries that keep undefined values out of a run ----
 
@@ -232,7 +239,7 @@ struct Circumbin1 : orr::restricted::ColourSlots {
     // and, when they hold, computes the start and the run constants (with the
     // pre-run), sets NewSettings and clears OsculatingTime. A refusal changes
     // nothing and returns the reason.
-    std::optional<std::string> StartFromSettings();
+    virtual std::optional<std::string> StartFromSettings();
     // The model side of applying an example: checks its values; when they
     // hold, takes all sixteen, turns the codes into flags and computes the
     // start and run parameters. A refusal changes nothing and returns the
@@ -245,7 +252,7 @@ struct Circumbin1 : orr::restricted::ColourSlots {
     // Choosing the frame of the planet's start: the same physical start is
     // expressed in the new frame (distance, angle, speed in the frame's unit,
     // direction) and the start recomputed from it. A refusal changes nothing.
-    FrameChoice ChooseStartFrame(int planetFrame);
+    virtual FrameChoice ChooseStartFrame(int planetFrame);
 
     // ---- Step counts changed from the menus ----
 
@@ -270,8 +277,47 @@ struct Circumbin1 : orr::restricted::ColourSlots {
     // Exactly one of StartGeo, StartHelio, StartCenter, by its code.
     void SetStartFrameFlags(int planetFrame);
 
+protected:
+    // The second half of choosing a start frame: the start given by its
+    // distance, angle alpha, speed in the frame's unit and velocity angle beta
+    // (radians, from the frame's origin) becomes the entered values of that
+    // frame, and the start is recomputed from them.
+    FrameChoice TakeStartInFrame(int planetFrame, double distance, double alpha, double speed, double beta);
+
 private:
     orr::restricted::BodyField Field() const;
 };
+
+// ---- Checks shared by the programs built on the module ----
+
+inline bool AllFinite(std::initializer_list<double> values)
+{
+    for (double x : values)
+        if (!std::isfinite(x)) return false;
+    return true;
+}
+
+// After a start was computed on a trial module: every value a window or the
+// time base will use is finite, and the time step above zero.
+bool StartValuesFinite(const Circumbin1& t);
+
+// The same start shown in each of the three frames stays finite. Each frame
+// is tried on a copy of the trial module of the program's own type, so that
+// its own conversion is the one tried.
+template <class Module>
+bool FrameConversionsFinite(const Module& t)
+{
+    for (int frame : {StartFrameGeo, StartFrameHelio, StartFrameCenter}) {
+        Module c = t;
+        if (c.ChooseStartFrame(frame) != FrameChoice::Converted) continue;
+        // Read through the shared type: a program may give these values
+        // other names.
+        const Circumbin1& b = c;
+        if (!AllFinite({b.PlanetDistance, b.PlanetAngle, b.PlanetVelocity, b.VelocityDirection,
+                        b.InitialX, b.InitialY, b.InitialVX, b.InitialVY}))
+            return false;
+    }
+    return true;
+}
 
 } // namespace circumbin

@@ -133,7 +133,12 @@ FrameChoice Circumbin1::ChooseStartFrame(int planetFrame)
     default:
         return FrameChoice::RefusedUnknownFrame;
     }
+    return TakeStartInFrame(planetFrame, distance, alpha, speed, beta);
+}
 
+FrameChoice Circumbin1::TakeStartInFrame(int planetFrame, double distance, double alpha, double speed,
+                                         double beta)
+{
     SetStartFrameFlags(planetFrame);
 
     double direction = beta - alpha;
@@ -175,18 +180,25 @@ StartParameters Circumbin1::CurrentParameters() const
 
 namespace {
 
-bool AllFinite(std::initializer_list<double> values)
-{
-    for (double x : values)
-        if (!std::isfinite(x)) return false;
-    return true;
-}
-
 bool Finite(const FrameExtents& e)
 {
     return std::isfinite(e.XMax) && std::isfinite(e.XMin) && std::isfinite(e.YMax) &&
            std::isfinite(e.YMin);
 }
+
+} // namespace
+
+bool StartValuesFinite(const Circumbin1& t)
+{
+    if (!AllFinite({t.InitialX, t.InitialY, t.InitialVX, t.InitialVY, t.CenDistance,
+                    t.GeoDistance, t.HelioDistance, t.CenSpeed, t.Period, t.TimeStep,
+                    t.LighterSizeFactor}))
+        return false;
+    if (!(t.TimeStep > 0)) return false;
+    return Finite(t.CenExtents) && Finite(t.HelioExtents) && Finite(t.GeoExtents);
+}
+
+namespace {
 
 // The start and the run computed on a copy: every value a window or the time
 // base will use must be finite, and the time step above zero. This catches
@@ -210,22 +222,7 @@ bool TrialRunIsFinite(const StartParameters& p)
     t.ApplyRunConstantRule();
     t.SetTimeStep();
     t.InitExtents();
-    if (!AllFinite({t.InitialX, t.InitialY, t.InitialVX, t.InitialVY, t.CenDistance,
-                    t.GeoDistance, t.HelioDistance, t.CenSpeed, t.Period, t.TimeStep,
-                    t.LighterSizeFactor}))
-        return false;
-    if (!(t.TimeStep > 0)) return false;
-    if (!Finite(t.CenExtents) || !Finite(t.HelioExtents) || !Finite(t.GeoExtents)) return false;
-
-    // The same start shown in each of the other frames.
-    for (int frame : {StartFrameGeo, StartFrameHelio, StartFrameCenter}) {
-        Circumbin1 c = t;
-        if (c.ChooseStartFrame(frame) != FrameChoice::Converted) continue;
-        if (!AllFinite({c.PlanetDistance, c.PlanetAngle, c.PlanetVelocity, c.VelocityDirection,
-                        c.InitialX, c.InitialY, c.InitialVX, c.InitialVY}))
-            return false;
-    }
-    return true;
+    return StartValuesFinite(t) && FrameConversionsFinite(t);
 }
 
 } // namespace

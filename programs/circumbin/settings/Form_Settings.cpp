@@ -23,44 +23,79 @@ namespace circumbin {
 
 namespace {
 
-struct RowSpec {
-    const char* caption; // empty: the row's label is set elsewhere
-    const char* unit;
-    const char* tooltip;
-    int barMin, barMax;
-    double factor;
-    const char* barFormat;
-    bool isSigned;
-};
-
-const RowSpec Rows[RowCount] = {
-    {"Ratio of Stars' Masses:", "(the lighter star to heavier one)", " Ratio of masses m/M (lighter star to heavier) ",
-     0, 10000, 10000, "0.0###", false},
-    {"Velocity of the Stars:", "(in units of the circular velocity)",
-     " Initial transverse velocity (in units of the circular velocity) ", 3000, 13000, 10000, "##0.0##", false},
-    {"", "(in units of the star--star distance)", "  Distance of the planet (ratio to star-star distance) ", 0, 30000,
-     1000, "##0.0####", false},
-    {"Planet's Angular Position:", "(degrees from the line star--star)",
-     " Angular position of the planet relative star-star line  ", -18000, 18000, 100, "##0.0", true},
-    {"Planet's Initial Velocity:", "", " Initial velocity of the planet ", 0, 15000, 10000, "##0.0##", false},
-    {"Direction of the Velocity:", "(in degrees from the radius) ", " Direction of the initial velocity of the planet ",
-     -18000, 18000, 100, "##0.0", true},
-    {"Radius of the Heavier Star:", "(in units of the star--star distance)",
-     " Radius of the heavier star (ratio to star-star distance) ", 1000, 10000, 100000, "0.0####", false},
-    {"Radius of the Lighter Star:", "in units of the star--star distance)",
-     " Radius of the lighter star (ratio to star-star distance) ", 500, 10000, 100000, "0.0####", false},
-};
-const int RowTop[RowCount] = {600, 1080, 3000, 3480, 3960, 4440, 4920, 5400};
-
-const char* const TitleText = "Double Star with a Planet -- Settings";
-
 QString fmt(double v, const char* pattern) { return QString::fromStdString(Format(v, pattern)); }
 
 } // namespace
 
-Form_Settings::Form_Settings(Circumbin1& module, ViewSet& views) : M(module), Views(views)
+const SettingsDesign& CircumbinSettingsDesign()
 {
-    setWindowTitle(QString::fromLatin1(TitleText));
+    static const SettingsDesign d = [] {
+        SettingsDesign d;
+        d.caption = QStringLiteral("Double Star with a Planet -- Settings");
+        d.left = 345;
+        d.top = 1545;
+        d.width = 7590;
+        d.height = 5880;
+        d.helpContext = 88;
+        const SettingsRowDesign rows[RowCount] = {
+            {"Ratio of Stars' Masses:", "(the lighter star to heavier one)",
+             " Ratio of masses m/M (lighter star to heavier) ", 0, 10000, 10000, "0.0###", false, 600},
+            {"Velocity of the Stars:", "(in units of the circular velocity)",
+             " Initial transverse velocity (in units of the circular velocity) ", 3000, 13000, 10000, "##0.0##", false,
+             1080},
+            {"", "(in units of the star--star distance)", "  Distance of the planet (ratio to star-star distance) ", 0,
+             30000, 1000, "##0.0####", false, 3000},
+            {"Planet's Angular Position:", "(degrees from the line star--star)",
+             " Angular position of the planet relative star-star line  ", -18000, 18000, 100, "##0.0", true, 3480},
+            {"Planet's Initial Velocity:", "", " Initial velocity of the planet ", 0, 15000, 10000, "##0.0##", false,
+             3960},
+            {"Direction of the Velocity:", "(in degrees from the radius) ",
+             " Direction of the initial velocity of the planet ", -18000, 18000, 100, "##0.0", true, 4440},
+            {"Radius of the Heavier Star:", "(in units of the star--star distance)",
+             " Radius of the heavier star (ratio to star-star distance) ", 1000, 10000, 100000, "0.0####", false, 4920},
+            {"Radius of the Lighter Star:", "in units of the star--star distance)",
+             " Radius of the lighter star (ratio to star-star distance) ", 500, 10000, 100000, "0.0####", false, 5400},
+        };
+        for (int row = 0; row < RowCount; ++row) d.rows[row] = rows[row];
+        d.checkCenter = {QStringLiteral("Center-of-&Mass Frame"), 4260};
+        d.checkGeo = {QStringLiteral("&Lighter Star Frame"), 4530};
+        d.checkHelio = {QStringLiteral("Heavier &Star Frame"), 4800};
+        d.frameCaption = QStringLiteral("Define position and velocity of the planet relative to:");
+        d.optionCenter = {QStringLiteral("&Center-of-Mass (C-of-M) frame of reference"), 276};
+        d.optionGeo = {QStringLiteral("Lighter star (&upper) frame of reference"), 540};
+        d.optionHelio = {QStringLiteral("Heavier star (&lower) frame of reference"), 816};
+        d.okToolTip = QStringLiteral(" Accept and start the simulation ");
+        d.distanceLabels[StartFrameGeo] = QStringLiteral("Planet -- Star Distance:");
+        d.distanceLabels[StartFrameHelio] = QStringLiteral("Planet -- Star Distance:");
+        d.distanceLabels[StartFrameCenter] = QStringLiteral("Planet -- C-of-M Distance:");
+        d.loadUnitsText = QStringLiteral("(in units of the planet's circ. vel.)");
+        d.starRadiusRefusal =
+            QStringLiteral("Admissible values are between 0.01 and 0.1 (in units of the Star -- Star distance).");
+        d.startAtBodyMessage = QString::fromStdString(StartAtStarMessage);
+        d.options = {{SettingsOption::Dark, "&Dark Sky", true},
+                     {SettingsOption::Stars, "&Stars in the Sky", true},
+                     {SettingsOption::Head, "&Bright Head", false},
+                     {SettingsOption::Oscul, "&Osculating Orbit", true},
+                     {SettingsOption::Traces, "&Traces", true},
+                     {SettingsOption::Thick, "Thick &Curves", false},
+                     {SettingsOption::Sounds, "So&unds", true},
+                     {SettingsOption::MarksCounts, "Time &Marks ...", false}};
+        d.helpItems = {{QStringLiteral("How &To ..."), 100}, {QStringLiteral("&Help on Physics"), 88}};
+        return d;
+    }();
+    return d;
+}
+
+Form_Settings::Form_Settings(Circumbin1& module, ViewSet& views)
+    : Form_Settings(module, views, CircumbinSettingsDesign())
+{
+}
+
+Form_Settings::Form_Settings(Circumbin1& module, ViewSet& views, const SettingsDesign& design)
+    : M(module), Views(views), D(design)
+{
+    HelpContextID = D.helpContext;
+    setWindowTitle(D.caption);
     setWindowFlag(Qt::WindowMaximizeButtonHint, false);
     buildControls();
     buildMenus();
@@ -80,7 +115,7 @@ void Form_Settings::buildControls()
 {
     auto* client = new QWidget(this);
     setCentralWidget(client);
-    client->setFixedSize(twSize(7590, 5880));
+    client->setFixedSize(twSize(D.width, D.height));
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 
     Pic_Settings = new PictureBox(client, ScaleMode::Pixels);
@@ -97,16 +132,16 @@ void Form_Settings::buildControls()
     Label6->setGeometry(twRect(120, 3600, 2295, 615));
     Label6->setWordWrap(true);
 
-    Check_Center = new QCheckBox(QStringLiteral("Center-of-&Mass Frame"), client);
-    Check_Center->setGeometry(twRect(120, 4260, 2295, 255));
-    Check_Geo = new QCheckBox(QStringLiteral("&Lighter Star Frame"), client);
-    Check_Geo->setGeometry(twRect(120, 4530, 2295, 255));
-    Check_Helio = new QCheckBox(QStringLiteral("Heavier &Star Frame"), client);
-    Check_Helio->setGeometry(twRect(120, 4800, 2295, 255));
+    Check_Center = new QCheckBox(D.checkCenter.text, client);
+    Check_Center->setGeometry(twRect(120, D.checkCenter.top, 2295, 255));
+    Check_Geo = new QCheckBox(D.checkGeo.text, client);
+    Check_Geo->setGeometry(twRect(120, D.checkGeo.top, 2295, 255));
+    Check_Helio = new QCheckBox(D.checkHelio.text, client);
+    Check_Helio->setGeometry(twRect(120, D.checkHelio.top, 2295, 255));
 
     Command_Ok = new QPushButton(QStringLiteral("O&k"), client);
     Command_Ok->setGeometry(twRect(240, 5280, 975, 375));
-    Command_Ok->setToolTip(QStringLiteral(" Accept and start the simulation "));
+    Command_Ok->setToolTip(D.okToolTip);
     connect(Command_Ok, &QPushButton::clicked, this, [this] { Command_Ok_Click(); });
     Command_Cancel = new QPushButton(QStringLiteral("&Cancel"), client);
     Command_Cancel->setGeometry(twRect(1440, 5280, 975, 375));
@@ -120,14 +155,14 @@ void Form_Settings::buildControls()
     bold.setBold(true);
     Label1->setFont(bold);
 
-    Frame3D1 = new QGroupBox(QStringLiteral("Define position and velocity of the planet relative to:"), client);
+    Frame3D1 = new QGroupBox(D.frameCaption, client);
     Frame3D1->setGeometry(twRect(2640, 1560, 4815, 1215));
-    Option_Center = new QRadioButton(QStringLiteral("&Center-of-Mass (C-of-M) frame of reference"), Frame3D1);
-    Option_Center->setGeometry(twRect(120, 276, 4575, 255));
-    Option_Geo = new QRadioButton(QStringLiteral("Lighter star (&upper) frame of reference"), Frame3D1);
-    Option_Geo->setGeometry(twRect(120, 540, 4575, 255));
-    Option_Helio = new QRadioButton(QStringLiteral("Heavier star (&lower) frame of reference"), Frame3D1);
-    Option_Helio->setGeometry(twRect(120, 816, 4575, 255));
+    Option_Center = new QRadioButton(D.optionCenter.text, Frame3D1);
+    Option_Center->setGeometry(twRect(120, D.optionCenter.top, 4575, 255));
+    Option_Geo = new QRadioButton(D.optionGeo.text, Frame3D1);
+    Option_Geo->setGeometry(twRect(120, D.optionGeo.top, 4575, 255));
+    Option_Helio = new QRadioButton(D.optionHelio.text, Frame3D1);
+    Option_Helio->setGeometry(twRect(120, D.optionHelio.top, 4575, 255));
     connect(Option_Geo, &QRadioButton::clicked, this, [this] { Option_Click(StartFrameGeo); });
     connect(Option_Helio, &QRadioButton::clicked, this, [this] { Option_Click(StartFrameHelio); });
     connect(Option_Center, &QRadioButton::clicked, this, [this] { Option_Click(StartFrameCenter); });
@@ -135,8 +170,8 @@ void Form_Settings::buildControls()
     QFont small = font();
     small.setPointSizeF(small.pointSizeF() - 1);
     for (int row = 0; row < RowCount; ++row) {
-        const RowSpec& r = Rows[row];
-        const int top = RowTop[row];
+        const SettingsRowDesign& r = D.rows[row];
+        const int top = r.top;
         Captions[row] = new QLabel(QString::fromLatin1(r.caption), client);
         Captions[row]->setGeometry(twRect(2760, top - 60, 2460, 255));
         Captions[row]->setToolTip(QString::fromLatin1(r.tooltip));
@@ -156,12 +191,10 @@ void Form_Settings::buildControls()
         Scroll[row]->setLargeChange(100);
         // Bar to box: moving the bar (also while dragging) writes the box.
         auto barToBox = [this, row] {
-            Text[row]->setText(fmt(Scroll[row]->Value() / Rows[row].factor, Rows[row].barFormat));
+            Text[row]->setText(fmt(Scroll[row]->Value() / D.rows[row].factor, D.rows[row].barFormat));
         };
         Scroll[row]->onChange = barToBox;
-        Scroll[row]->onScroll = [this, row] {
-            Text[row]->setText(fmt(Scroll[row]->Value() / Rows[row].factor, Rows[row].barFormat));
-        };
+        Scroll[row]->onScroll = barToBox;
         connect(Text[row], &QLineEdit::textChanged, this, [this, row] { Text_Change(row); });
     }
     Label_Distance = Captions[RowDistance];
@@ -189,34 +222,62 @@ void Form_Settings::buildMenus()
         connect(a, &QAction::triggered, this, [apply](bool on) { apply(on); });
         return a;
     };
-    Mnu_Dark = toggle("&Dark Sky", true, [this](bool) { Mnu_Dark_Click(); });
-    Mnu_Stars = toggle("&Stars in the Sky", true, [this](bool on) { M.StarsOn = on; });
-    Mnu_Head = toggle("&Bright Head", false, [this](bool on) {
-        M.BrightHead = on;
-        M.HeadColor = on ? M.BrightHeadColor : M.CrashColor;
-    });
-    Mnu_Oscul = toggle("&Osculating Orbit", true, [this](bool on) { M.OsculatingOn = on; });
-    Mnu_Traces = toggle("&Traces", true, [this](bool on) { M.TracesOn = on; });
-    Mnu_Thick = toggle("Thick &Curves", false, [this](bool on) { M.TraceWidth = on ? 2 : 1; });
-    Mnu_Sounds = toggle("So&unds", true, [this](bool on) { M.SoundsOn = on; });
-    QMenu* marks = options->addMenu(QStringLiteral("Time &Marks ..."));
-    const std::pair<const char*, int> markItems[] = {{"&No Time Marks", 0},
-                                                     {"&One per Revolution", 1},
-                                                     {"... per 1/2 &Revolution", 2},
-                                                     {"... per 1/6 R&evolution", 6},
-                                                     {"... per 1/12 Re&volution", 12}};
-    for (auto [caption, k] : markItems)
-        marks->addAction(QString::fromLatin1(caption), this, [this, k = k] { Mnu_TimeMarks_Click(k); });
+    for (const SettingsOptionItem& item : D.options) {
+        switch (item.which) {
+        case SettingsOption::Dark:
+            Mnu_Dark = toggle(item.caption, item.checked, [this](bool) { Mnu_Dark_Click(); });
+            break;
+        case SettingsOption::Stars:
+            Mnu_Stars = toggle(item.caption, item.checked, [this](bool on) { M.StarsOn = on; });
+            break;
+        case SettingsOption::Head:
+            Mnu_Head = toggle(item.caption, item.checked, [this](bool on) {
+                M.BrightHead = on;
+                M.HeadColor = on ? M.BrightHeadColor : M.CrashColor;
+            });
+            break;
+        case SettingsOption::Oscul:
+            Mnu_Oscul = toggle(item.caption, item.checked, [this](bool on) { M.OsculatingOn = on; });
+            break;
+        case SettingsOption::Traces:
+            Mnu_Traces = toggle(item.caption, item.checked, [this](bool on) { M.TracesOn = on; });
+            break;
+        case SettingsOption::Thick:
+            Mnu_Thick = toggle(item.caption, item.checked, [this](bool on) { M.TraceWidth = on ? 2 : 1; });
+            break;
+        case SettingsOption::Sounds:
+            Mnu_Sounds = toggle(item.caption, item.checked, [this](bool on) { M.SoundsOn = on; });
+            break;
+        case SettingsOption::MarksFlag:
+            // One mark at the end of every section while set (-1), none when 0.
+            Mnu_Marks = toggle(item.caption, item.checked, [this](bool on) { M.TimeMarks = on ? -1 : 0; });
+            break;
+        case SettingsOption::MarksCounts: {
+            QMenu* marks = options->addMenu(QString::fromLatin1(item.caption));
+            const std::pair<const char*, int> markItems[] = {{"&No Time Marks", 0},
+                                                             {"&One per Revolution", 1},
+                                                             {"... per 1/2 &Revolution", 2},
+                                                             {"... per 1/6 R&evolution", 6},
+                                                             {"... per 1/12 Re&volution", 12}};
+            for (auto [caption, k] : markItems)
+                marks->addAction(QString::fromLatin1(caption), this, [this, k = k] { Mnu_TimeMarks_Click(k); });
+            break;
+        }
+        }
+    }
 
+    auto openHelp = [this](int topic) {
+        HelpContextID = topic;
+        SendHelpKey(this);
+    };
+    if (D.helpIsItem) {
+        QAction* help = menuBar()->addAction(QStringLiteral("&Help"));
+        connect(help, &QAction::triggered, this, [openHelp, topic = D.helpItemTopic] { openHelp(topic); });
+        return;
+    }
     QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
-    help->addAction(QStringLiteral("How &To ..."), this, [this] {
-        HelpContextID = 100;
-        SendHelpKey(this);
-    });
-    help->addAction(QStringLiteral("&Help on Physics"), this, [this] {
-        HelpContextID = 88;
-        SendHelpKey(this);
-    });
+    for (const auto& [caption, topic] : D.helpItems)
+        help->addAction(caption, this, [openHelp, topic = topic] { openHelp(topic); });
 }
 
 double& Form_Settings::variable(int row)
@@ -246,9 +307,9 @@ void Form_Settings::Form_Load()
     M.ExtraWindows = 3;
     M.PlanetFrame = StartFrameGeo;
     M.DecodeOptionCodes();
-    Label_Units->setText(QStringLiteral("(in units of the planet's circ. vel.)"));
+    if (!D.loadUnitsText.isEmpty()) Label_Units->setText(D.loadUnitsText);
     M.LoadSettingsDefaults();
-    move(twPoint(345, 1545));
+    move(twPoint(D.left, D.top));
     show();
     Hourglass(false);
     hook();
@@ -263,7 +324,10 @@ void Form_Settings::paintSettingsBackground()
     Pic_Settings->setAutoRedraw(false);
 }
 
-void Form_Settings::RedrawSketch() { DrawConfigurationSketch(*Pic_Settings, M, SketchWidth, SketchHeight); }
+void Form_Settings::RedrawSketch()
+{
+    DrawConfigurationSketch(*Pic_Settings, M, SketchWidth, SketchHeight, D.sketchStyle);
+}
 
 void Form_Settings::Form_Activate()
 {
@@ -281,7 +345,7 @@ void Form_Settings::Form_Activate()
 void Form_Settings::setBar(int row, double value)
 {
     HScrollBar* bar = Scroll[row];
-    double scaled = value * Rows[row].factor;
+    double scaled = value * D.rows[row].factor;
     int lo = std::min(bar->Min(), bar->Max()), hi = std::max(bar->Min(), bar->Max());
     // Limited in double precision first: a large typed value never wraps a 16-bit bar.
     if (!(scaled >= lo)) scaled = lo;
@@ -350,7 +414,7 @@ void Form_Settings::Text_Change(int row)
         break;
     case RowDistance:
         M.PlanetDistance = v;
-        if (v > 3) M.AutoRegion = 0;
+        if (v > 3 && D.distanceSetsAutoRegion) M.AutoRegion = 0;
         if ((M.StartGeo || M.StartHelio) && v < 0.05) break;
         M.ComputeInitialConditions();
         sketch();
@@ -388,11 +452,7 @@ void Form_Settings::Text_LostFocus(int row)
     const bool empty = t.isEmpty();
     const double v = boxValue(row);
     auto refuse = [&](const char* message, const char* title, double bound, const char* format) {
-        MsgBox(QString::fromLatin1(message), vbExclamation, QString::fromLatin1(title));
-        showRow(row, bound, format);
-        M.ComputeInitialConditions();
-        if (SketchLive) RedrawSketch();
-        QTimer::singleShot(0, box, [box] { box->setFocus(); });
+        refuseValue(row, QString::fromLatin1(message), QString::fromLatin1(title), bound, format);
     };
     switch (row) {
     case RowMass:
@@ -442,8 +502,8 @@ void Form_Settings::Text_LostFocus(int row)
         if (empty) box->setText(fmt(M.HeavierStarRadius, "0.0####"));
         else if (v >= 0.01 && v <= 0.1) showRow(row, v, "0.0####");
         else
-            refuse("Admissible values are between 0.01 and 0.1 (in units of the Star -- Star distance).",
-                   "Radius of the Star", v < 0.01 ? 0.01 : 0.1, "0.0####");
+            refuseValue(row, D.starRadiusRefusal, QStringLiteral("Radius of the Star"), v < 0.01 ? 0.01 : 0.1,
+                        "0.0####");
         break;
     case RowPlanetRadius:
         if (empty) box->setText(fmt(M.LighterStarRadius, "0.0####"));
@@ -456,13 +516,24 @@ void Form_Settings::Text_LostFocus(int row)
     }
 }
 
+void Form_Settings::refuseValue(int row, const QString& message, const QString& title, double value,
+                                const char* format)
+{
+    QLineEdit* box = Text[row];
+    MsgBox(message, vbExclamation, title);
+    showRow(row, value, format);
+    M.ComputeInitialConditions();
+    if (SketchLive) RedrawSketch();
+    QTimer::singleShot(0, box, [box] { box->setFocus(); });
+}
+
 bool Form_Settings::keyAllowed(int row, QChar key) const
 {
     const QLineEdit* box = Text[row];
-    if (key.isDigit() && Rows[row].isSigned && box->cursorPosition() == 0 && !box->hasSelectedText() &&
+    if (key.isDigit() && D.rows[row].isSigned && box->cursorPosition() == 0 && !box->hasSelectedText() &&
         box->text().startsWith('-'))
         return false; // nothing goes in front of the sign
-    return NumericKeyAllowed(box->text(), box->cursorPosition(), box->hasSelectedText(), key, Rows[row].isSigned);
+    return NumericKeyAllowed(box->text(), box->cursorPosition(), box->hasSelectedText(), key, D.rows[row].isSigned);
 }
 
 bool Form_Settings::eventFilter(QObject* o, QEvent* e)
@@ -502,8 +573,8 @@ void Form_Settings::ReadFrameOption()
     M.StartGeo = Option_Geo->isChecked();
     M.StartHelio = Option_Helio->isChecked();
     M.StartCenter = Option_Center->isChecked();
-    Label_Distance->setText(M.StartCenter && !M.StartGeo ? QStringLiteral("Planet -- C-of-M Distance:")
-                                                          : QStringLiteral("Planet -- Star Distance:"));
+    const int frame = M.StartGeo ? StartFrameGeo : M.StartCenter ? StartFrameCenter : StartFrameHelio;
+    Label_Distance->setText(D.distanceLabels[frame]);
 }
 
 void Form_Settings::Option_Click(int planetFrame)
@@ -511,24 +582,25 @@ void Form_Settings::Option_Click(int planetFrame)
     auto tickPrevious = [this] {
         (M.StartGeo ? Option_Geo : M.StartHelio ? Option_Helio : Option_Center)->setChecked(true);
     };
-    if (planetFrame == StartFrameGeo && M.MassRatio < MinMassRatioForGeoFrame) {
-        MsgBox(QStringLiteral("You can use this frame of reference if the ratio of masses exceeds 0.01."), vbCritical,
-               QStringLiteral("Reference Frame"));
+    // The module refuses before it changes anything.
+    const FrameChoice c = M.ChooseStartFrame(planetFrame);
+    if (c == FrameChoice::RefusedMassRatio || c == FrameChoice::RefusedStartAtStar) {
+        MsgBox(c == FrameChoice::RefusedMassRatio
+                   ? QStringLiteral("You can use this frame of reference if the ratio of masses exceeds 0.01.")
+                   : D.startAtBodyMessage,
+               vbCritical, QStringLiteral("Reference Frame"));
+        tickPrevious();
+        return;
+    }
+    if (c != FrameChoice::Converted) {
         tickPrevious();
         return;
     }
     SketchLive = false;
-    FrameChoice c = M.ChooseStartFrame(planetFrame);
-    if (c == FrameChoice::RefusedStartAtStar) {
-        MsgBox(QString::fromStdString(StartAtStarMessage), vbCritical, QStringLiteral("Reference Frame"));
-        tickPrevious();
-        SketchLive = true;
-        return;
-    }
     ReadFrameOption();
-    showRow(RowDistance, M.PlanetDistance, "#0.0#####");
+    showRow(RowDistance, M.PlanetDistance, D.optionDistanceFormat);
     showRow(RowAngle, M.PlanetAngle, "##0.0");
-    showRow(RowVelsat, M.PlanetVelocity, "#0.0#####");
+    showRow(RowVelsat, M.PlanetVelocity, D.optionVelocityFormat);
     showRow(RowAngvel, M.VelocityDirection, "##0.0");
     M.ComputeInitialConditions();
     SketchLive = true;
@@ -580,11 +652,12 @@ void Form_Settings::SyncViewChecks()
 void Form_Settings::Command_Ok_Click()
 {
     if (auto reason = M.StartFromSettings()) {
-        MsgBox(QString::fromStdString(*reason), vbCritical, QString::fromLatin1(TitleText));
+        MsgBox(QString::fromStdString(*reason), vbCritical, D.caption);
         return;
     }
     ReadViewChecks();
     Views.HideAllViewWindows();
+    if (D.hideBeforeTwoPaneWindows && (M.HelCenShown || M.HelGeoShown || M.GeoCenShown)) hide();
     Views.onHideSettings = [this] { hide(); };
     Views.OpenChosenViewWindow();
     Views.EnableChangeStepItems();
@@ -608,6 +681,10 @@ void Form_Settings::closeEvent(QCloseEvent* e)
     if (e->spontaneous() && ExitProgram) {
         e->ignore();
         ExitProgram();
+        return;
+    }
+    if (D.onlyUserCloses && !e->spontaneous()) {
+        e->ignore();
         return;
     }
     e->accept();

@@ -78,13 +78,14 @@ QPointF CurvePoint(const OsculatingConic& c, const OsculatingPlace& at, double p
 bool DrawOsculatingEllipse(orr::Canvas& pic, const OsculatingMember& m, const OsculatingPlace& at, double x, double y,
                            double vx, double vy)
 {
-    int f = orr::CInt(0.5 * at.planetPixRadius);
+    int f = orr::CInt(m.focusFactor * at.planetPixRadius);
     if (f > 4) f = 4;
 
     pic.FillStyleValue = m.focusFilled ? orr::FillStyle::Solid : orr::FillStyle::Transparent;
     pic.FillColor = at.skyColor;
     if (!m.keepMode) pic.DrawModeValue = orr::DrawMode::Copy;
 
+    if (!std::isfinite(at.s) || !std::isfinite(at.cx) || !std::isfinite(at.cy)) return false;
     const auto conic = ComputeOsculatingConic(m, at.portrait, x, y, vx, vy);
     if (!conic) return false;
     const OsculatingConic& c = *conic;

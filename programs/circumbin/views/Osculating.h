@@ -23,6 +23,7 @@ struct OsculatingMember {
     double eApse = 0.01;   // smallest eccentricity with apse line and empty focus
     bool focusFilled = true;   // the empty focus filled with the sky colour (else outline only)
     bool keepMode = false;     // draws in the picture's current mode (else copy mode)
+    double focusFactor = 0.5;  // radius of the empty focus: this share of the planet's, at most 4
 };
 
 // Where the member draws.

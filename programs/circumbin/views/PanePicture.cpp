@@ -1,5 +1,8 @@
 #include "PanePicture.h"
 
+#include <QPaintEvent>
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 namespace circumbin {
@@ -51,7 +54,30 @@ void PanePicture::XorLine(int x1, int y1, int x2, int y2, const QColor& c)
             y += sy;
         }
     }
-    changed(QRect(QPoint(x1, y1), QPoint(x2, y2)).normalized().adjusted(-1, -1, 1, 1));
+    // The screen is told of the line piece by piece, so that a long slanted
+    // line does not make the whole box around it be repainted.
+    const int length = std::max(std::abs(x2 - x1), std::abs(y2 - y1));
+    constexpr int Piece = 24;
+    for (int from = 0; from < length || from == 0; from += Piece) {
+        const int to = std::min(length, from + Piece);
+        const double t0 = length ? double(from) / length : 0, t1 = length ? double(to) / length : 0;
+        const QPoint a(x1 + int(std::lround((x2 - x1) * t0)), y1 + int(std::lround((y2 - y1) * t0)));
+        const QPoint b(x1 + int(std::lround((x2 - x1) * t1)), y1 + int(std::lround((y2 - y1) * t1)));
+        changed(QRect(a, b).normalized().adjusted(-1, -1, 1, 1));
+        if (length == 0) break;
+    }
+}
+
+void PanePicture::paintEvent(QPaintEvent* e)
+{
+    // Only the touched pieces of the picture are copied to the screen, not
+    // the box around all of them.
+    const QImage& image = AutoRedraw() ? keptImage() : screenImage();
+    QPainter p(this);
+    for (const QRect& r : e->region()) {
+        const QRect part = r.intersected(image.rect());
+        if (!part.isEmpty()) p.drawImage(part.topLeft(), image, part);
+    }
 }
 
 } // namespace circumbin

@@ -21,6 +21,9 @@ public:
     // mode, without going through an image of the line's whole box (a long
     // line on every step would cost a copy of most of the picture).
     void XorLine(int x1, int y1, int x2, int y2, const QColor& c);
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
 };
 
 } // namespace circumbin

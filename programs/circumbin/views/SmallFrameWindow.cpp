@@ -1,6 +1,7 @@
 #include "SmallFrameWindow.h"
 
 #include "Numbers.h"
+#include "SharedHandlers.h"
 #include "Sky.h"
 #include "System.h"
 #include "Twips.h"
@@ -164,6 +165,10 @@ void SmallFrameWindow::FinalHead() { DrawFinalHead(*Pic, M, planetX(), planetY()
 
 void SmallFrameWindow::RedrawBegin()
 {
+    // The head takes the colour of the current Bright Head option, as the
+    // view window's redraw gives it: a Bright Head that came with an example
+    // would otherwise draw the head in the old colour and erase it in the new.
+    M.HeadColor = M.BrightHead ? M.BrightHeadColor : M.CrashColor;
     if (windowState() & Qt::WindowMinimized) setWindowState(windowState() & ~Qt::WindowMinimized);
     const QPoint at = MapPlanet();
     planetX() = planetOldX() = at.x();
@@ -230,17 +235,17 @@ void SmallFrameWindow::RedrawPlanetHead()
 // ---------------------------------------------------------------------------
 // Handlers
 
-void SmallFrameWindow::Mnu_In_Click()
+void SmallFrameWindow::Zoom(double f)
 {
-    scale() = float(scale() * 1.25);
+    // No bound but the range of a Single.
+    const float zoomed = float(scale() * f);
+    if (std::isfinite(zoomed) && zoomed > 0) scale() = zoomed;
     Redraw();
 }
 
-void SmallFrameWindow::Mnu_Out_Click()
-{
-    scale() = float(scale() * 0.8);
-    Redraw();
-}
+void SmallFrameWindow::Mnu_In_Click() { Zoom(1.25); }
+
+void SmallFrameWindow::Mnu_Out_Click() { Zoom(0.8); }
 
 void SmallFrameWindow::Mnu_Close_Click()
 {
@@ -264,10 +269,7 @@ void SmallFrameWindow::closeEvent(QCloseEvent* e)
     e->accept();
 }
 
-void SmallFrameWindow::Form_MouseUp(Qt::MouseButton button)
-{
-    if (button == Qt::RightButton) Menu_Context->popup(QCursor::pos());
-}
+void SmallFrameWindow::Form_MouseUp(Qt::MouseButton button) { shared::PopUpOnRightButton(Menu_Context, button); }
 
 bool SmallFrameWindow::eventFilter(QObject* o, QEvent* e)
 {

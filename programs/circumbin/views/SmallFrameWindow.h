@@ -76,6 +76,7 @@ protected:
     void RedrawStartMark();
     void RedrawPlanetHead();
     OsculatingPlace Place() const;
+    void Zoom(double f);
     double ScaleRatio() const;
     void SizePicture();
 

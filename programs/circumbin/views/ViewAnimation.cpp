@@ -72,9 +72,10 @@ void ViewWindow::MoveBodies()
     M.GeoX = M.HelioX - st.StarsX;
     M.GeoY = M.HelioY - st.StarsY;
 
-    orr::restricted::Widen(M.CenExtents, st.PlanetX, st.PlanetY);
-    orr::restricted::Widen(M.GeoExtents, M.GeoX, M.GeoY);
-    orr::restricted::Widen(M.HelioExtents, M.HelioX, M.HelioY);
+    auto shows = [this](Frame f) { return spec.widensAllExtents || PaneOf(f) != nullptr; };
+    if (shows(Frame::Center)) orr::restricted::Widen(M.CenExtents, st.PlanetX, st.PlanetY);
+    if (shows(Frame::Lighter)) orr::restricted::Widen(M.GeoExtents, M.GeoX, M.GeoY);
+    if (shows(Frame::Heavier)) orr::restricted::Widen(M.HelioExtents, M.HelioX, M.HelioY);
 
     for (int i = 0; i < paneCount(); ++i) BodyPlaces(panes[i], panes[i].heavier, panes[i].lighter, panes[i].planet);
     // The small windows' places follow also while they are hidden.

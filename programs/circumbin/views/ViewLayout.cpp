@@ -3,6 +3,8 @@
 // focus hook, Go and Pause, Activate and Resize.
 #include "ViewWindow.h"
 
+#include "ActivationSource.h"
+
 #include "Form_Geo.h"
 #include "Form_Hel.h"
 #include "Numbers.h"
@@ -77,10 +79,11 @@ void ViewWindow::changeEvent(QEvent* e)
 {
     if (e->type() == QEvent::WindowStateChange && isMinimized()) Pause();
     if (e->type() == QEvent::ActivationChange && isActiveWindow()) {
-        // Showing the window has already run Activate, as the window system
-        // reports the activation only afterwards.
-        if (activatedByShow_) activatedByShow_ = false;
-        else Form_Activate();
+        // Showing the window has already run Activate; the window system
+        // reports that activation only a moment later.
+        const bool reportOfShow = activatedByShow_ && shownAt_.isValid() && shownAt_.elapsed() < 500;
+        activatedByShow_ = false;
+        if (!reportOfShow && ActivatedFromProgramWindow(this)) Form_Activate();
     }
     QWidget::changeEvent(e);
 }
@@ -90,6 +93,7 @@ void ViewWindow::showEvent(QShowEvent* e)
     if (!e->spontaneous()) {
         Form_Activate();
         activatedByShow_ = true;
+        shownAt_.start();
     }
     QWidget::showEvent(e);
 }
@@ -254,7 +258,12 @@ void ViewWindow::LighterAndPlanetSizes(double s1)
 
 void ViewWindow::Zoom(double f)
 {
-    for (int i = 0; i < paneCount(); ++i) *panes[i].scale = float(*panes[i].scale * f);
+    // The scale has no bound of its own; it only stops where a Single would
+    // become infinite or vanish.
+    for (int i = 0; i < paneCount(); ++i) {
+        const float zoomed = float(*panes[i].scale * f);
+        if (usable(zoomed)) *panes[i].scale = zoomed;
+    }
     const double s1 = *panes[0].scale;
     int R = CInt(0.07 * s1);
     if (R > 12 && (f > 1 || spec.zoomOutUpperBound)) R = 12;
@@ -363,11 +372,13 @@ void ViewWindow::DrawGoOsculating()
             DrawOsculating(*p, spec.lighterMember, M.GeoX, M.GeoY, (st.PlanetVX - mu1 * st.StarsVX) / std::sqrt(mu2),
                            (st.PlanetVY - mu1 * st.StarsVY) / std::sqrt(mu2));
     };
+    const bool geoShown = !spec.goSmallNeedsVisible || S.GeoVisible();
+    const bool helShown = !spec.goSmallNeedsVisible || S.HelVisible();
     auto smallWindows = [&](bool recompute) {
-        if (mu2 > 0.01 && M.GeoWindowOn)
+        if (mu2 > 0.01 && M.GeoWindowOn && geoShown)
             S.Geo()->DrawOsculating(M.GeoX, M.GeoY, (st.PlanetVX - mu1 * st.StarsVX) / std::sqrt(mu2),
                                     (st.PlanetVY - mu1 * st.StarsVY) / std::sqrt(mu2));
-        if (M.HelWindowOn) {
+        if (M.HelWindowOn && helShown) {
             if (recompute) RecomputeHelio();
             S.Hel()->DrawOsculating(M.HelioX, M.HelioY, M.HelioVX / std::sqrt(mu1), M.HelioVY / std::sqrt(mu1));
         }
@@ -396,8 +407,8 @@ void ViewWindow::DrawGoOsculating()
 
 void ViewWindow::Command_Go_Click()
 {
-    if (M.OsculatingOn) DrawGoOsculating();
     const bool wasRunning = Running();
+    if (M.OsculatingOn && (wasRunning || !spec.goDrawsOnlyWhenPausing)) DrawGoOsculating();
     Timer1->setRunning(!wasRunning);
     if (wasRunning) Timer1->timer().stop();
 }

@@ -27,6 +27,9 @@ struct ViewProfile {
     QString geoDesignCaption, helDesignCaption;
     QString geoCaption, geoStripText, helCaption, helStripText;
     int helStripHeight = 0;
+
+    // The lighter body's symbol has the eight rays of a star.
+    bool lighterStarRays = true;
 };
 
 // The texts of circumbin.

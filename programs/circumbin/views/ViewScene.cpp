@@ -66,8 +66,9 @@ Symbol ViewWindow::LighterStarSymbol() const
 {
     Symbol s;
     // The rays take the heavier star's lengths, so they start outside the disc.
-    s.Rays(HeavierStarPixRay, M.HeavierStarPixRadius, HeavierStarPixDiagonal, HeavierStarPixDiagonalInner,
-           Q(M.XorColor));
+    if (P.lighterStarRays)
+        s.Rays(HeavierStarPixRay, M.HeavierStarPixRadius, HeavierStarPixDiagonal, HeavierStarPixDiagonalInner,
+               Q(M.XorColor));
     s.Circle(M.LighterStarPixOutline, Q(M.XorColor));
     s.Circle(M.LighterStarPixRadius, Q(M.XorColor), Q(M.LighterStarColor));
     return s;

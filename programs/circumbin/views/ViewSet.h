@@ -58,7 +58,7 @@ public:
     // The Change Step items of all six windows enabled again.
     void EnableChangeStepItems();
 
-    // Small windows, as the module's procedures of the Parts call them.
+    // The small windows' procedures, which the view windows call.
     void ComputeGeoLayout();
     void ComputeHelLayout();
     void RedrawGeoWindow();

@@ -3,9 +3,11 @@
 #include "ViewWindow.h"
 
 #include "About.h"
+#include "ActivationSource.h"
 #include "Form_Geo.h"
 #include "Form_Hel.h"
 #include "Help.h"
+#include "SharedHandlers.h"
 #include "Numbers.h"
 #include "System.h"
 #include "Twips.h"
@@ -51,6 +53,7 @@ ViewWindow::ViewWindow(ViewSet& set, const WindowSpec& s)
     setMinimumSize(tw(6420 - 120), tw(6420 - 345));
     resize(tw(spec.designWidth - 120), tw(spec.designHeight - 345));
     InstallHelpKey(this, [this] { return HelpContextID; });
+    TrackActivations();
     Form_Load();
 }
 
@@ -114,6 +117,8 @@ void ViewWindow::buildControls()
     Timer1 = new RunControl(Command_Go, Scroll_Speed, this);
     Timer1->setSpeedRange(100, 1, 20);
     Timer1->onTick = [this] { AdvanceAnimation(); };
+    // Dragging the thumb changes the speed at once.
+    Scroll_Speed->onScroll = [this] { shared::SpeedChanged(Timer1->timer(), *Scroll_Speed); };
     // A tick of a paused window takes no step and switches the timer off.
     connect(&Timer1->timer(), &QTimer::timeout, this, [this] {
         if (!Running()) Timer1->timer().stop();
@@ -314,7 +319,7 @@ void ViewWindow::buildContextMenu()
 // ---------------------------------------------------------------------------
 // Run control
 
-void ViewWindow::Form_Load() { Timer1->timer().setInterval(Scroll_Speed->Value()); }
+void ViewWindow::Form_Load() { shared::SpeedChanged(Timer1->timer(), *Scroll_Speed); }
 
 void ViewWindow::Pause()
 {
@@ -404,11 +409,7 @@ void ViewWindow::Mnu_Dark_Click()
     if (S.HelVisible() && M.HelWindowOn) S.RedrawHelWindow();
 }
 
-void ViewWindow::Mnu_Stars_Click()
-{
-    Mnu_Stars->setChecked(!Mnu_Stars->isChecked());
-    M.StarsOn = Mnu_Stars->isChecked();
-}
+void ViewWindow::Mnu_Stars_Click() { shared::ToggleOption(Mnu_Stars, M.StarsOn); }
 
 void ViewWindow::Mnu_Head_Click()
 {
@@ -421,31 +422,18 @@ void ViewWindow::Mnu_Head_Click()
     }
 }
 
-void ViewWindow::Mnu_Oscul_Click()
-{
-    Mnu_Oscul->setChecked(!Mnu_Oscul->isChecked());
-    M.OsculatingOn = Mnu_Oscul->isChecked();
-}
+void ViewWindow::Mnu_Oscul_Click() { shared::ToggleOption(Mnu_Oscul, M.OsculatingOn); }
 
-void ViewWindow::Mnu_Traces_Click()
-{
-    Mnu_Traces->setChecked(!Mnu_Traces->isChecked());
-    M.TracesOn = Mnu_Traces->isChecked();
-}
+void ViewWindow::Mnu_Traces_Click() { shared::ToggleOption(Mnu_Traces, M.TracesOn); }
 
-void ViewWindow::Mnu_Thick_Click()
-{
-    if (Mnu_Thick->isChecked()) {
-        Mnu_Thick->setChecked(false);
-        M.TraceWidth = 1;
-    } else {
-        Mnu_Thick->setChecked(true);
-        M.TraceWidth = 2;
-    }
-}
+void ViewWindow::Mnu_Thick_Click() { shared::ToggleThick(Mnu_Thick, M.TraceWidth); }
 
 void ViewWindow::Mnu_Marks_Click(int k)
 {
+    if (k == 0) {
+        shared::NoTimeMarks(M.TimeMarks);
+        return;
+    }
     if (M.SetTimeMarksFromView(k)) Command_Restart_Click();
 }
 
@@ -524,10 +512,7 @@ void ViewWindow::closeEvent(QCloseEvent* e)
     e->accept();
 }
 
-void ViewWindow::Form_MouseUp(Qt::MouseButton button)
-{
-    if (button == Qt::RightButton) Menu_Context->popup(QCursor::pos());
-}
+void ViewWindow::Form_MouseUp(Qt::MouseButton button) { shared::PopUpOnRightButton(Menu_Context, button); }
 
 bool ViewWindow::eventFilter(QObject* o, QEvent* e)
 {

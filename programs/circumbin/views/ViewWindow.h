@@ -15,6 +15,7 @@
 #include "ViewSet.h"
 
 #include <QAction>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -135,7 +136,7 @@ public:
     // Right button released over the window, a pane (or the hook's picture
     // where the window says so): the context menu at the pointer.
     void Form_MouseUp(Qt::MouseButton button);
-    // Switching to another view window (Part of the View menu).
+    // The View menu: switching to another view window.
     void SwitchTo(int target);
     void Mnu_Geo_Click();
     void Mnu_Hel_Click();
@@ -186,7 +187,7 @@ protected:
     // A title with the mass ratio: "... (m/M = " + q + ")".
     QString MassTitle(Frame f) const;
 
-    // ---- Layout of the centre-of-mass panes, which each window does its own way ----
+    // ---- Layout of a centre-of-mass pane: Form_Cen's here, the two-pane windows their own ----
     virtual void LayoutCenterPane(Pane& p, double W, double H);
     // The initial layout of a star pane.
     void LayoutStarPane(Pane& p, double W, double H);
@@ -243,6 +244,7 @@ private:
     QAction*& switchItem(int target);
     int layoutDepth_ = 0;
     bool activatedByShow_ = false;
+    QElapsedTimer shownAt_;
 };
 
 } // namespace circumbin

@@ -93,7 +93,14 @@ struct WindowSpec {
     EraseOsculating eraseOsculating = EraseOsculating::HelRecomputed;
     GoOsculating goOsculating = GoOsculating::HeavierPane;
     bool goNotesOsculatingTime = false;
+    // Go draws the ellipses when it pauses only (else on starting too), and
+    // in a small window only while it is on the screen (else by its flag).
+    bool goDrawsOnlyWhenPausing = false;
+    bool goSmallNeedsVisible = false;
     bool goRecomputesHelio = false;  // before noting the time and drawing
+    // Every step widens the boxes of all three frames (else only of the
+    // frames the window shows).
+    bool widensAllExtents = true;
     // Bright Head redraws the small windows by their flags (single-frame
     // windows) or not at all (two-pane windows).
     bool headRedrawsSmall = true;

@@ -1,0 +1,87 @@
+#include "ViewWindows.h"
+
+#include <QApplication>
+#include <benchmark/benchmark.h>
+
+using namespace circumbin;
+
+namespace {
+
+// The heaviest configuration of circumbin's display: the two-pane window of
+// the lighter star and the centre of mass with both small windows open,
+// traces on, the default double star and planet, the fastest speed.
+struct HeaviestView {
+    Circumbin1 m;
+    ViewSet views{m};
+    ViewWindow* w = nullptr;
+
+    HeaviestView()
+    {
+        m.ScreenWidth = 1280 * 15;
+        m.ScreenHeight = 1024 * 15;
+        m.ViewWindow = GeoCenView;
+        m.DecodeOptionCodes();
+        m.StartFromSettings();
+        views.HideAllViewWindows();
+        views.OpenChosenViewWindow();
+        // Wanted small windows beside a two-pane window, as its hook shows
+        // them after a turn of the picture.
+        m.GeoWindowOn = m.HelWindowOn = true;
+        views.Geo()->ShowNormal();
+        views.Hel()->ShowNormal();
+        w = views.view(GeoCenView);
+        w->Scroll_Speed->setValue(1);
+        w->Command_Restart_Click();
+        QCoreApplication::processEvents();
+    }
+};
+
+} // namespace
+
+// One tick of the animation: a display step of 85 substeps, the bodies moved
+// in both panes and in both small windows, traces, counting and time marks.
+// The repaint that follows each tick runs outside the measured time.
+static void BM_CircumbinTickHeaviest(benchmark::State& state)
+{
+    HeaviestView v;
+    long ticks = 0;
+    for (auto _ : state) {
+        v.w->AdvanceAnimation();
+        state.PauseTiming();
+        if (++ticks % 1500 == 0 || v.m.CrashedLighterStar || v.m.CrashedHeavierStar || v.m.GoneFar)
+            v.w->Command_Restart_Click();
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_CircumbinTickHeaviest);
+
+// The same tick followed by the repaint of what it touched, as the event
+// loop does it between ticks.
+static void BM_CircumbinTickAndPaint(benchmark::State& state)
+{
+    HeaviestView v;
+    long ticks = 0;
+    for (auto _ : state) {
+        v.w->AdvanceAnimation();
+        QCoreApplication::processEvents();
+        if (++ticks % 1500 == 0 || v.m.CrashedLighterStar || v.m.CrashedHeavierStar || v.m.GoneFar) {
+            state.PauseTiming();
+            v.w->Command_Restart_Click();
+            QCoreApplication::processEvents();
+            state.ResumeTiming();
+        }
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_CircumbinTickAndPaint);
+
+// A full redraw of the two-pane window (star field, orbits, titles, heads),
+// which Restart, Erase, the zooms and the options pay once.
+static void BM_CircumbinRedrawTwoPanes(benchmark::State& state)
+{
+    HeaviestView v;
+    for (auto _ : state) v.w->RedrawScene();
+}
+BENCHMARK(BM_CircumbinRedrawTwoPanes);

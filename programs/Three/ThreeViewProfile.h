@@ -1,0 +1,22 @@
+// What the view windows show of Three while they are the double star's
+// windows: the roles of the bodies in titles and messages, the counter of
+// years, the help topic, the small windows' captions, and the windows'
+// captions.
+#pragma once
+
+#include "THREEL.h"
+#include "ViewProfile.h"
+#include "WindowSpec.h"
+
+#include <array>
+
+namespace three {
+
+// The texts of Three; the physics topic is the module's HelpTopic at the
+// moment it is asked for.
+circumbin::ViewProfile MakeThreeViewProfile(const THREEL& module);
+
+// The six view windows by view code, with Three's caption.
+std::array<circumbin::WindowSpec, circumbin::ViewCount> ThreeWindowSpecs();
+
+} // namespace three

@@ -1,0 +1,268 @@
+#include "Form_Settings.h"
+
+#include "Numbers.h"
+#include "Twips.h"
+
+#include <QEvent>
+
+using namespace orr;
+using circumbin::RowAngle;
+using circumbin::RowAngvel;
+using circumbin::RowDistance;
+using circumbin::RowMass;
+using circumbin::RowVelpl;
+using circumbin::RowVelsat;
+using circumbin::SettingsDesign;
+using circumbin::SettingsOption;
+
+namespace three {
+
+namespace {
+
+const char* const DistanceFormat = "#0.0########";
+const QString SatelliteUnitsText = QStringLiteral("(in units of the sat. circul. velocity)");
+const QString PlanetUnitsText = QStringLiteral("(in units of the planet's circ. veloc.)");
+
+QString fmt(double v, const char* pattern) { return QString::fromStdString(Format(v, pattern)); }
+
+} // namespace
+
+const SettingsDesign& ThreeSettingsDesign()
+{
+    static const SettingsDesign d = [] {
+        // What is not named here is the double star's.
+        SettingsDesign d = circumbin::CircumbinSettingsDesign();
+        d.caption = QStringLiteral(" Planet and a Satellite -- Settings");
+        d.left = 420;
+        d.top = 1815;
+        d.width = 7590;
+        d.height = 6405;
+        d.helpContext = 8;
+
+        auto& rows = d.rows;
+        rows[RowMass].caption = "Mass of the Planet:";
+        rows[RowMass].unit = "(in units of the star's mass)";
+        rows[RowVelpl].caption = "Velocity of the Planet:";
+        rows[RowVelpl].unit = "(in units of the circular velocity)";
+        rows[RowDistance].unit = "(in units of planet--star distance)";
+        rows[RowDistance].barMin = 500;
+        rows[RowDistance].barMax = 30000;
+        rows[RowDistance].factor = 10000;
+        rows[RowAngle].caption = "Satellite's Angular Position:";
+        rows[RowAngle].unit = "(degrees from the line star--planet)";
+        rows[RowVelsat].caption = "Satellite's Initial Velocity:";
+        rows[RowVelsat].unit = "(in units of the circular velocity)";
+        rows[circumbin::RowStarRadius].caption = "Radius of the Star:";
+        rows[circumbin::RowStarRadius].unit = "(in units of planet--star distance)";
+        rows[circumbin::RowPlanetRadius].caption = "Radius of the Planet:";
+        rows[circumbin::RowPlanetRadius].unit = "in units of planet--star distance)";
+
+        d.checkHelio = {QStringLiteral("Helioce&ntric Frame"), 4320};
+        d.checkCenter = {QStringLiteral("Center-of-&Mass Frame"), 4560};
+        d.checkGeo = {QStringLiteral("&Geocentric Frame"), 4800};
+        d.frameCaption = QStringLiteral("Define position and velocity of the satellite relative to:");
+        d.optionGeo = {QStringLiteral("Geocentric (planetocentric) frame of reference"), 300};
+        d.optionCenter = {QStringLiteral("Center-of-Mass (C-of-M) frame of reference"), 550};
+        d.optionHelio = {QStringLiteral("Heliocentric (associated with the star) frame"), 810};
+        d.okToolTip = QStringLiteral(" Accept and close the panel ");
+        d.distanceLabels[StartFrameGeo] = QStringLiteral("Satellite--Planet Distance:");
+        d.distanceLabels[StartFrameHelio] = QStringLiteral("Satellite -- Star Distance:");
+        d.distanceLabels[StartFrameCenter] = QStringLiteral("Satellite - C-of-M Distance:");
+        d.loadUnitsText.clear();
+        d.starRadiusRefusal = QStringLiteral(
+            "Admissible values are between 0.01 and 0.1 (in units of the Planet -- Satellite StarRadius).");
+        d.optionDistanceFormat = DistanceFormat;
+        d.optionVelocityFormat = DistanceFormat;
+        d.distanceSetsAutoRegion = false;
+        d.hideBeforeTwoPaneWindows = true;
+        d.onlyUserCloses = true;
+        d.startAtBodyMessage = QString::fromStdString(StartAtPlanetMessage);
+        d.options = {{SettingsOption::Dark, "&Dark Sky", true},
+                     {SettingsOption::Stars, "&Stars in the Sky", true},
+                     {SettingsOption::Head, "&Bright Head", false},
+                     {SettingsOption::MarksFlag, "Time &Marks", true},
+                     {SettingsOption::Oscul, "&Osculating Orbit", true},
+                     {SettingsOption::Traces, "&Traces", true},
+                     {SettingsOption::Sounds, "So&unds", true},
+                     {SettingsOption::Thick, "Thick &Curves", false}};
+        d.helpItems.clear();
+        d.helpIsItem = true;
+        d.helpItemTopic = 100;
+        // The planet is a plain disc; only the star has rays.
+        d.sketchStyle.lighterHasRays = false;
+        return d;
+    }();
+    return d;
+}
+
+Form_Settings::Form_Settings(THREEL& module, circumbin::ViewSet& views)
+    : circumbin::Form_Settings(module, views, ThreeSettingsDesign()), T(module)
+{
+    Frame_Units = new QGroupBox(QStringLiteral("Units for the satellite's initial velocity:"), centralWidget());
+    Frame_Units->setGeometry(twRect(2640, 5280, 4815, 975));
+    // Shown over the rows below the velocity, which must not show through.
+    Frame_Units->setAutoFillBackground(true);
+    Option_Velhelio =
+        new QRadioButton(QStringLiteral("Heliocentric circular velocity of the planet"), Frame_Units);
+    Option_Velhelio->setGeometry(twRect(120, 300, 4575, 255));
+    Option_Velgeo =
+        new QRadioButton(QStringLiteral("Satellite's geocentric unperturbed circular velocity"), Frame_Units);
+    Option_Velgeo->setGeometry(twRect(120, 550, 4575, 255));
+    Frame_Units->hide();
+    connect(Option_Velgeo, &QRadioButton::clicked, this, [this](bool x) { Option_Velgeo_Click(x); });
+    connect(Option_Velhelio, &QRadioButton::clicked, this, [this](bool x) { Option_Velhelio_Click(x); });
+
+    // The upper six rows answer the focus arriving at their bars too, so the
+    // bars take the focus when clicked.
+    for (int row = RowMass; row <= RowAngvel; ++row) {
+        Scroll[row]->setFocusPolicy(Qt::StrongFocus);
+        Scroll[row]->installEventFilter(this);
+    }
+}
+
+void Form_Settings::ShowUnitLabel()
+{
+    Label_Units->setText(M.StartGeo && T.SatelliteUnits ? SatelliteUnitsText : PlanetUnitsText);
+}
+
+void Form_Settings::SetUnitOptions()
+{
+    // One of the two is always ticked: ticking one unticks the other.
+    (T.SatelliteUnits ? Option_Velgeo : Option_Velhelio)->setChecked(true);
+}
+
+void Form_Settings::Option_Velgeo_Click(bool value)
+{
+    T.SatelliteUnits = value;
+    Label_Units->setText(value ? SatelliteUnitsText : PlanetUnitsText);
+}
+
+void Form_Settings::Option_Velhelio_Click(bool value)
+{
+    T.SatelliteUnits = !value;
+    Label_Units->setText(value ? PlanetUnitsText : SatelliteUnitsText);
+}
+
+void Form_Settings::Row_GotFocus(int row)
+{
+    if (row == RowVelsat) {
+        if (M.StartGeo && T.UnitChoice) {
+            Frame_Units->raise();
+            Frame_Units->show();
+        }
+    } else if (row >= RowMass && row <= RowAngvel) {
+        Frame_Units->hide();
+    }
+}
+
+bool Form_Settings::eventFilter(QObject* o, QEvent* e)
+{
+    if (e->type() == QEvent::FocusIn) {
+        if (o == Text[RowMass]) UnitsBeforeMass = T.SatelliteUnits;
+        for (int row = 0; row < circumbin::RowCount; ++row)
+            if (o == Text[row] || o == Scroll[row]) Row_GotFocus(row);
+    }
+    return circumbin::Form_Settings::eventFilter(o, e);
+}
+
+void Form_Settings::Option_Click(int planetFrame)
+{
+    if (planetFrame != StartFrameGeo) Frame_Units->hide();
+    circumbin::Form_Settings::Option_Click(planetFrame);
+    const bool taken = (planetFrame == StartFrameGeo && M.StartGeo) ||
+                       (planetFrame == StartFrameHelio && M.StartHelio) ||
+                       (planetFrame == StartFrameCenter && M.StartCenter);
+    if (taken) ShowUnitLabel();
+}
+
+void Form_Settings::Text_Change(int row)
+{
+    const bool unitsBefore = T.SatelliteUnits;
+    circumbin::Form_Settings::Text_Change(row);
+    // A planet too light to give the satellite a unit of speed switches the
+    // unit to the planet's: the label and the options show it at once.
+    if (unitsBefore && !T.SatelliteUnits) {
+        ShowUnitLabel();
+        SetUnitOptions();
+    }
+}
+
+void Form_Settings::showRow(int row, double value, const std::string& format)
+{
+    circumbin::Form_Settings::showRow(row, value, format);
+    // A long value shows its leading digits, not its tail.
+    Text[row]->setCursorPosition(0);
+}
+
+void Form_Settings::Text_LostFocus(int row)
+{
+    if (row == RowMass) {
+        circumbin::Form_Settings::Text_LostFocus(row);
+        // Typing a mass passes through texts such as "0", whose massless
+        // planet switched the unit to the planet's on the way. Only a mass
+        // that is too light as entered keeps that switch.
+        if (UnitsBeforeMass && !T.SatelliteUnits &&
+            T.LighterFraction >= MinPlanetFractionForSatelliteUnits) {
+            T.SatelliteUnits = true;
+            M.ComputeInitialConditions();
+            ShowUnitLabel();
+            SetUnitOptions();
+            if (SketchLive) RedrawSketch();
+        }
+        UnitsBeforeMass = false;
+        return;
+    }
+    if (row != RowDistance) {
+        circumbin::Form_Settings::Text_LostFocus(row);
+        return;
+    }
+    QLineEdit* box = Text[row];
+    if (box->text().isEmpty()) {
+        box->setText(fmt(T.SatelliteDistance(), DistanceFormat));
+        return;
+    }
+    const double v = boxValue(row);
+    const QString title = QStringLiteral("Distance of the Satellite");
+    if (v > 3.5) {
+        refuseValue(row,
+                    QStringLiteral("Admissible values of distance should not exceed 3.5 (in units of the Planet -- "
+                                   "Star distance)."),
+                    title, 3.5, DistanceFormat);
+    } else if (M.StartGeo && v < T.PlanetRadius()) {
+        const double r = T.PlanetRadius();
+        refuseValue(row,
+                    QStringLiteral("Initial distance can not be smaller than the planet's radius ") + fmt(r, "0.0###") +
+                        QStringLiteral(" (in units of the planet -- star distance)."),
+                    title, r, DistanceFormat);
+    } else if (M.StartHelio && v < T.StarRadius()) {
+        const double r = T.StarRadius();
+        refuseValue(row,
+                    QStringLiteral("Initial distance can not be smaller than the star's radius ") + fmt(r, "0.0###") +
+                        QStringLiteral(" (in units of the Planet -- Star distance)."),
+                    title, r, DistanceFormat);
+    } else {
+        showRow(row, v, DistanceFormat);
+        // While typed, a distance below 0.05 from a body does not move the
+        // start; an accepted one does now.
+        M.ComputeInitialConditions();
+        if (SketchLive) RedrawSketch();
+    }
+}
+
+void Form_Settings::Form_Activate()
+{
+    SavedUnitChoice = T.UnitChoice;
+    SavedSatelliteUnits = T.SatelliteUnits;
+    circumbin::Form_Settings::Form_Activate();
+    SetUnitOptions();
+}
+
+void Form_Settings::Command_Cancel_Click()
+{
+    T.UnitChoice = SavedUnitChoice;
+    T.SatelliteUnits = SavedSatelliteUnits;
+    SetUnitOptions();
+    circumbin::Form_Settings::Command_Cancel_Click();
+}
+
+} // namespace three

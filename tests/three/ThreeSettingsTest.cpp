@@ -1,0 +1,373 @@
+// The settings window of Three as the user meets it: start-up, the unit of
+// the satellite's speed, the distance field's limits, the start frames, the
+// menus, Cancel and OK.
+#include "BoxRecorder.h"
+#include "Numbers.h"
+#include "ThreeProgram.h"
+#include "ViewSet.h"
+#include "ViewWindow.h"
+#include "settings/Form_Settings.h"
+
+#include <QApplication>
+#include <QMenuBar>
+#include <QTest>
+#include <cmath>
+#include <gtest/gtest.h>
+
+using namespace three;
+using circumbin::RowAngle;
+using circumbin::RowDistance;
+using circumbin::RowMass;
+using circumbin::RowStarRadius;
+using circumbin::RowVelpl;
+using circumbin::RowVelsat;
+using orr::vbCritical;
+using orr::vbExclamation;
+
+namespace {
+
+const QString SatUnits = QStringLiteral("(in units of the sat. circul. velocity)");
+const QString PlanetUnits = QStringLiteral("(in units of the planet's circ. veloc.)");
+
+// A started program: the settings window has pressed OK once, the default
+// view window is open and the settings window is in front, active.
+struct Started {
+    ThreeProgram program;
+    Form_Settings& s = *program.Settings;
+    THREEL& m = program.M;
+    Started()
+    {
+        program.Main(QString());
+        s.activateWindow();
+        (void)QTest::qWaitForWindowActive(&s);
+    }
+
+    // Types into a box as the user would (through the key filter).
+    void type(int row, const char* keys)
+    {
+        s.Text[row]->setFocus();
+        s.Text[row]->selectAll();
+        QTest::keyClick(s.Text[row], Qt::Key_Backspace);
+        QTest::keyClicks(s.Text[row], QString::fromLatin1(keys));
+    }
+    void leave(int row) { s.Text_LostFocus(row); }
+    void enter(int row, const char* keys)
+    {
+        type(row, keys);
+        leave(row);
+    }
+    void chooseFrame(int frame)
+    {
+        QRadioButton* o = frame == StartFrameGeo ? s.Option_Geo : frame == StartFrameHelio ? s.Option_Helio
+                                                                                            : s.Option_Center;
+        o->setChecked(true);
+        s.Option_Click(frame);
+    }
+    // The focus arrives at a control by the user's hand.
+    void focus(QWidget* w)
+    {
+        w->setFocus(Qt::MouseFocusReason);
+        QCoreApplication::processEvents();
+    }
+};
+
+} // namespace
+
+TEST(ThreeSettings, StartUpOpensTheDefaultViewAndShowsTheSettingsInFront)
+{
+    Started st;
+    EXPECT_TRUE(st.s.isVisible());
+    EXPECT_EQ(st.s.windowTitle(), " Planet and a Satellite -- Settings");
+    EXPECT_TRUE(st.m.HelioShown);
+    ASSERT_NE(st.program.Views->chosen(), nullptr);
+    EXPECT_TRUE(static_cast<QWidget*>(st.program.Views->chosen())->isVisible());
+    EXPECT_EQ(st.m.AutoRun, -1);
+    EXPECT_EQ(st.m.AutoRegion, 1); // OK pre-ran a year; start-up leaves it
+    EXPECT_EQ(st.s.HelpContextID, 8);
+    EXPECT_EQ(st.m.HelpTopic, 8);
+
+    // The default configuration, written by the hook.
+    EXPECT_EQ(st.s.Text[RowMass]->text(), "0.33333");
+    EXPECT_EQ(st.s.Text[RowVelpl]->text(), "1.08");
+    EXPECT_EQ(st.s.Text[RowDistance]->text(), "0.3");
+    EXPECT_EQ(st.s.Scroll[RowDistance]->Value(), 3000);
+    EXPECT_EQ(st.s.Text[RowStarRadius]->text(), "0.025");
+    EXPECT_TRUE(st.s.Option_Geo->isChecked());
+    EXPECT_TRUE(st.s.Check_Helio->isChecked());
+    EXPECT_EQ(st.s.Label_Distance->text(), "Satellite--Planet Distance:");
+    EXPECT_EQ(st.s.Label_Units->text(), "(in units of the circular velocity)");
+    EXPECT_FALSE(st.s.Frame_Units->isVisible());
+    EXPECT_TRUE(st.m.TimeMarksOn());
+    EXPECT_NEAR(st.m.Period, 8.25550, 1e-5);
+    EXPECT_NEAR(st.m.TimeStep, 6.8796e-5, 1e-9);
+}
+
+TEST(ThreeSettings, MenusOfTheWindow)
+{
+    Started st;
+    QStringList options, ticked;
+    QMenu* optionsMenu = nullptr;
+    QAction* help = nullptr;
+    for (QAction* a : st.s.menuBar()->actions()) {
+        if (a->text() == "&Options") optionsMenu = a->menu();
+        if (a->text() == "&Help") help = a;
+    }
+    ASSERT_NE(optionsMenu, nullptr);
+    for (QAction* a : optionsMenu->actions()) {
+        options << a->text();
+        if (a->isChecked()) ticked << a->text();
+        EXPECT_EQ(a->menu(), nullptr) << a->text().toStdString(); // no sub-items
+    }
+    EXPECT_EQ(options, QStringList({"&Dark Sky", "&Stars in the Sky", "&Bright Head", "Time &Marks",
+                                    "&Osculating Orbit", "&Traces", "So&unds", "Thick &Curves"}));
+    EXPECT_EQ(ticked, QStringList({"&Dark Sky", "&Stars in the Sky", "Time &Marks", "&Osculating Orbit",
+                                   "&Traces", "So&unds"}));
+    // Help is one item of the menu bar.
+    ASSERT_NE(help, nullptr);
+    EXPECT_EQ(help->menu(), nullptr);
+
+    // Time Marks toggles the flag and nothing else.
+    const int steps = st.m.StepsPerMonth(), months = st.m.MonthsPerYear();
+    st.s.Mnu_Marks->trigger();
+    EXPECT_FALSE(st.m.TimeMarksOn());
+    st.s.Mnu_Marks->trigger();
+    EXPECT_TRUE(st.m.TimeMarksOn());
+    EXPECT_EQ(st.m.StepsPerMonth(), steps);
+    EXPECT_EQ(st.m.MonthsPerYear(), months);
+}
+
+TEST(ThreeSettings, UnitFrameIsOfferedOnlyWhileTheVelocityRowHasTheFocus)
+{
+    Started st;
+    BoxRecorder rec;
+    st.enter(RowMass, "0.5");
+    st.enter(RowDistance, "0.3");
+    ASSERT_TRUE(st.m.UnitChoice);
+
+    st.focus(st.s.Text[RowVelsat]);
+    EXPECT_TRUE(st.s.Frame_Units->isVisible());
+    st.focus(st.s.Text[RowMass]);
+    EXPECT_FALSE(st.s.Frame_Units->isVisible());
+    st.focus(st.s.Scroll[RowVelsat]);
+    EXPECT_TRUE(st.s.Frame_Units->isVisible());
+    st.focus(st.s.Scroll[RowAngle]);
+    EXPECT_FALSE(st.s.Frame_Units->isVisible());
+
+    // Choosing the centre of mass hides it, and there it is not offered.
+    st.focus(st.s.Text[RowVelsat]);
+    ASSERT_TRUE(st.s.Frame_Units->isVisible());
+    st.chooseFrame(StartFrameCenter);
+    EXPECT_FALSE(st.s.Frame_Units->isVisible());
+    st.focus(st.s.Text[RowVelsat]);
+    EXPECT_FALSE(st.s.Frame_Units->isVisible());
+
+    // Back in the planet's frame, beyond the planet--star distance: not offered.
+    st.chooseFrame(StartFrameGeo);
+    st.enter(RowDistance, "1.2");
+    st.focus(st.s.Text[RowVelsat]);
+    EXPECT_FALSE(st.s.Frame_Units->isVisible());
+    EXPECT_TRUE(rec.calls.isEmpty());
+}
+
+TEST(ThreeSettings, UnitOptionsSetTheUnitAndItsLabel)
+{
+    Started st;
+    st.enter(RowMass, "0.5");
+    st.focus(st.s.Text[RowVelsat]);
+    ASSERT_TRUE(st.s.Frame_Units->isVisible());
+
+    st.s.Option_Velhelio->click();
+    EXPECT_FALSE(st.m.SatelliteUnits);
+    EXPECT_EQ(st.s.Label_Units->text(), PlanetUnits);
+    st.s.Option_Velgeo->click();
+    EXPECT_TRUE(st.m.SatelliteUnits);
+    EXPECT_EQ(st.s.Label_Units->text(), SatUnits);
+}
+
+TEST(ThreeSettings, DistanceIsHeldWithinItsRangeAndOffTheSurfaces)
+{
+    struct Case {
+        int frame;
+        const char* typed;
+        const char* message; // empty: accepted
+        double value;        // the distance afterwards
+        int bar;
+        const char* box;
+    };
+    const Case cases[] = {
+        {StartFrameGeo, "4",
+         "Admissible values of distance should not exceed 3.5 (in units of the Planet -- Star distance).", 3.5, 30000,
+         "3.5"},
+        {StartFrameCenter, "4",
+         "Admissible values of distance should not exceed 3.5 (in units of the Planet -- Star distance).", 3.5, 30000,
+         "3.5"},
+        {StartFrameGeo, "0.01",
+         "Initial distance can not be smaller than the planet's radius 0.015 (in units of the planet -- star "
+         "distance).",
+         0.015, 500, "0.015"},
+        {StartFrameHelio, "0.01",
+         "Initial distance can not be smaller than the star's radius 0.025 (in units of the Planet -- Star "
+         "distance).",
+         0.025, 500, "0.025"},
+        // Accepted: no lower limit at the centre of mass, none above a surface.
+        {StartFrameCenter, "0.01", "", 0.01, 500, "0.01"},
+        {StartFrameGeo, "0.02", "", 0.02, 500, "0.02"},
+        {StartFrameHelio, "3.2", "", 3.2, 30000, "3.2"},
+    };
+    for (const Case& c : cases) {
+        Started st;
+        BoxRecorder rec;
+        st.chooseFrame(c.frame);
+        st.enter(RowDistance, c.typed);
+        if (*c.message) {
+            ASSERT_EQ(rec.calls.size(), 1) << c.typed;
+            EXPECT_EQ(rec.calls[0].text, c.message);
+            EXPECT_EQ(rec.calls[0].title, "Distance of the Satellite");
+            EXPECT_EQ(rec.calls[0].style, vbExclamation);
+        } else {
+            EXPECT_TRUE(rec.calls.isEmpty()) << c.typed;
+        }
+        EXPECT_DOUBLE_EQ(st.m.SatelliteDistance(), c.value) << c.typed;
+        EXPECT_EQ(st.s.Scroll[RowDistance]->Value(), c.bar) << c.typed;
+        EXPECT_EQ(st.s.Text[RowDistance]->text(), c.box) << c.typed;
+        // The start follows the distance that the box shows.
+        const double origin = c.frame == StartFrameGeo     ? st.m.HeavierFraction
+                              : c.frame == StartFrameHelio ? -st.m.LighterFraction
+                                                           : 0;
+        EXPECT_NEAR(st.m.InitialY, origin + c.value, 1e-12) << c.typed;
+    }
+}
+
+TEST(ThreeSettings, StarRadiusRefusal)
+{
+    Started st;
+    BoxRecorder rec;
+    st.enter(RowStarRadius, "0.5");
+    ASSERT_EQ(rec.calls.size(), 1);
+    EXPECT_EQ(rec.calls[0].text,
+              "Admissible values are between 0.01 and 0.1 (in units of the Planet -- Satellite StarRadius).");
+    EXPECT_EQ(rec.calls[0].title, "Radius of the Star");
+    EXPECT_DOUBLE_EQ(st.m.StarRadius(), 0.1);
+}
+
+TEST(ThreeSettings, StartFramesShowTheirLabelsAndAbsoluteSpeeds)
+{
+    Started st;
+    BoxRecorder rec;
+    st.chooseFrame(StartFrameCenter);
+    EXPECT_EQ(st.s.Label_Distance->text(), "Satellite - C-of-M Distance:");
+    EXPECT_EQ(st.s.Label_Units->text(), PlanetUnits);
+    // The speed at the centre of mass is the start speed itself.
+    EXPECT_DOUBLE_EQ(st.m.SatelliteVelocity(), st.m.CenSpeed);
+    EXPECT_EQ(st.s.Text[RowVelsat]->text(),
+              QString::fromStdString(orr::Format(st.m.SatelliteVelocity(), "#0.0########")));
+    st.chooseFrame(StartFrameHelio);
+    EXPECT_EQ(st.s.Label_Distance->text(), "Satellite -- Star Distance:");
+    EXPECT_DOUBLE_EQ(st.m.SatelliteVelocity(), st.m.HelioSpeed);
+    st.chooseFrame(StartFrameGeo);
+    EXPECT_EQ(st.s.Label_Distance->text(), "Satellite--Planet Distance:");
+    EXPECT_EQ(st.s.Label_Units->text(), SatUnits);
+    EXPECT_EQ(st.s.Text[RowDistance]->text(), "0.3");
+    EXPECT_NEAR(st.m.SatelliteVelocity(), 1, 1e-12);
+
+    // Any mass of the planet may start in its frame.
+    st.chooseFrame(StartFrameCenter);
+    st.enter(RowMass, "0.005");
+    st.chooseFrame(StartFrameGeo);
+    EXPECT_TRUE(rec.calls.isEmpty());
+    EXPECT_TRUE(st.s.Option_Geo->isChecked());
+    EXPECT_TRUE(st.m.StartGeo);
+}
+
+TEST(ThreeSettings, OnlyAnEnteredMassTooLightForTheUnitSwitchesIt)
+{
+    struct Case {
+        const char* typed;
+        bool satelliteUnits;
+        QString label;
+    };
+    // Typing 0.5 passes through "0" (a massless planet) on the way.
+    const Case cases[] = {{"0.5", true, SatUnits}, {"0.0005", false, PlanetUnits}, {"0.002", true, SatUnits}};
+    for (const Case& c : cases) {
+        Started st;
+        st.chooseFrame(StartFrameGeo); // sets the unit label
+        ASSERT_EQ(st.s.Label_Units->text(), SatUnits);
+        st.enter(RowMass, c.typed);
+        EXPECT_EQ(st.m.SatelliteUnits, c.satelliteUnits) << c.typed;
+        EXPECT_EQ(st.s.Label_Units->text(), c.label) << c.typed;
+        EXPECT_EQ(st.s.Option_Velgeo->isChecked(), c.satelliteUnits) << c.typed;
+        // The start is read in the unit shown.
+        const double unit = c.satelliteUnits ? std::sqrt(st.m.LighterFraction / 0.3) : st.m.HeavierFraction;
+        EXPECT_NEAR(st.m.GeoSpeed, unit, 1e-12) << c.typed;
+    }
+}
+
+TEST(ThreeSettings, CancelRestoresTheValuesAndTheUnitOfTheLastActivation)
+{
+    Started st;
+    BoxRecorder rec;
+    st.enter(RowDistance, "3.2");
+    st.s.Form_Activate();
+    ASSERT_TRUE(st.m.SatelliteUnits);
+    st.enter(RowMass, "0.5");
+    st.enter(RowDistance, "0.5");
+    st.focus(st.s.Text[RowVelsat]);
+    st.s.Option_Velhelio->click();
+    ASSERT_FALSE(st.m.SatelliteUnits);
+
+    st.s.Command_Cancel_Click();
+    EXPECT_TRUE(st.m.SatelliteUnits);
+    EXPECT_TRUE(st.s.Option_Velgeo->isChecked());
+    EXPECT_DOUBLE_EQ(st.m.SatelliteDistance(), 3.2);
+    EXPECT_EQ(st.s.Scroll[RowDistance]->Value(), 30000); // the bar's right end
+    EXPECT_EQ(st.s.Text[RowDistance]->text(), "3.2");
+    EXPECT_DOUBLE_EQ(st.m.MassRatio, 0.3333333333333333);
+    EXPECT_FALSE(st.s.isVisible()); // Cancel presses OK, which closes the panel
+    EXPECT_TRUE(rec.calls.isEmpty());
+}
+
+TEST(ThreeSettings, OkOpensTheChosenWindowOrRefusesAnUndefinedStart)
+{
+    Started st;
+    BoxRecorder rec;
+    // Every two-pane window is opened with the settings window already out
+    // of the way (OK hides it at its end in any case).
+    struct ShowSpy : QObject {
+        QWidget* settings;
+        int shownWithSettings = -1;
+        explicit ShowSpy(QWidget* s) : settings(s) {}
+        bool eventFilter(QObject*, QEvent* e) override
+        {
+            if (e->type() == QEvent::Show) shownWithSettings = settings->isVisible();
+            return false;
+        }
+    } spy(&st.s);
+    static_cast<QWidget*>(st.program.Views->view(circumbin::HelCenView))->installEventFilter(&spy);
+    st.s.show();
+    st.s.Check_Helio->setChecked(true);
+    st.s.Check_Center->setChecked(true);
+    st.s.Command_Ok_Click();
+    EXPECT_TRUE(st.m.HelCenShown);
+    EXPECT_EQ(spy.shownWithSettings, 0);
+    EXPECT_FALSE(st.s.isVisible());
+    EXPECT_FALSE(st.m.GeoWindowOn || st.m.HelWindowOn);
+
+    // Values that no field admits (an example could bring them) are refused
+    // and the run stays as it was.
+    st.s.show();
+    st.m.PlanetVelocity() = 1.5;
+    st.m.NewSettings = false;
+    st.s.Command_Ok_Click();
+    ASSERT_EQ(rec.calls.size(), 1);
+    EXPECT_EQ(rec.calls[0].style, vbCritical);
+    EXPECT_EQ(rec.calls[0].title, " Planet and a Satellite -- Settings");
+    EXPECT_FALSE(st.m.NewSettings);
+    EXPECT_TRUE(st.s.isVisible());
+}
+
+TEST(ThreeSettings, OnlyTheUserClosesTheWindow)
+{
+    Started st;
+    EXPECT_FALSE(st.s.close());
+    EXPECT_TRUE(st.s.isVisible());
+}
