@@ -9,7 +9,8 @@ cd "$(dirname "$0")"
 mode=${1:-run}
 
 packages=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev
-          libgtest-dev libbenchmark-dev fonts-liberation clang libclang-rt-14-dev)
+          libgtest-dev libbenchmark-dev fonts-liberation clang libclang-rt-14-dev
+          poppler-utils)
 
 missing=()
 for p in "${packages[@]}"; do

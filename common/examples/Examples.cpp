@@ -480,6 +480,12 @@ void Examples::AskSaveChanges()
 
 void Examples::ShowExamplesHelp()
 {
+    box(ExamplesHelpText(QStringLiteral("It is also possible to edit names and descriptions of existing examples. ")),
+        vbExclamation, QString::fromLatin1(Title));
+}
+
+QString Examples::ExamplesHelpText(const QString& editingSentence)
+{
     const QString twoLines = QStringLiteral("\n\n");
     QString text =
         QStringLiteral("To load an example into the 'Settings' panel, select it in the list and ") +
@@ -496,10 +502,10 @@ void Examples::ShowExamplesHelp()
         QStringLiteral("wish to include into the set.  Then give a short name to the example ") +
         QStringLiteral("and add a description, typing it into the text box.  Click on the ") +
         QStringLiteral("button 'Ok' when ready.  You can move examples up or down in the list. ") +
-        QStringLiteral("It is also possible to edit names and descriptions of existing examples. ") + twoLines +
+        editingSentence + twoLines +
         QStringLiteral("You can create additional sets of examples and save them in files by using ") +
         QStringLiteral("'Save As ... ' menu item.  To load your sets, use 'Open Examples' item. ");
-    box(text, vbExclamation, QString::fromLatin1(Title));
+    return text;
 }
 
 // ---------------------------------------------------------------------------
@@ -584,9 +590,11 @@ void Examples::Form_Activate()
 bool Examples::Form_QueryUnload(UnloadMode mode)
 {
     if (Dirty) AskSaveChanges();
-    // At the program's end there is no window to return to.
+    // The close box only hides the window. At the program's end there is no
+    // window to return to, and the unload passes once the question was asked:
+    // refusing it would keep the program from ending.
     if (mode == UnloadMode::ControlMenu) Command_Cancel_Click();
-    return true;
+    return mode == UnloadMode::ControlMenu;
 }
 
 void Examples::List1_Click()

@@ -153,6 +153,10 @@ protected:
     void EndCommentEditing();
     // Applies the record at a list index under the error trap.
     void ApplySelected(int index);
+    // The text of the help box; its fifth paragraph ends with the sentence
+    // on editing names and descriptions, which the programs write alike but
+    // for its trailing blanks.
+    static QString ExamplesHelpText(const QString& editingSentence);
     // Saves over SetFile, unless SetFile is a set that came with the program
     // and the user did not choose it in Save As: then Save As.
     void SaveOverSetFile();

@@ -32,32 +32,32 @@ bool NumericKeyAllowed(const QString& text, int cursor, bool hasSelection, QChar
     return false;
 }
 
-NumericField::NumericField(QLineEdit* text, HScrollBar* bar, const FieldSpec& spec, QObject* parent)
-    : QObject(parent), text_(text), bar_(bar), spec_(spec)
+NumericField::NumericField(QLineEdit* text, HScrollBar* bar, const FieldDesign& design, QObject* parent)
+    : QObject(parent), text_(text), bar_(bar), design_(design)
 {
-    double a = spec_.Min * spec_.Factor, b = spec_.Max * spec_.Factor;
+    double a = design_.Min * design_.Factor, b = design_.Max * design_.Factor;
     bar_->setRange(CInt(a), CInt(b));
-    bar_->setSmallChange(spec_.SmallChange);
-    bar_->setLargeChange(spec_.LargeChange);
-    value_ = spec_.Min;
+    bar_->setSmallChange(design_.SmallChange);
+    bar_->setLargeChange(design_.LargeChange);
+    value_ = design_.Min;
     text_->installEventFilter(this);
 
     bar_->onChange = [this] {
         if (syncing_) return;
-        value_ = bar_->Value() / spec_.Factor;
+        value_ = bar_->Value() / design_.Factor;
         showValue();
         if (onChange) onChange();
     };
     bar_->onScroll = [this] {
         // While the thumb moves the box follows it.
         syncing_ = true;
-        text_->setText(QString::fromStdString(Format(bar_->Value() / spec_.Factor, spec_.Pattern)));
+        text_->setText(QString::fromStdString(Format(bar_->Value() / design_.Factor, design_.Pattern)));
         syncing_ = false;
     };
     connect(text_, &QLineEdit::textEdited, this, [this](const QString&) {
         if (text_->text().isEmpty()) return;
         double v = typedValue();
-        if (v < spec_.Min || v > spec_.Max) return; // judged when the field is left
+        if (v < design_.Min || v > design_.Max) return; // judged when the field is left
         value_ = v;
         syncing_ = true;
         bar_->setValue(barValueFor(v));
@@ -78,21 +78,21 @@ int NumericField::barValueFor(double v) const
 {
     // Clamped in double precision first: a typed value can never overflow
     // the bar's 16 bits.
-    double lo = std::min(spec_.Min, spec_.Max), hi = std::max(spec_.Min, spec_.Max);
-    return CInt(std::clamp(v, lo, hi) * spec_.Factor);
+    double lo = std::min(design_.Min, design_.Max), hi = std::max(design_.Min, design_.Max);
+    return CInt(std::clamp(v, lo, hi) * design_.Factor);
 }
 
 void NumericField::showValue()
 {
     syncing_ = true;
-    text_->setText(QString::fromStdString(Format(value_, spec_.Pattern)));
+    text_->setText(QString::fromStdString(Format(value_, design_.Pattern)));
     syncing_ = false;
 }
 
 void NumericField::setValue(double v)
 {
     if (!std::isfinite(v)) return;
-    double lo = std::min(spec_.Min, spec_.Max), hi = std::max(spec_.Min, spec_.Max);
+    double lo = std::min(design_.Min, design_.Max), hi = std::max(design_.Min, design_.Max);
     v = std::clamp(v, lo, hi);
     bar_->setValue(barValueFor(v)); // runs the bar's handler, which writes the box
     value_ = v;                     // the exact value, not the bar's rounded one
@@ -101,9 +101,9 @@ void NumericField::setValue(double v)
 
 QString NumericField::rangeMessage() const
 {
-    if (!spec_.Message.isEmpty()) return spec_.Message;
-    return QStringLiteral("Admissible values are between ") + boundText(spec_.Min) + QStringLiteral(" and ") +
-           boundText(spec_.Max);
+    if (!design_.Message.isEmpty()) return design_.Message;
+    return QStringLiteral("Admissible values are between ") + boundText(design_.Min) + QStringLiteral(" and ") +
+           boundText(design_.Max);
 }
 
 bool NumericField::check()
@@ -114,7 +114,7 @@ bool NumericField::check()
         return true;
     }
     double v = typedValue();
-    if (v >= spec_.Min && v <= spec_.Max) {
+    if (v >= design_.Min && v <= design_.Max) {
         if (v != value_) {
             value_ = v;
             syncing_ = true;
@@ -125,9 +125,9 @@ bool NumericField::check()
         return true;
     }
     checking_ = true;
-    MsgBox(rangeMessage(), vbExclamation, spec_.Title);
-    if (spec_.Clamp) {
-        double bound = v < spec_.Min ? spec_.Min : spec_.Max;
+    MsgBox(rangeMessage(), vbExclamation, design_.Title);
+    if (design_.Clamp) {
+        double bound = v < design_.Min ? design_.Min : design_.Max;
         setValue(bound);
         if (onChange) onChange();
     } else {
@@ -153,7 +153,7 @@ bool NumericField::eventFilter(QObject* o, QEvent* e)
             k->key() == Qt::Key_Tab || k->key() == Qt::Key_Backtab || (k->modifiers() & Qt::ControlModifier))
             return false; // navigation, editing and shortcuts pass
         if (!NumericKeyAllowed(text_->text(), text_->cursorPosition(), text_->hasSelectedText(), t.at(0),
-                               spec_.Signed))
+                               design_.Signed))
             return true;
         return false;
     }

@@ -17,7 +17,7 @@
 
 namespace orr {
 
-struct FieldSpec {
+struct FieldDesign {
     QString Title;          // the quantity: title of the range message
     double Min = 0, Max = 1; // admissible values
     double Factor = 1000;   // bar value = value x factor
@@ -35,13 +35,13 @@ bool NumericKeyAllowed(const QString& text, int cursor, bool hasSelection, QChar
 class NumericField : public QObject {
     Q_OBJECT
 public:
-    NumericField(QLineEdit* text, HScrollBar* bar, const FieldSpec& spec, QObject* parent = nullptr);
+    NumericField(QLineEdit* text, HScrollBar* bar, const FieldDesign& design, QObject* parent = nullptr);
 
     double value() const { return value_; }
     // Sets the value from code: box and bar follow through their handlers and
     // the exact value is kept afterwards (the bar holds only a rounded copy).
     void setValue(double v);
-    const FieldSpec& spec() const { return spec_; }
+    const FieldDesign& design() const { return design_; }
     QLineEdit* textBox() const { return text_; }
     HScrollBar* bar() const { return bar_; }
 
@@ -63,7 +63,7 @@ private:
 
     QLineEdit* text_;
     HScrollBar* bar_;
-    FieldSpec spec_;
+    FieldDesign design_;
     double value_ = 0;
     bool syncing_ = false;
     bool checking_ = false;

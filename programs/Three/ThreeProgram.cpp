@@ -2,7 +2,12 @@
 
 #include "About.h"
 #include "DecimalCommaTest.h"
+#include "PrintJobHost.h"
+#include "SettingsExampleHost.h"
 #include "System.h"
+#include "ThreeExampleRecord.h"
+#include "ThreeExamples.h"
+#include "ThreePrintProfile.h"
 #include "ThreeViewProfile.h"
 #include "ViewSet.h"
 #include "settings/Form_Settings.h"
@@ -11,15 +16,30 @@
 
 namespace three {
 
-ThreeProgram::ThreeProgram() : Profile(MakeThreeViewProfile(M)), ViewSpecs(ThreeWindowSpecs())
+// The record of the example library with the hand-over to the settings
+// window.
+class ThreeExampleHost : public circumbin::SettingsExampleHost<ThreeExampleRecord> {
+public:
+    using SettingsExampleHost::SettingsExampleHost;
+};
+
+ThreeProgram::ThreeProgram() : Profile(MakeThreeViewProfile(M)), ViewDesigns(ThreeWindowDesigns())
 {
-    Views = std::make_unique<circumbin::ViewSet>(M, Profile, ViewSpecs.data());
+    Views = std::make_unique<circumbin::ViewSet>(M, Profile, ViewDesigns.data());
     Settings = std::make_unique<Form_Settings>(M, *Views);
+    ExampleHost = std::make_unique<ThreeExampleHost>(M, *Settings);
+    ExamplesWindow = std::make_unique<ThreeExamples>(*ExampleHost);
+    ExampleHost->Library = ExamplesWindow.get();
+    auto showExamples = [this] { ExamplesWindow->Show(); };
+    Views->ShowExamples = showExamples;
+    Settings->ShowExamples = showExamples;
     Views->ShowSettingsWindow = [this] {
         Settings->show();
         Settings->raise();
         Settings->activateWindow();
     };
+    PrintJob = std::make_unique<circumbin::PrintJobHost>(M, *Views, Views->ShowSettingsWindow, ThreePrintProfile());
+    Views->ShowPrintJob = [this] { PrintJob->PrintItem(); };
     Views->ExitProgram = [this] { ExitProgram(); };
     Views->ShowAbout = [this] { ShowAbout(); };
     Settings->ExitProgram = [this] { ExitProgram(); };
@@ -38,16 +58,26 @@ void ThreeProgram::Main(const QString& commandLine)
     M.MonthsPerYear() = 12;
     M.SubstepsPerStep = 100;
     Settings->Form_Load();
-    // A number on the command line names an example of the basic set, which
-    // the example library applies; without the library the program starts
-    // as without a number. AutoRegion stays as OK set it.
-    (void)commandLine;
+    if (!commandLine.trimmed().isEmpty()) {
+        // The example of the basic set that the number names is applied and
+        // its view window opened; the run waits for Go. AutoRegion stays as
+        // OK set it.
+        ExamplesWindow->Load(commandLine);
+        return;
+    }
     Settings->show();
     Settings->raise();
     Settings->activateWindow();
 }
 
-void ThreeProgram::ExitProgram() { QApplication::quit(); }
+void ThreeProgram::ExitProgram()
+{
+    // The library may ask to save a changed custom set first.
+    if (ExamplesWindow->IsLoaded() && ExamplesWindow->Unload()) return;
+    // A figure still on the sheet is ended, not lost; a data file is closed.
+    PrintJob->ProgramEnding();
+    QApplication::quit();
+}
 
 void ThreeProgram::ShowAbout() { orr::ShowAbout(Profile.aboutText); }
 

@@ -4,7 +4,7 @@
 
 #include "THREEL.h"
 #include "ViewProfile.h"
-#include "WindowSpec.h"
+#include "WindowDesign.h"
 
 #include <QString>
 #include <array>
@@ -12,11 +12,14 @@
 
 namespace circumbin {
 class ViewSet;
+class PrintJobHost;
 }
 
 namespace three {
 
 class Form_Settings;
+class ThreeExampleHost;
+class ThreeExamples;
 
 class ThreeProgram {
 public:
@@ -25,17 +28,23 @@ public:
 
     // The start procedure: the start-up test of the locale, the program's
     // folder as the current folder, the help topic, Three's start values,
-    // then the settings window, whose hook starts the default run.
+    // then the settings window, whose hook starts the default run, and the
+    // example of the basic set that the command line names.
     void Main(const QString& commandLine);
-    // Ends the program.
+    // Closes the example library (which may offer to save its custom set)
+    // and ends the program.
     void ExitProgram();
     void ShowAbout();
 
     THREEL M;
     circumbin::ViewProfile Profile;
-    std::array<circumbin::WindowSpec, circumbin::ViewCount> ViewSpecs;
+    std::array<circumbin::WindowDesign, circumbin::ViewCount> ViewDesigns;
     std::unique_ptr<circumbin::ViewSet> Views;
     std::unique_ptr<Form_Settings> Settings;
+    // The print-job dialog with the figure and the data file, one per run.
+    std::unique_ptr<circumbin::PrintJobHost> PrintJob;
+    std::unique_ptr<ThreeExampleHost> ExampleHost;
+    std::unique_ptr<ThreeExamples> ExamplesWindow;
 };
 
 } // namespace three

@@ -6,7 +6,7 @@
 
 #include "THREEL.h"
 #include "ViewProfile.h"
-#include "WindowSpec.h"
+#include "WindowDesign.h"
 
 #include <array>
 
@@ -17,6 +17,6 @@ namespace three {
 circumbin::ViewProfile MakeThreeViewProfile(const THREEL& module);
 
 // The six view windows by view code, with Three's caption.
-std::array<circumbin::WindowSpec, circumbin::ViewCount> ThreeWindowSpecs();
+std::array<circumbin::WindowDesign, circumbin::ViewCount> ThreeWindowDesigns();
 
 } // namespace three

@@ -6,6 +6,7 @@
 #include "Examples.h"
 #include "Form_Settings.h"
 #include "PrintJobHost.h"
+#include "SettingsExampleHost.h"
 #include "System.h"
 #include "ViewSet.h"
 
@@ -13,34 +14,20 @@
 
 namespace circumbin {
 
-// The record of the example library with the hand-over to the windows: an
-// applied example is shown in the settings window, whose hook presses OK
-// once after a double-click or a command line.
-class CircumbinExampleHost : public CircumbinExampleRecord {
+// The record of the example library with the hand-over to the settings
+// window.
+class CircumbinExampleHost : public SettingsExampleHost<CircumbinExampleRecord> {
 public:
-    CircumbinExampleHost(CircumbinProgram& p) : CircumbinExampleRecord(p.M), program(p) {}
-    void ExampleApplied(int) override
-    {
-        program.ExamplesWindow->hide();
-        program.Settings->showNormal();
-        program.Settings->raise();
-        program.Settings->hook();
-    }
-    void ReturnToProgram() override
-    {
-        program.Settings->showNormal();
-        program.Settings->raise();
-        program.Settings->activateWindow();
-    }
-    CircumbinProgram& program;
+    using SettingsExampleHost::SettingsExampleHost;
 };
 
 CircumbinProgram::CircumbinProgram()
 {
     Views = std::make_unique<ViewSet>(M);
     Settings = std::make_unique<Form_Settings>(M, *Views);
-    ExampleHost = std::make_unique<CircumbinExampleHost>(*this);
+    ExampleHost = std::make_unique<CircumbinExampleHost>(M, *Settings);
     ExamplesWindow = std::make_unique<orr::Examples>(*ExampleHost);
+    ExampleHost->Library = ExamplesWindow.get();
     auto showExamples = [this] { ExamplesWindow->Show(); };
     Views->ShowExamples = showExamples;
     Settings->ShowExamples = showExamples;

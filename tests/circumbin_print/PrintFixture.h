@@ -1,56 +1,20 @@
 // What the print tests share: a started circumbin printing into PDF files in
 // a fresh folder, message boxes answered by the start of their text, and the
-// printed pages read back.
+// printed pages read back (PrintedPage.h).
 #pragma once
 
-#include "BoxRecorder.h"
 #include "CircumbinProgram.h"
-#include "Dialogs.h"
 #include "Numbers.h"
 #include "PrintJobHost.h"
 #include "PrintSet.h"
+#include "PrintedPage.h"
 #include "Printer.h"
 #include "ViewSet.h"
 #include "ViewWindow.h"
 
 #include <QDir>
-#include <QFile>
-#include <QImage>
-#include <QMap>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <memory>
-
-// Records every box; a box whose text starts with a scripted prefix gets that
-// answer, every other box OK (input boxes: `text`).
-struct ScriptedBoxes : BoxRecorder {
-    QMap<QString, int> answers;
-    ScriptedBoxes()
-    {
-        orr::SetBoxHandler([this](const orr::BoxCall& c) {
-            calls.append(c);
-            orr::BoxAnswer a;
-            a.button = orr::vbOK;
-            a.text = text;
-            for (auto it = answers.cbegin(); it != answers.cend(); ++it)
-                if (c.text.startsWith(it.key())) a.button = it.value();
-            return a;
-        });
-    }
-    int count(const QString& prefix) const
-    {
-        int n = 0;
-        for (const auto& c : calls)
-            if (c.text.startsWith(prefix)) ++n;
-        return n;
-    }
-    const orr::BoxCall* find(const QString& prefix) const
-    {
-        for (const auto& c : calls)
-            if (c.text.startsWith(prefix)) return &c;
-        return nullptr;
-    }
-};
 
 // The questions of the Print item.
 inline const QString LongQuestion = QStringLiteral("The hard copy will display");
@@ -87,7 +51,7 @@ struct PrintingProgram {
     circumbin::ViewWindow& view(int code)
     {
         circumbin::ViewWindow& w = shown();
-        if (w.spec.code != code) w.SwitchTo(code);
+        if (w.design.code != code) w.SwitchTo(code);
         return *program->Views->view(code);
     }
     void steps(circumbin::ViewWindow& w, long n)
@@ -103,55 +67,3 @@ struct PrintingProgram {
         return orr::Printer::instance().lastOutputFile();
     }
 };
-
-inline int PdfPages(const QString& file)
-{
-    QProcess p;
-    p.start(QStringLiteral("pdfinfo"), {file});
-    p.waitForFinished(20000);
-    for (const QString& line : QString::fromLatin1(p.readAllStandardOutput()).split('\n'))
-        if (line.startsWith(QStringLiteral("Pages:"))) return line.mid(6).trimmed().toInt();
-    return -1;
-}
-
-// The first page rendered at `dpi` without smoothing.
-inline QImage RenderFirstPage(const QString& file, int dpi)
-{
-    QTemporaryDir out;
-    const QString prefix = QDir(out.path()).filePath(QStringLiteral("page"));
-    QProcess p;
-    p.start(QStringLiteral("pdftoppm"), {"-png", "-r", QString::number(dpi), "-f", "1", "-l", "1", "-singlefile", "-aa",
-                                         "no", "-aaVector", "no", file, prefix});
-    p.waitForFinished(60000);
-    return QImage(prefix + QStringLiteral(".png"));
-}
-
-// A point in printer pixels on the page rendered at `dpi`: the printer's
-// pixels start at its printable area, inside the sheet's margins.
-inline QPoint OnRenderedPage(QPointF printerPixel, int dpi)
-{
-    orr::Printer& p = orr::Printer::instance();
-    const auto mode = p.scaleMode();
-    p.setScaleMode(orr::ScaleMode::Twips);
-    const double marginX = (p.Width() - p.ScaleWidth()) / 2, marginY = (p.Height() - p.ScaleHeight()) / 2;
-    p.setScaleMode(mode);
-    const double k = dpi / 1440.0, tpp = p.TwipsPerPixelX();
-    return QPoint(int((marginX + printerPixel.x() * tpp) * k), int((marginY + printerPixel.y() * tpp) * k));
-}
-
-// Dark pixels within `radius` of a point.
-inline int InkNear(const QImage& img, QPoint at, int radius = 1)
-{
-    int n = 0;
-    for (int y = at.y() - radius; y <= at.y() + radius; ++y)
-        for (int x = at.x() - radius; x <= at.x() + radius; ++x)
-            if (img.rect().contains(x, y) && qGray(img.pixel(x, y)) < 160) ++n;
-    return n;
-}
-
-inline QByteArray ReadFile(const QString& file)
-{
-    QFile f(file);
-    if (!f.open(QIODevice::ReadOnly)) return {};
-    return f.readAll();
-}

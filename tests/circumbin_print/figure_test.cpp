@@ -64,7 +64,7 @@ TEST(PrintFigure, DefaultRunIsPrintedWithItsStarOrbitAndTrace)
 {
     PrintingProgram p;
     ViewWindow& w = p.shown();
-    ASSERT_EQ(w.spec.code, HelioView);
+    ASSERT_EQ(w.design.code, HelioView);
     Circumbin1 replay = *p.m; // the same run, integrated again below
     const long revolution = static_cast<long>(p.m->StepsPerSection) * p.m->SectionsPerRevolution;
     p.steps(w, revolution);

@@ -635,3 +635,27 @@ TEST_F(ExamplesWindowTest, MissingBasicSetIsAskedForAndNoKeepsTheWindowAway)
     EXPECT_TRUE(w.CustomMode);
     EXPECT_TRUE(w.Mnu_Edit->isEnabled());
 }
+
+TEST_F(ExamplesWindowTest, ProgramEndAsksOnceForAChangedSetAndUnloadsWhateverTheAnswer)
+{
+    writeSet("fake_1.dat", "Two", numbered(2));
+    for (int answer : {vbNo, vbYes}) {
+        SCOPED_TRACE(answer);
+        Examples& w = open();
+        w.Show();
+        boxes.answer(vbOK, "Mine");
+        w.Mnu_Create_Click();
+        w.Command_OK_Click();
+        ASSERT_TRUE(w.Dirty);
+        boxes.calls.clear();
+        boxes.answer(answer); // save? Yes leads to the save dialog, cancelled
+        // A refusal here would keep the program from ever ending.
+        EXPECT_FALSE(w.Unload());
+        ASSERT_GE(boxes.calls.size(), 1);
+        EXPECT_TRUE(boxes.calls[0].text.startsWith("You have changed the custom set of examples"));
+        EXPECT_EQ(boxes.calls.size(), answer == vbYes ? 2 : 1);
+        EXPECT_FALSE(w.IsLoaded());
+        EXPECT_FALSE(w.isVisible());
+        EXPECT_EQ(host.Returns, 0); // no window to go back to
+    }
+}

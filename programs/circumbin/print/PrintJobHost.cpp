@@ -79,7 +79,7 @@ void PrintJobHost::ShowPrintInfo() { orr::MsgBox(PrintInfoText(), orr::vbInforma
 
 void PrintJobHost::PrintItem(ViewWindow& w)
 {
-    const int code = w.spec.code;
+    const int code = w.design.code;
     if (code == HelGeoView && !P.HelGeoShowsInfo) return;
     if (IsTwoPane(code)) {
         ShowPrintInfo();

@@ -10,7 +10,7 @@
 // image and a benchmark draw the same figure.
 #pragma once
 
-#include "WindowSpec.h"
+#include "WindowDesign.h"
 
 #include <QPoint>
 #include <QPointF>

@@ -22,11 +22,8 @@ QString CircumbinQuestion(const Circumbin1& m, int)
                QStringLiteral(" revolutions (up to ") +
                QStringLiteral("the current time of the simulation).  Does this time interval ") +
                QStringLiteral("satisfy you?");
-    return QStringLiteral("To print out the trajectory, you should first perform the simulation of motion ") +
-           QStringLiteral("during the time interval which you would like to be displayed on the hard copy ") +
-           QStringLiteral("(this is necessary for determination of the scales), and only then click ") +
-           QStringLiteral("on the menu item <Print>.  Presently you have performed the simulation ") +
-           QStringLiteral("only for a ") + QString::fromStdString(orr::Format(revolutions, "0.0")) +
+    return SimulateFirstText() + QStringLiteral("only for a ") +
+           QString::fromStdString(orr::Format(revolutions, "0.0")) +
            QStringLiteral(" portion of one revolution.  Does this time interval ") + QStringLiteral("satisfy you?");
 }
 
@@ -69,6 +66,14 @@ const PrintRunProfile& CircumbinPrintProfile()
 {
     static const PrintRunProfile profile = MakeCircumbinProfile();
     return profile;
+}
+
+QString SimulateFirstText()
+{
+    return QStringLiteral("To print out the trajectory, you should first perform the simulation of motion ") +
+           QStringLiteral("during the time interval which you would like to be displayed on the hard copy ") +
+           QStringLiteral("(this is necessary for determination of the scales), and only then click ") +
+           QStringLiteral("on the menu item <Print>.  Presently you have performed the simulation ");
 }
 
 QString PrintInfoText()

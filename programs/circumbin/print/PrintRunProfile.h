@@ -51,6 +51,11 @@ struct PrintRunProfile {
 
 const PrintRunProfile& CircumbinPrintProfile();
 
+// The opening of the Print item's question when less than the program's
+// larger time unit has been simulated: it asks to simulate first; the
+// program's own words for the amount follow.
+QString SimulateFirstText();
+
 // The explanation of the Print item of the two-pane windows.
 QString PrintInfoText();
 

@@ -2,9 +2,9 @@
 
 namespace circumbin::views {
 
-WindowSpec Form_Cen::CircumbinSpec()
+WindowDesign Form_Cen::CircumbinDesign()
 {
-    WindowSpec s;
+    WindowDesign s;
     s.code = CenView;
     s.caption = QStringLiteral(" Double Star with a Planet");
     s.designWidth = 6435;
@@ -46,7 +46,7 @@ WindowSpec Form_Cen::CircumbinSpec()
     return s;
 }
 
-Form_Cen::Form_Cen(ViewSet& set, const WindowSpec& spec) : ViewWindow(set, spec) {}
+Form_Cen::Form_Cen(ViewSet& set, const WindowDesign& design) : ViewWindow(set, design) {}
 
 void Form_Cen::BuildTitles() { panes[0].title = MassTitle(Frame::Center); }
 
@@ -55,7 +55,7 @@ void Form_Cen::RedrawScene()
     Pane& p = panes[0];
     Begin();
     StepAxes(p, false);
-    StepTitleWide(p, false);
+    StepTitle(p);
     StepTraceColors();
     StepPlaces(p);
     DrawStarOrbit(p);

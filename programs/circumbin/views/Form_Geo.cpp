@@ -11,13 +11,6 @@ namespace circumbin::views {
 
 namespace {
 const QColor InfluenceColor(255, 0, 0);
-
-OsculatingMember geoMember()
-{
-    OsculatingMember m;
-    m.rMax = 2.5;
-    return m;
-}
 } // namespace
 
 Form_Geo::Form_Geo(ViewSet& set) : SmallFrameWindow(set, true), Pic_Geo(Pic) {}
@@ -30,7 +23,8 @@ void Form_Geo::ComputeLayout()
     M.GeoCenterY = CInt(0.5 * M.GeoPicHeight);
     const double side = std::min(M.GeoPicWidth, M.GeoPicHeight);
     if (M.GeoDistance > 0.01) M.GeoWindowScale = float(M.HeavierFraction * 0.4 * side / M.GeoDistance);
-    else if (M.HelioDistance > 0.1) M.GeoWindowScale = float(M.HeavierFraction * 0.7 * M.GeoPicHeight / M.HelioDistance);
+    else if (M.HelioDistance > 0.1 || (S.P.geoLayoutAnyHelioDistance && M.HelioDistance > 0))
+        M.GeoWindowScale = float(M.HeavierFraction * 0.7 * M.GeoPicHeight / M.HelioDistance);
 }
 
 void Form_Geo::DrawLighterStarGeo(int x, int y)
@@ -46,13 +40,26 @@ void Form_Geo::DrawLighterStarGeo(int x, int y)
     Pic->FillStyleValue = FillStyle::Solid;
 }
 
+void Form_Geo::DrawPlanetGeo(int x, int y, int radius)
+{
+    Symbol s;
+    s.Circle(radius, Q(M.XorColor), Q(M.LighterStarColor));
+    s.Circle(radius + 1, Q(M.XorColor));
+    XorSymbolDirect(*Pic, s, x, y);
+}
+
 void Form_Geo::Redraw()
 {
-    M.GeoStarPixRadius = M.LighterStarPixRadius;
-    M.GeoStarPixOutline = M.GeoStarPixRadius + 1;
+    // A body without rays is sized like the body in the view window.
+    const bool plainDisc = !S.P.lighterStarRays;
+    const int discRadius = S.P.smallBodiesFollowZoom ? FollowZoom(M.LighterStarPixRadius) : M.LighterStarPixRadius;
+    if (!plainDisc) {
+        M.GeoStarPixRadius = M.LighterStarPixRadius;
+        M.GeoStarPixOutline = M.GeoStarPixRadius + 1;
+    }
     M.GeoStarDiscRadius = CInt(M.LighterSizeFactor * M.GeoWindowScale);
     RedrawBegin();
-    RedrawAxes(2 * M.GeoStarPixRadius);
+    RedrawAxes(S.P.geoAxesFull ? 0 : 2 * M.GeoStarPixRadius);
 
     Pic->DrawStyleValue = DrawStyle::Dash;
     Pic->FillStyleValue = FillStyle::Transparent;
@@ -68,7 +75,8 @@ void Form_Geo::Redraw()
     }
     Caption();
     RedrawStartMark();
-    DrawLighterStarGeo(M.GeoCenterX, M.GeoCenterY);
+    if (plainDisc) DrawPlanetGeo(M.GeoCenterX, M.GeoCenterY, discRadius);
+    else DrawLighterStarGeo(M.GeoCenterX, M.GeoCenterY);
     RedrawPlanetHead();
 }
 
@@ -76,7 +84,7 @@ void Form_Geo::Caption() { RedrawStripAndCaption(S.P.geoCaption, S.P.geoStripTex
 
 void Form_Geo::DrawOsculating(double x, double y, double vx, double vy)
 {
-    DrawOsculatingEllipse(*Pic, geoMember(), Place(), x, y, vx, vy);
+    DrawOsculatingEllipse(*Pic, S.P.geoMember, Place(), x, y, vx, vy);
 }
 
 void Form_Geo::Mnu_Oscul_Click()

@@ -20,6 +20,8 @@ public:
     void DrawOsculating(double x, double y, double vx, double vy) override;
     void Mnu_Oscul_Click() override;
     void DrawLighterStarGeo(int x, int y);
+    // The lighter body without rays: a disc of `radius` and its ring one larger.
+    void DrawPlanetGeo(int x, int y, int radius);
 };
 
 } // namespace circumbin::views

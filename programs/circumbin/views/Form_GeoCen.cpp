@@ -1,14 +1,10 @@
 #include "Form_GeoCen.h"
 
-#include "Numbers.h"
-
-using orr::CInt;
-
 namespace circumbin::views {
 
-WindowSpec Form_GeoCen::CircumbinSpec()
+WindowDesign Form_GeoCen::CircumbinDesign()
 {
-    WindowSpec s;
+    WindowDesign s;
     s.code = GeoCenView;
     s.caption = QStringLiteral(" Double Star with a Planet");
     s.designWidth = 11400;
@@ -37,6 +33,10 @@ WindowSpec Form_GeoCen::CircumbinSpec()
                       {ContextItem::Settings, QStringLiteral("Settings")},
                       {ContextItem::Exit, QStringLiteral("Exit")}};
     s.contextExamplesEnabled = false;
+    s.titles[0].bold = TitleStrip::Bold::Both;
+    s.centerLayout = CenterLayout::Shifted;
+    s.centerScaleFactor = 0.5;
+    s.reverseMovesStepCount = true;
     s.picture1PopsUp = true;
     s.eraseOsculating = EraseOsculating::HelAndGeoRecomputed;
     s.goOsculating = GoOsculating::LighterPane;
@@ -47,30 +47,12 @@ WindowSpec Form_GeoCen::CircumbinSpec()
     return s;
 }
 
-Form_GeoCen::Form_GeoCen(ViewSet& set, const WindowSpec& spec) : ViewWindow(set, spec) {}
+Form_GeoCen::Form_GeoCen(ViewSet& set, const WindowDesign& design) : ViewWindow(set, design) {}
 
 void Form_GeoCen::BuildTitles()
 {
     panes[0].title = RatioTitle(Frame::Lighter, M.GeoScale, M.CenScale);
     panes[1].title = RatioTitle(Frame::Center, M.CenScale, M.GeoScale);
-}
-
-void Form_GeoCen::LayoutCenterPane(Pane& p, double W, double H)
-{
-    const double A = M.SemiMajor, B = M.SemiMinor, dL = M.GeoDistance;
-    const double mu1 = M.HeavierFraction, mu2 = M.LighterFraction;
-    float& s = *p.scale;
-    if (M.Portrait) {
-        s = float(0.5 * H / (0.5 + dL));
-        if (s * 2 * (B * mu1 + dL) > W) s = float(0.5 * W / (B * mu1 + dL));
-        *p.cx = CInt(0.5 * W);
-        *p.cy = A == 1 ? CInt(0.5 * H) : CInt(0.5 * H - (mu1 - mu2) * s);
-    } else {
-        s = float(0.5 * W / (0.5 + dL));
-        if (s * 2 * (B * mu1 + dL) > H) s = float(0.5 * H / (B * mu1 + dL));
-        *p.cx = A == 1 ? CInt(0.5 * W) : CInt(0.5 * W - (mu1 - mu2) * s);
-        *p.cy = CInt(0.5 * H + 14);
-    }
 }
 
 void Form_GeoCen::RedrawScene()
@@ -79,7 +61,7 @@ void Form_GeoCen::RedrawScene()
     Pane& c = panes[1];
     Begin();
     StepAxes(g, true);
-    StepTitleWide(g, true);
+    StepTitle(g);
     StepTraceColors();
     StepFixedLighter(g);
     StepPlaces(g);
@@ -90,7 +72,7 @@ void Form_GeoCen::RedrawScene()
 
     StepCopy(c);
     StepAxes(c, false);
-    StepTitleWide(c, false);
+    StepTitle(c);
     StepPlaces(c);
     DrawStarOrbit(c);
     StepStart(c);

@@ -9,15 +9,6 @@ using namespace orr;
 
 namespace circumbin::views {
 
-namespace {
-OsculatingMember helMember()
-{
-    OsculatingMember m;
-    m.rMax = 2.5;
-    return m;
-}
-} // namespace
-
 Form_Hel::Form_Hel(ViewSet& set) : SmallFrameWindow(set, false), Pic_Hel(Pic) {}
 
 void Form_Hel::ComputeLayout()
@@ -37,19 +28,22 @@ void Form_Hel::DrawHeavierStarHel(int x, int y)
     const int D = CInt(1.4 * R);
     const QColor c = Q(M.HeavierStarColor);
     Symbol s;
-    s.Rays(2 * R, R, D, CInt(0.5 * D), Q(M.XorColor));
+    s.Rays(2 * R, R, D, CInt(0.5 * D), S.P.helRaysInStarColor ? c : Q(M.XorColor));
     s.Circle(M.HelStarPixRadius, c);
     s.Circle(M.HelStarPixOutline, c);
     s.Circle(M.HelStarPixRing, c);
     s.Circle(M.HelStarPixCore, c, Q(M.HeadColor));
     Pic->DrawModeValue = DrawMode::Xor;
-    XorSymbol(*Pic, s, x, y);
+    // A star that follows the window's zoom may grow larger than the picture.
+    if (S.P.smallBodiesFollowZoom) XorSymbolDirect(*Pic, s, x, y);
+    else XorSymbol(*Pic, s, x, y);
     Pic->FillStyleValue = FillStyle::Solid;
 }
 
 void Form_Hel::Redraw()
 {
-    M.HelStarPixRadius = M.HeavierStarPixRadius;
+    M.HelStarPixRadius =
+        S.P.smallBodiesFollowZoom ? FollowZoom(M.HeavierStarPixRadius) : M.HeavierStarPixRadius;
     M.HelStarPixOutline = M.HelStarPixRadius + 1;
     M.HelStarPixRing = CInt(0.75 * M.HelStarPixRadius);
     M.HelStarPixCore = CInt(0.5 * M.HelStarPixRadius);
@@ -77,7 +71,7 @@ void Form_Hel::Caption() { RedrawStripAndCaption(S.P.helCaption, S.P.helStripTex
 
 void Form_Hel::DrawOsculating(double x, double y, double vx, double vy)
 {
-    DrawOsculatingEllipse(*Pic, helMember(), Place(), x, y, vx, vy);
+    DrawOsculatingEllipse(*Pic, S.P.helMember, Place(), x, y, vx, vy);
 }
 
 void Form_Hel::Mnu_Oscul_Click()

@@ -1,14 +1,10 @@
 #include "Form_HelCen.h"
 
-#include "Numbers.h"
-
-using orr::CInt;
-
 namespace circumbin::views {
 
-WindowSpec Form_HelCen::CircumbinSpec()
+WindowDesign Form_HelCen::CircumbinDesign()
 {
-    WindowSpec s;
+    WindowDesign s;
     s.code = HelCenView;
     s.caption = QStringLiteral(" Double Star with a Planet");
     s.designWidth = 11400;
@@ -37,6 +33,9 @@ WindowSpec Form_HelCen::CircumbinSpec()
                       {ContextItem::Examples, QStringLiteral("Examples")},
                       {ContextItem::Settings, QStringLiteral("Settings")},
                       {ContextItem::Exit, QStringLiteral("Exit")}};
+    s.titles[0].bold = TitleStrip::Bold::Both;
+    s.titles[1] = NarrowTitle();
+    s.centerLayout = CenterLayout::Centred;
     s.stopStripPlusThree = false;
     s.increaseFloor = 20;
     s.eraseOsculating = EraseOsculating::HelAndGeoRecomputed;
@@ -47,29 +46,12 @@ WindowSpec Form_HelCen::CircumbinSpec()
     return s;
 }
 
-Form_HelCen::Form_HelCen(ViewSet& set, const WindowSpec& spec) : ViewWindow(set, spec) {}
+Form_HelCen::Form_HelCen(ViewSet& set, const WindowDesign& design) : ViewWindow(set, design) {}
 
 void Form_HelCen::BuildTitles()
 {
     panes[0].title = RatioTitle(Frame::Heavier, M.HelioScale, M.CenScale);
     panes[1].title = RatioTitle(Frame::Center, M.CenScale, M.HelioScale);
-}
-
-void Form_HelCen::LayoutCenterPane(Pane& p, double W, double H)
-{
-    const double A = M.SemiMajor, B = M.SemiMinor, dL = M.GeoDistance, mu1 = M.HeavierFraction;
-    float& s = *p.scale;
-    if (M.Portrait) {
-        s = float(0.45 * H / (0.5 + dL));
-        if (s * 2 * (B * mu1 + dL) > W) s = float(0.45 * W / (B * mu1 + dL));
-        *p.cx = CInt(0.5 * W);
-        *p.cy = A == 1 ? CInt(0.5 * H) : CInt(0.5 * H + 14);
-    } else {
-        s = float(0.45 * W / (0.5 + dL));
-        if (s * 2 * (B * mu1 + dL) > H) s = float(0.45 * H / (B * mu1 + dL));
-        *p.cx = CInt(0.5 * W);
-        *p.cy = CInt(0.5 * H + 14);
-    }
 }
 
 void Form_HelCen::RedrawScene()
@@ -81,7 +63,7 @@ void Form_HelCen::RedrawScene()
     StepFixedHeavier(h);
     StepPlaces(h);
     DrawStarOrbit(h);
-    StepTitleWide(h, true);
+    StepTitle(h);
     StepTraceColors();
     StepOsculatingHeavier(h);
     StepStart(h);
@@ -89,7 +71,7 @@ void Form_HelCen::RedrawScene()
 
     StepCopy(c);
     StepAxes(c, false);
-    StepTitleNarrow(c);
+    StepTitle(c);
     StepPlaces(c);
     DrawStarOrbit(c);
     StepStart(c);

@@ -8,14 +8,13 @@ namespace circumbin::views {
 class Form_HelCen : public ViewWindow {
     Q_OBJECT
 public:
-    explicit Form_HelCen(ViewSet& set, const WindowSpec& spec = CircumbinSpec());
-    static WindowSpec CircumbinSpec();
+    explicit Form_HelCen(ViewSet& set, const WindowDesign& design = CircumbinDesign());
+    static WindowDesign CircumbinDesign();
 
     void RedrawScene() override;
 
 protected:
     void BuildTitles() override;
-    void LayoutCenterPane(Pane& p, double W, double H) override;
 };
 
 } // namespace circumbin::views

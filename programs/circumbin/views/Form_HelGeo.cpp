@@ -2,9 +2,9 @@
 
 namespace circumbin::views {
 
-WindowSpec Form_HelGeo::CircumbinSpec()
+WindowDesign Form_HelGeo::CircumbinDesign()
 {
-    WindowSpec s;
+    WindowDesign s;
     s.code = HelGeoView;
     s.caption = QStringLiteral(" Double Star with a Planet");
     s.designWidth = 11400;
@@ -34,6 +34,8 @@ WindowSpec Form_HelGeo::CircumbinSpec()
                       {ContextItem::Examples, QStringLiteral("Examples")},
                       {ContextItem::Settings, QStringLiteral("Settings")},
                       {ContextItem::Exit, QStringLiteral("Exit")}};
+    s.titles[0].bold = TitleStrip::Bold::Both;
+    s.titles[1] = NarrowTitle();
     s.restartStepLimit = 2000000000;
     s.changeStepFactor = 1.25;
     s.eraseOsculating = EraseOsculating::HelAndGeoRecomputed;
@@ -45,7 +47,7 @@ WindowSpec Form_HelGeo::CircumbinSpec()
     return s;
 }
 
-Form_HelGeo::Form_HelGeo(ViewSet& set, const WindowSpec& spec) : ViewWindow(set, spec) {}
+Form_HelGeo::Form_HelGeo(ViewSet& set, const WindowDesign& design) : ViewWindow(set, design) {}
 
 void Form_HelGeo::BuildTitles()
 {
@@ -62,7 +64,7 @@ void Form_HelGeo::RedrawScene()
     StepFixedHeavier(h);
     StepPlaces(h);
     DrawStarOrbit(h);
-    StepTitleWide(h, true);
+    StepTitle(h);
     StepTraceColors();
     StepOsculatingHeavier(h);
     StepOsculatingLighter(g);
@@ -71,7 +73,7 @@ void Form_HelGeo::RedrawScene()
 
     StepCopy(g);
     StepAxes(g, true);
-    StepTitleNarrow(g);
+    StepTitle(g);
     // The lighter star stands at the origin of its own frame.
     StepFixedLighter(g);
     StepPlaces(g);

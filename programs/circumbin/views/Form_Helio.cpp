@@ -2,9 +2,9 @@
 
 namespace circumbin::views {
 
-WindowSpec Form_Helio::CircumbinSpec()
+WindowDesign Form_Helio::CircumbinDesign()
 {
-    WindowSpec s;
+    WindowDesign s;
     s.code = HelioView;
     s.caption = QStringLiteral(" Double star with a Planet");
     s.designWidth = 6540;
@@ -39,6 +39,8 @@ WindowSpec Form_Helio::CircumbinSpec()
     s.goNotesOsculatingTime = true;
     s.goRecomputesHelio = true;
     s.headRedrawsSmall = true;
+    s.activateRescalesAndRedraws = true;
+    s.hookEndsWithoutReset = true;
     // No distance limit about the heavier star in its own frame, wider ellipses.
     s.heavierMember.aMax = 40;
     s.heavierMember.eMax = 0.98;
@@ -46,7 +48,7 @@ WindowSpec Form_Helio::CircumbinSpec()
     return s;
 }
 
-Form_Helio::Form_Helio(ViewSet& set, const WindowSpec& spec) : ViewWindow(set, spec) {}
+Form_Helio::Form_Helio(ViewSet& set, const WindowDesign& design) : ViewWindow(set, design) {}
 
 void Form_Helio::BuildTitles() { panes[0].title = MassTitle(Frame::Heavier); }
 
@@ -58,23 +60,24 @@ void Form_Helio::RedrawScene()
     StepFixedHeavier(p);
     StepPlaces(p);
     DrawStarOrbit(p);
-    StepTitleWide(p, false);
+    StepTitle(p);
     StepTraceColors();
     StepOsculatingHeavier(p);
     StepStart(p);
     StepHeads(p);
 }
 
-void Form_Helio::ActivateRedraw()
-{
-    ComputeRescale();
-    RedrawScene();
-}
-
-// The window redraws at each activation; its hook redraws only after a reset.
+// Where the window redraws at each activation, its hook redraws only after a
+// reset; otherwise the hook is the others' with the counter at 0 until the
+// run is taken up.
 void Form_Helio::hook()
 {
     Command_Go->setEnabled(true);
+    if (!design.hookEndsWithoutReset) {
+        Label_Years->setText(QStringLiteral("0"));
+        ViewWindow::hook();
+        return;
+    }
     ShowCounter();
     const bool kept = M.Portrait;
     TakeUpOptionChecks();

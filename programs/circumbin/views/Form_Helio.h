@@ -8,15 +8,14 @@ namespace circumbin::views {
 class Form_Helio : public ViewWindow {
     Q_OBJECT
 public:
-    explicit Form_Helio(ViewSet& set, const WindowSpec& spec = CircumbinSpec());
-    static WindowSpec CircumbinSpec();
+    explicit Form_Helio(ViewSet& set, const WindowDesign& design = CircumbinDesign());
+    static WindowDesign CircumbinDesign();
 
     void RedrawScene() override;
     void hook() override;
 
 protected:
     void BuildTitles() override;
-    void ActivateRedraw() override;
 };
 
 } // namespace circumbin::views

@@ -2,9 +2,9 @@
 
 namespace circumbin::views {
 
-WindowSpec Form_Planet::CircumbinSpec()
+WindowDesign Form_Planet::CircumbinDesign()
 {
-    WindowSpec s;
+    WindowDesign s;
     s.code = PlanetView;
     s.caption = QStringLiteral(" Double Star with a Planet");
     s.designWidth = 6300;
@@ -39,7 +39,7 @@ WindowSpec Form_Planet::CircumbinSpec()
     return s;
 }
 
-Form_Planet::Form_Planet(ViewSet& set, const WindowSpec& spec) : ViewWindow(set, spec) {}
+Form_Planet::Form_Planet(ViewSet& set, const WindowDesign& design) : ViewWindow(set, design) {}
 
 void Form_Planet::BuildTitles() { panes[0].title = MassTitle(Frame::Lighter); }
 
@@ -48,7 +48,7 @@ void Form_Planet::RedrawScene()
     Pane& p = panes[0];
     Begin();
     StepAxes(p, true);
-    StepTitleWide(p, false);
+    StepTitle(p);
     StepTraceColors();
     StepFixedLighter(p);
     StepPlaces(p);

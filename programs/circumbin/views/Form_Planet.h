@@ -8,8 +8,8 @@ namespace circumbin::views {
 class Form_Planet : public ViewWindow {
     Q_OBJECT
 public:
-    explicit Form_Planet(ViewSet& set, const WindowSpec& spec = CircumbinSpec());
-    static WindowSpec CircumbinSpec();
+    explicit Form_Planet(ViewSet& set, const WindowDesign& design = CircumbinDesign());
+    static WindowDesign CircumbinDesign();
 
     void RedrawScene() override;
 

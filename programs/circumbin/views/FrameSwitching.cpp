@@ -11,10 +11,10 @@ void ViewWindow::SwitchTo(int target)
 {
     Pause();
     hide();
-    S.shownFlag(spec.code) = false;
+    S.shownFlag(design.code) = false;
 
-    const bool fromSingle = !IsTwoPane(spec.code);
-    const bool hideSmall = IsTwoPane(target) && (fromSingle || spec.code != HelGeoView);
+    const bool fromSingle = !IsTwoPane(design.code);
+    const bool hideSmall = IsTwoPane(target) && (fromSingle || design.code != HelGeoView);
     if (fromSingle && (target == HelGeoView || target == HelCenView)) {
         // The two-pane windows of the heavier star drop the small windows.
         M.HelWindowOn = false;
@@ -39,7 +39,9 @@ void ViewWindow::Mnu_Geo_Click()
     } else {
         Mnu_Geo->setChecked(true);
         S.Geo()->ShowNormal();
-        S.ComputeGeoLayout();
+        // Where the item does not lay the window out, it keeps the layout
+        // its first showing or its last resize gave it.
+        if (design.geoItemLaysOut) S.ComputeGeoLayout();
         S.RedrawGeoWindow();
     }
     M.GeoWindowOn = Mnu_Geo->isChecked();

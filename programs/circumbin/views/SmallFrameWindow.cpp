@@ -110,6 +110,28 @@ double SmallFrameWindow::ScaleRatio() const
     return std::isfinite(q) ? q : 0;
 }
 
+double SmallFrameWindow::MainScale() const
+{
+    auto laidOut = [](float s) { return std::isfinite(s) && CInt(s) != 0; };
+    if (lighterFrame) {
+        if (M.HelGeoShown && laidOut(M.GeoScale)) return M.GeoScale;
+        if (M.HelCenShown && laidOut(M.HelioScale)) return M.HelioScale;
+        if (M.GeoCenShown && laidOut(M.CenScale)) return M.CenScale;
+    } else if ((M.HelGeoShown || M.HelCenShown || M.GeoCenShown) && laidOut(M.HelioScale)) {
+        return M.HelioScale;
+    }
+    return laidOut(M.ViewScale) ? M.ViewScale : 0;
+}
+
+int SmallFrameWindow::FollowZoom(int viewRadius) const
+{
+    const double main = MainScale();
+    const double own = lighterFrame ? M.GeoWindowScale : M.HelWindowScale;
+    // Without a view scale to compare with, the body keeps the view's size.
+    if (!(main > 0) || !std::isfinite(own) || own < 0) return viewRadius;
+    return CInt(viewRadius * std::sqrt(own / main));
+}
+
 OsculatingPlace SmallFrameWindow::Place() const
 {
     OsculatingPlace at;
@@ -158,7 +180,7 @@ void SmallFrameWindow::TimeMark()
     Pic->DrawModeValue = DrawMode::Copy;
 }
 
-void SmallFrameWindow::FinalHead() { DrawFinalHead(*Pic, M, planetX(), planetY()); }
+void SmallFrameWindow::FinalHead() { DrawFinalHead(*Pic, M, planetX(), planetY(), S.P.finalHeadOutlinedInText); }
 
 // ---------------------------------------------------------------------------
 // Steps of the full redraw
@@ -194,6 +216,11 @@ void SmallFrameWindow::RedrawAxes(int gap)
     const double H = lighterFrame ? M.GeoPicHeight : M.HelPicHeight;
     const int cx = centerX(), cy = centerY();
     Pic->DrawWidth = 1;
+    if (gap <= 0) {
+        Pic->Line(0.02 * W, cy, 0.98 * W, cy, AxesColor);
+        Pic->Line(cx, 0.02 * H, cx, 0.98 * H, AxesColor);
+        return;
+    }
     Pic->Line(0.02 * W, cy, cx - gap, cy, AxesColor);
     Pic->Line(cx + gap, cy, 0.98 * W, cy, AxesColor);
     Pic->Line(cx, 0.02 * H, cx, cy - gap, AxesColor);

@@ -78,6 +78,13 @@ protected:
     OsculatingPlace Place() const;
     void Zoom(double f);
     double ScaleRatio() const;
+    // The scale of the view that the small window's fixed body is sized
+    // against: the pane of the same frame, or the view's only scale. A scale
+    // that rounds to 0 has not been laid out and is passed over; 0 when none is left.
+    double MainScale() const;
+    // A body of `viewRadius` pixels in the view, grown with the square root
+    // of this window's scale relative to the view's.
+    int FollowZoom(int viewRadius) const;
     void SizePicture();
 
     void resizeEvent(QResizeEvent* e) override;

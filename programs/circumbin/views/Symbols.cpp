@@ -1,6 +1,7 @@
 #include "Symbols.h"
 
 #include "Canvas.h"
+#include "ImageCanvas.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -9,37 +10,6 @@
 namespace circumbin {
 
 namespace {
-
-// A drawing surface on an image of its own, for building symbol images with
-// the same primitives as the pictures.
-class ImageCanvas : public orr::Canvas {
-public:
-    explicit ImageCanvas(int side) : image_(side, side, QImage::Format_RGB32) { image_.fill(Qt::black); }
-    ~ImageCanvas() override { finish(); }
-    const QImage& finish()
-    {
-        if (painter_.isActive()) painter_.end();
-        return image_;
-    }
-
-protected:
-    QPainter* painter() override
-    {
-        if (!painter_.isActive()) {
-            painter_.begin(&image_);
-            painter_.setRenderHint(QPainter::Antialiasing, false);
-        }
-        return &painter_;
-    }
-    double deviceWidth() const override { return image_.width(); }
-    double deviceHeight() const override { return image_.height(); }
-    double twipsPerDevicePixel() const override { return 15.0; }
-    QPaintDevice* fontDevice() const override { return const_cast<QImage*>(&image_); }
-
-private:
-    QImage image_;
-    QPainter painter_;
-};
 
 struct CachedSymbol {
     Symbol symbol;
@@ -160,7 +130,7 @@ Symbol PlanetHeadSymbol(const Circumbin1& m)
     return s;
 }
 
-void DrawFinalHead(orr::Canvas& c, const Circumbin1& m, int x, int y)
+void DrawFinalHead(orr::Canvas& c, const Circumbin1& m, int x, int y, bool outlineInText)
 {
     c.DrawModeValue = orr::DrawMode::Copy;
     c.DrawWidth = 1;
@@ -170,7 +140,25 @@ void DrawFinalHead(orr::Canvas& c, const Circumbin1& m, int x, int y)
     }
     c.FillStyleValue = orr::FillStyle::Solid;
     c.FillColor = QColor(m.CrashColor.r, m.CrashColor.g, m.CrashColor.b);
-    c.Circle(x, y, m.PlanetPixRadius, QColor(m.XorColor.r, m.XorColor.g, m.XorColor.b));
+    const orr::restricted::Rgb& outline = outlineInText ? m.TextColor : m.XorColor;
+    c.Circle(x, y, m.PlanetPixRadius, QColor(outline.r, outline.g, outline.b));
+}
+
+void XorSymbolDirect(orr::Canvas& c, const Symbol& s, int x, int y)
+{
+    c.DrawModeValue = orr::DrawMode::Xor;
+    c.DrawWidth = 1;
+    for (int i = 0; i < s.size(); ++i) {
+        const SymbolPrimitive& p = s[i];
+        if (p.circle) {
+            c.FillStyleValue = p.filled ? orr::FillStyle::Solid : orr::FillStyle::Transparent;
+            c.FillColor = QColor(p.fill);
+            c.Circle(x + p.x1, y + p.y1, p.r, QColor(p.pen));
+        } else {
+            c.Line(x + p.x1, y + p.y1, x + p.x2, y + p.y2, QColor(p.pen));
+        }
+    }
+    c.FillStyleValue = orr::FillStyle::Solid;
 }
 
 void XorSymbol(PanePicture& picture, const Symbol& s, int x, int y)

@@ -44,14 +44,19 @@ private:
 
 // Draws the symbol at (x, y) in exclusive-or mode.
 void XorSymbol(PanePicture& picture, const Symbol& s, int x, int y);
+// The same, primitive by primitive on the picture itself: the same pixels,
+// without an image of the whole symbol, for a symbol that may be larger
+// than the picture.
+void XorSymbolDirect(orr::Canvas& picture, const Symbol& s, int x, int y);
 
 // The planet's head as a body symbol: the disc in the head colour and,
 // without Bright Head, the ring around it.
 Symbol PlanetHeadSymbol(const Circumbin1& m);
 
 // The planet's final head at a crash, in copy mode: the ring in the text
-// colour (without Bright Head) and the disc in the crash colour. It stays.
-void DrawFinalHead(orr::Canvas& c, const Circumbin1& m, int x, int y);
+// colour (without Bright Head) and the disc in the crash colour, outlined in
+// XorColor or, with `outlineInText`, in the text colour. It stays.
+void DrawFinalHead(orr::Canvas& c, const Circumbin1& m, int x, int y, bool outlineInText = false);
 
 // The image of a symbol: the exclusive-or sum of its primitives over black,
 // black pixels transparent; `origin` is the pixel of the body's place.

@@ -38,14 +38,14 @@ void ViewWindow::AdvanceAnimation()
     const int perRevolution = std::max(1, M.SectionsPerRevolution);
     if (M.SectionCount % perRevolution == 0) {
         const bool counterFull = M.StepCount != 0 && std::abs(M.RevolutionCount + M.TimeDirection) > RevolutionLimit;
-        if (std::labs(M.StepCount) > spec.restartStepLimit || counterFull) {
+        if (std::labs(M.StepCount) > design.restartStepLimit || counterFull) {
             Command_Restart_Click();
             return;
         }
         if (M.StepCount != 0) M.RevolutionCount += M.TimeDirection;
         ShowCounter();
         M.SectionCount = 0;
-        StepTraceColors();
+        ChooseTraceColors(TraceColors::All);
     }
     if (M.TimeMarks != 0) DrawTimeMarks();
 }
@@ -72,7 +72,7 @@ void ViewWindow::MoveBodies()
     M.GeoX = M.HelioX - st.StarsX;
     M.GeoY = M.HelioY - st.StarsY;
 
-    auto shows = [this](Frame f) { return spec.widensAllExtents || PaneOf(f) != nullptr; };
+    auto shows = [this](Frame f) { return design.widensAllExtents || PaneOf(f) != nullptr; };
     if (shows(Frame::Center)) orr::restricted::Widen(M.CenExtents, st.PlanetX, st.PlanetY);
     if (shows(Frame::Lighter)) orr::restricted::Widen(M.GeoExtents, M.GeoX, M.GeoY);
     if (shows(Frame::Heavier)) orr::restricted::Widen(M.HelioExtents, M.HelioX, M.HelioY);
@@ -119,13 +119,22 @@ void ViewWindow::StopRun()
     Timer1->setRunning(false);
     Timer1->timer().stop();
 
-    for (int i = 0; i < paneCount(); ++i) DrawFinalHead(*panes[i].pic, M, panes[i].planet.x(), panes[i].planet.y());
+    for (int i = 0; i < paneCount(); ++i)
+        DrawFinalHead(*panes[i].pic, M, panes[i].planet.x(), panes[i].planet.y(), P.finalHeadOutlinedInText);
     for (int i = 0; i < paneCount(); ++i) {
         PanePicture& c = *panes[i].pic;
-        const double h = c.TextHeight(QStringLiteral("R")) + (spec.stopStripPlusThree ? 3 : 0);
-        c.Box(0, 0, PicWidth, h, Q(M.SkyColor), true);
-        c.CurrentX = 3;
-        c.CurrentY = 0;
+        const double th = c.TextHeight(QStringLiteral("R"));
+        const double extra = design.stopStripPlusThree ? 3 : 0;
+        if (design.stopStripSecondLine) {
+            // The title line stays readable; the message takes the line under it.
+            c.Box(0, th, PicWidth, 2 * th + extra, Q(M.SkyColor), true);
+            c.CurrentX = design.stopTextX;
+            c.CurrentY = th + 2;
+        } else {
+            c.Box(0, 0, PicWidth, th + extra, Q(M.SkyColor), true);
+            c.CurrentX = design.stopTextX;
+            c.CurrentY = 0;
+        }
     }
 
     QString message;

@@ -45,7 +45,7 @@ void ViewWindow::SizePanes()
     auto place = [](PanePicture* p, long x, long y, long w, long h) {
         p->setGeometry(twRect(x, y, std::max(15L, w), std::max(15L, h)));
     };
-    if (!IsTwoPane(spec.code)) {
+    if (!IsTwoPane(design.code)) {
         place(panes[0].pic, 120, 600, W - 405, H - 1425);
         return;
     }
@@ -103,7 +103,7 @@ void ViewWindow::Form_Activate()
     HelpContextID = P.physicsTopic();
     if (!Activated) {
         const double SW = screenWidth(M), SH = screenHeight(M);
-        const double widthShare = IsTwoPane(spec.code) ? 0.9 : 0.6;
+        const double widthShare = IsTwoPane(design.code) ? 0.9 : 0.6;
         ++layoutDepth_;
         move(tw(long(0.05 * SW)), tw(long(0.05 * SH)));
         resize(tw(long(widthShare * SW) - NonClientWidth), tw(long(0.9 * SH) - NonClientHeight));
@@ -111,7 +111,10 @@ void ViewWindow::Form_Activate()
         --layoutDepth_;
         Activated = true;
     }
-    ActivateRedraw();
+    if (design.activateRescalesAndRedraws) {
+        ComputeRescale();
+        RedrawScene();
+    }
 }
 
 void ViewWindow::ShowNormal()
@@ -173,22 +176,54 @@ void ViewWindow::LayoutStarPane(Pane& p, double W, double H)
     }
 }
 
-// The centre-of-mass pane of Form_Cen; the two-pane windows have their own.
 void ViewWindow::LayoutCenterPane(Pane& p, double W, double H)
 {
     const double A = M.SemiMajor, B = M.SemiMinor, dL = M.GeoDistance;
     const double mu1 = M.HeavierFraction, mu2 = M.LighterFraction;
     float& s = *p.scale;
-    if (M.Portrait) {
-        s = float(0.43 * H / (0.5 + dL));
-        if (s * 2 * (B * mu1 + dL) > W) s = float(0.45 * W / (B * mu1 + dL));
-        *p.cx = CInt(0.5 * W);
-        *p.cy = A == 1 ? CInt(0.5 * H) : CInt(0.5 * H - 0.25 * (mu1 - mu2) * s);
-    } else {
-        s = float(0.45 * W / (A * mu1 + dL));
-        if (s * 2 * (B * mu1 + dL) > H) s = float(0.43 * H / (B * mu1 + dL));
-        *p.cx = CInt(0.5 * W - 0.5 * (mu1 - mu2) * s);
-        *p.cy = CInt(0.5 * H + 14);
+    switch (design.centerLayout) {
+    case CenterLayout::SingleFrame:
+        if (M.Portrait) {
+            s = float(0.43 * H / (0.5 + dL));
+            if (s * 2 * (B * mu1 + dL) > W) s = float(0.45 * W / (B * mu1 + dL));
+            *p.cx = CInt(0.5 * W);
+            *p.cy = A == 1 ? CInt(0.5 * H) : CInt(0.5 * H - 0.25 * (mu1 - mu2) * s);
+        } else {
+            s = float(0.45 * W / (A * mu1 + dL));
+            if (s * 2 * (B * mu1 + dL) > H) s = float(0.43 * H / (B * mu1 + dL));
+            *p.cx = A == 1 && design.cenLandscapeCentredWhenCircular ? CInt(0.5 * W)
+                                                                    : CInt(0.5 * W - 0.5 * (mu1 - mu2) * s);
+            *p.cy = CInt(0.5 * H + 14);
+        }
+        break;
+    case CenterLayout::Centred:
+        if (M.Portrait) {
+            s = float(0.45 * H / (0.5 + dL));
+            if (s * 2 * (B * mu1 + dL) > W) s = float(0.45 * W / (B * mu1 + dL));
+            *p.cx = CInt(0.5 * W);
+            *p.cy = A == 1 ? CInt(0.5 * H) : CInt(0.5 * H + 14);
+        } else {
+            s = float(0.45 * W / (0.5 + dL));
+            if (s * 2 * (B * mu1 + dL) > H) s = float(0.45 * H / (B * mu1 + dL));
+            *p.cx = CInt(0.5 * W);
+            *p.cy = CInt(0.5 * H + 14);
+        }
+        break;
+    case CenterLayout::Shifted: {
+        const double f = design.centerScaleFactor;
+        if (M.Portrait) {
+            s = float(f * H / (0.5 + dL));
+            if (s * 2 * (B * mu1 + dL) > W) s = float(f * W / (B * mu1 + dL));
+            *p.cx = CInt(0.5 * W);
+            *p.cy = A == 1 ? CInt(0.5 * H) : CInt(0.5 * H - (mu1 - mu2) * s);
+        } else {
+            s = float(f * W / (0.5 + dL));
+            if (s * 2 * (B * mu1 + dL) > H) s = float(f * H / (B * mu1 + dL));
+            *p.cx = A == 1 ? CInt(0.5 * W) : CInt(0.5 * W - (mu1 - mu2) * s);
+            *p.cy = CInt(0.5 * H + 14);
+        }
+        break;
+    }
     }
 }
 
@@ -232,7 +267,7 @@ void ViewWindow::SymbolSizes(double s1, bool initial)
     int R = CInt(0.07 * s1);
     if (R > 12) R = 12;
     if (R < 8) R = 8;
-    if (initial && spec.smallInitialStar) R = std::max(8, CInt(0.05 * s1));
+    if (initial && design.smallInitialStar) R = std::max(8, CInt(0.05 * s1));
     M.HeavierStarPixRadius = R;
     M.HeavierStarPixOutline = R + 1;
     LighterAndPlanetSizes(s1);
@@ -266,19 +301,19 @@ void ViewWindow::Zoom(double f)
     }
     const double s1 = *panes[0].scale;
     int R = CInt(0.07 * s1);
-    if (R > 12 && (f > 1 || spec.zoomOutUpperBound)) R = 12;
+    if (R > 12 && (f > 1 || design.zoomOutUpperBound)) R = 12;
     if (R < 8) R = 8;
     M.HeavierStarPixRadius = R;
     // One less here, where the layouts take one more.
     M.HeavierStarPixOutline = R - 1;
     LighterAndPlanetSizes(s1);
-    if (spec.zoomSetsRays) {
+    if (design.zoomSetsRays) {
         HeavierStarPixRay = 2 * R;
         HeavierStarPixDiagonal = CInt(1.4 * R);
         HeavierStarPixDiagonalInner = CInt(0.5 * HeavierStarPixDiagonal);
     }
     RedrawScene();
-    if (spec.zoomRedrawsSmall) {
+    if (design.zoomRedrawsSmall) {
         if (S.GeoVisible() && M.GeoWindowOn) S.RedrawGeoWindow();
         if (S.HelVisible() && M.HelWindowOn) S.RedrawHelWindow();
     } else {
@@ -295,9 +330,15 @@ void ViewWindow::Mnu_Rescale_Click()
 
 void ViewWindow::Mnu_InScale_Click()
 {
-    M.PrecomputeExtents();
-    if (M.AutoRegion != 0) ComputeRescale();
-    else ComputeLayout();
+    if (design.initialScaleFromExtents) {
+        M.SetInitialState();
+        M.PrecomputeExtents();
+        ComputeRescale();
+    } else {
+        M.PrecomputeExtents();
+        if (M.AutoRegion != 0) ComputeRescale();
+        else ComputeLayout();
+    }
     Command_Restart_Click();
 }
 
@@ -312,6 +353,7 @@ void ViewWindow::TakeUpOptionChecks()
     Mnu_Oscul->setChecked(M.OsculatingOn);
     Mnu_Traces->setChecked(M.TracesOn);
     Mnu_Thick->setChecked(M.TraceWidth != 1);
+    if (design.marksToggle) Mnu_Marks->setChecked(M.TimeMarks != 0);
     if (Mnu_Geo) Mnu_Geo->setChecked(M.GeoWindowOn);
     if (Mnu_Hel) Mnu_Hel->setChecked(M.HelWindowOn);
 }
@@ -335,10 +377,11 @@ void ViewWindow::hook()
     const bool kept = M.Portrait;
     TakeUpOptionChecks();
     SizePanes();
-    ChooseLayout();
+    if (design.hookAlwaysRescales) ComputeRescale();
+    else ChooseLayout();
     if (M.Portrait != kept || M.NewSettings) {
         M.SetInitialState();
-        ShowWantedSmallWindows(spec.code == PlanetView);
+        if (design.hookShowsSmallWindows) ShowWantedSmallWindows(design.code == PlanetView);
         M.NewSettings = false;
     }
     M.SetTimeStep();
@@ -364,16 +407,16 @@ void ViewWindow::DrawGoOsculating()
     const double mu1 = M.HeavierFraction, mu2 = M.LighterFraction;
     const auto& st = M.SimulationState;
     auto heavierIn = [&](Pane* p) {
-        if (p) DrawOsculating(*p, spec.heavierMember, M.HelioX, M.HelioY, M.HelioVX / std::sqrt(mu1),
+        if (p) DrawOsculating(*p, design.heavierMember, M.HelioX, M.HelioY, M.HelioVX / std::sqrt(mu1),
                               M.HelioVY / std::sqrt(mu1));
     };
     auto lighterIn = [&](Pane* p) {
         if (p && mu2 > 0.01)
-            DrawOsculating(*p, spec.lighterMember, M.GeoX, M.GeoY, (st.PlanetVX - mu1 * st.StarsVX) / std::sqrt(mu2),
+            DrawOsculating(*p, design.lighterMember, M.GeoX, M.GeoY, (st.PlanetVX - mu1 * st.StarsVX) / std::sqrt(mu2),
                            (st.PlanetVY - mu1 * st.StarsVY) / std::sqrt(mu2));
     };
-    const bool geoShown = !spec.goSmallNeedsVisible || S.GeoVisible();
-    const bool helShown = !spec.goSmallNeedsVisible || S.HelVisible();
+    const bool geoShown = !design.goSmallNeedsVisible || S.GeoVisible();
+    const bool helShown = !design.goSmallNeedsVisible || S.HelVisible();
     auto smallWindows = [&](bool recompute) {
         if (mu2 > 0.01 && M.GeoWindowOn && geoShown)
             S.Geo()->DrawOsculating(M.GeoX, M.GeoY, (st.PlanetVX - mu1 * st.StarsVX) / std::sqrt(mu2),
@@ -384,9 +427,9 @@ void ViewWindow::DrawGoOsculating()
         }
     };
 
-    if (spec.goRecomputesHelio) RecomputeHelio();
-    if (spec.goNotesOsculatingTime) NoteOsculatingTime();
-    switch (spec.goOsculating) {
+    if (design.goRecomputesHelio) RecomputeHelio();
+    if (design.goNotesOsculatingTime) NoteOsculatingTime();
+    switch (design.goOsculating) {
     case GoOsculating::HeavierPaneAndSmall:
         heavierIn(PaneOf(Frame::Heavier));
         smallWindows(false);
@@ -396,19 +439,26 @@ void ViewWindow::DrawGoOsculating()
         smallWindows(true);
         break;
     case GoOsculating::SmallOnly: smallWindows(true); break;
-    case GoOsculating::HeavierPane: heavierIn(PaneOf(Frame::Heavier)); break;
+    case GoOsculating::HeavierPane:
+        heavierIn(PaneOf(Frame::Heavier));
+        if (design.goSmallWindows) smallWindows(true);
+        break;
     case GoOsculating::LighterThenHeavierPane:
         lighterIn(PaneOf(Frame::Lighter));
         heavierIn(PaneOf(Frame::Heavier));
+        if (design.goSmallWindows) smallWindows(true);
         break;
-    case GoOsculating::LighterPane: lighterIn(PaneOf(Frame::Lighter)); break;
+    case GoOsculating::LighterPane:
+        lighterIn(PaneOf(Frame::Lighter));
+        if (design.goSmallWindows) smallWindows(true);
+        break;
     }
 }
 
 void ViewWindow::Command_Go_Click()
 {
     const bool wasRunning = Running();
-    if (M.OsculatingOn && (wasRunning || !spec.goDrawsOnlyWhenPausing)) DrawGoOsculating();
+    if (M.OsculatingOn && (wasRunning || !design.goDrawsOnlyWhenPausing)) DrawGoOsculating();
     Timer1->setRunning(!wasRunning);
     if (wasRunning) Timer1->timer().stop();
 }

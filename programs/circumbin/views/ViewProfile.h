@@ -3,6 +3,8 @@
 // messages, the counter's label, the help topic, the small windows' captions.
 #pragma once
 
+#include "Osculating.h"
+
 #include <QString>
 #include <functional>
 
@@ -30,6 +32,34 @@ struct ViewProfile {
 
     // The lighter body's symbol has the eight rays of a star.
     bool lighterStarRays = true;
+
+    // Every full redraw of a view window shows "&Go" on a window that is not running.
+    bool redrawShowsGo = false;
+    // The final head of a crash is outlined in the text colour (else in XorColor).
+    bool finalHeadOutlinedInText = false;
+
+    // The small windows' members of the osculating ellipse.
+    OsculatingMember geoMember = DistanceLimited(2.5);
+    OsculatingMember helMember = DistanceLimited(2.5);
+    // Form_Geo lays out from the heavier star's distance however small it
+    // is (else only beyond 0.1).
+    bool geoLayoutAnyHelioDistance = false;
+    // The fixed body of a small window is sized like the body in the view
+    // window, growing with the square root of the small window's zoom
+    // relative to the view (else it takes the view's size).
+    bool smallBodiesFollowZoom = false;
+    // Form_Geo's axes run through the centre without a gap.
+    bool geoAxesFull = false;
+    // Form_Hel's star draws its rays in the star's colour (else XorColor).
+    bool helRaysInStarColor = false;
+
+private:
+    static OsculatingMember DistanceLimited(double rMax)
+    {
+        OsculatingMember m;
+        m.rMax = rMax;
+        return m;
+    }
 };
 
 // The texts of circumbin.

@@ -3,11 +3,14 @@
 // the bodies that the redraw shares with the animation step.
 #include "ViewWindow.h"
 
+#include "ImageCanvas.h"
 #include "Numbers.h"
 #include "System.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <optional>
 
 using namespace orr;
 
@@ -60,15 +63,24 @@ void ViewWindow::BodyPlaces(const Pane& p, QPoint& heavier, QPoint& lighter, QPo
     }
 }
 
+ViewWindow::Rays ViewWindow::StarRays() const
+{
+    if (!design.raysFromRadius) return {HeavierStarPixRay, HeavierStarPixDiagonal, HeavierStarPixDiagonalInner};
+    const int R = M.HeavierStarPixRadius;
+    const int diagonal = CInt(1.4 * R);
+    return {2 * R, diagonal, CInt(0.5 * diagonal)};
+}
+
 Symbol ViewWindow::PlanetSymbol() const { return PlanetHeadSymbol(M); }
 
 Symbol ViewWindow::LighterStarSymbol() const
 {
     Symbol s;
     // The rays take the heavier star's lengths, so they start outside the disc.
-    if (P.lighterStarRays)
-        s.Rays(HeavierStarPixRay, M.HeavierStarPixRadius, HeavierStarPixDiagonal, HeavierStarPixDiagonalInner,
-               Q(M.XorColor));
+    if (P.lighterStarRays) {
+        const Rays r = StarRays();
+        s.Rays(r.ray, M.HeavierStarPixRadius, r.diagonal, r.diagonalInner, Q(M.XorColor));
+    }
     s.Circle(M.LighterStarPixOutline, Q(M.XorColor));
     s.Circle(M.LighterStarPixRadius, Q(M.XorColor), Q(M.LighterStarColor));
     return s;
@@ -78,7 +90,8 @@ Symbol ViewWindow::HeavierStarSymbol() const
 {
     Symbol s;
     const QColor c = Q(M.HeavierStarColor);
-    s.Rays(HeavierStarPixRay, M.HeavierStarPixRadius, HeavierStarPixDiagonal, HeavierStarPixDiagonalInner, c);
+    const Rays r = StarRays();
+    s.Rays(r.ray, M.HeavierStarPixRadius, r.diagonal, r.diagonalInner, c);
     s.Circle(M.HeavierStarPixRadius, c);
     s.Circle(M.HeavierStarPixOutline, c);
     s.Circle(M.HeavierStarPixRing, c);
@@ -108,7 +121,7 @@ void ViewWindow::DrawStars()
     const double W = PicWidth > 0 ? PicWidth : panes[0].pic->ScaleWidth();
     const double H = PicHeight > 0 ? PicHeight : panes[0].pic->ScaleHeight();
     for (int i = 0; i < paneCount(); ++i) {
-        if (!spec.keepsBackground) panes[i].pic->setAutoRedraw(false);
+        if (!design.keepsBackground) panes[i].pic->setAutoRedraw(false);
         panes[i].pic->Cls();
     }
     auto star = [&](int width) {
@@ -140,6 +153,7 @@ void ViewWindow::DrawStars()
 
 void ViewWindow::Begin()
 {
+    if (P.redrawShowsGo && !Running()) Command_Go->setText(Timer1->goCaption);
     BuildTitles();
     for (int i = 0; i < paneCount(); ++i) panes[i].pic->DrawModeValue = DrawMode::Copy;
     M.HeadColor = M.BrightHead ? M.BrightHeadColor : M.CrashColor;
@@ -147,7 +161,7 @@ void ViewWindow::Begin()
         DrawStars();
     } else {
         for (int i = 0; i < paneCount(); ++i) {
-            if (!spec.keepsBackground) panes[i].pic->setAutoRedraw(false);
+            if (!design.keepsBackground) panes[i].pic->setAutoRedraw(false);
             panes[i].pic->Cls();
         }
     }
@@ -161,8 +175,12 @@ void ViewWindow::StepAxes(Pane& p, bool gapped)
     const double W = PicWidth, H = PicHeight;
     const int X0 = *p.cx, Y0 = *p.cy;
     c.DrawWidth = 1;
+    int G = StarRays().ray;
+    if (p.frame == Frame::Lighter) {
+        if (design.lighterAxes == AxesGap::None) gapped = false;
+        else if (design.lighterAxes == AxesGap::LighterOutline) G = M.LighterStarPixOutline;
+    }
     if (gapped) {
-        const int G = HeavierStarPixRay;
         c.Line(0.02 * W, Y0, X0 - G, Y0, AxesColor);
         c.Line(X0 + G, Y0, 0.98 * W, Y0, AxesColor);
         c.Line(X0, 0.02 * H, X0, Y0 - G, AxesColor);
@@ -196,7 +214,13 @@ void ViewWindow::StepPlaces(Pane& p)
 
 void ViewWindow::DrawStarOrbit(Pane& p)
 {
-    PanePicture& c = *p.pic;
+    // In exclusive-or mode the orbit is drawn whole on a sheet of its own and
+    // combined with the picture once, so that every pixel of the curve is
+    // inverted once, also where two chords meet.
+    const bool xorOrbit = design.heavierOrbitXor && p.frame == Frame::Heavier;
+    std::optional<ImageCanvas> sheet;
+    if (xorOrbit) sheet.emplace(std::max(1, int(p.pic->ScaleWidth())), std::max(1, int(p.pic->ScaleHeight())));
+    orr::Canvas& c = sheet ? static_cast<orr::Canvas&>(*sheet) : *p.pic;
     const double v = M.StarVelocity;
     const double e = v * v - 1;
     const double pr = (1 + e) * (1 / (2 - v * v)) * (1 - e);
@@ -222,50 +246,48 @@ void ViewWindow::DrawStarOrbit(Pane& p)
         curve(-M.LighterFraction);
         break;
     }
+    if (xorOrbit) {
+        p.pic->XorImage(sheet->finish(), 0, 0);
+        p.pic->DrawModeValue = DrawMode::Copy;
+        p.pic->FillStyleValue = FillStyle::Solid;
+    }
 }
 
-void ViewWindow::StepTitleWide(Pane& p, bool boldBoth)
+void ViewWindow::StepTitle(Pane& p)
 {
+    const TitleStrip& t = design.titles[&p == &panes[0] ? 0 : 1];
     PanePicture& c = *p.pic;
     c.FillColor = Q(M.SkyColor);
-    const int w = nearest(c.TextWidth(p.title) + 5);
+    // The width is measured in the weight the last redraw left.
+    double w = c.TextWidth(p.title) + t.measurePad;
+    if (t.rounded) w = nearest(w);
     const bool bold = w < PicWidth;
-    if (boldBoth) {
+    if (t.bold == TitleStrip::Bold::Both) {
         for (int i = 0; i < paneCount(); ++i) panes[i].pic->setFontBold(bold);
-    } else {
+    } else if (t.bold == TitleStrip::Bold::Own) {
         c.setFontBold(bold);
     }
     const double h = c.TextHeight(p.title);
-    c.Box(0, 0, w, h + 3, Q(M.SkyColor), true);
+    c.Box(0, 0, w + t.boxPad, h + 3, Q(M.SkyColor), true);
     c.CurrentX = 3;
     c.CurrentY = 0;
     c.ForeColor = Q(M.TextColor);
     c.Print(p.title);
 }
 
-void ViewWindow::StepTitleNarrow(Pane& p)
+void ViewWindow::ChooseTraceColors(TraceColors which)
 {
-    PanePicture& c = *p.pic;
-    c.FillColor = Q(M.SkyColor);
-    const double w = c.TextWidth(p.title) + 3;
-    const double h = c.TextHeight(p.title);
-    c.Box(0, 0, w, h + 3, Q(M.SkyColor), true);
-    c.CurrentX = 3;
-    c.CurrentY = 0;
-    c.ForeColor = Q(M.TextColor);
-    c.Print(p.title);
-}
-
-void ViewWindow::StepTraceColors()
-{
+    if (which == TraceColors::None) return;
     const int n = std::abs(M.RevolutionCount);
     M.PlanetTraceColor = M.TraceColorTable[n % 4];
     M.LighterStarTraceColor = M.TraceColorTable[n % 2 + 4];
-    M.HeavierStarTraceColor = M.TraceColorTable[n % 2 + 4];
+    if (which == TraceColors::All) M.HeavierStarTraceColor = M.TraceColorTable[n % 2 + 4];
 }
 
-OsculatingMember ViewWindow::HeavierMember(const Pane&) const { return spec.heavierMember; }
-OsculatingMember ViewWindow::LighterMember(const Pane&) const { return spec.lighterMember; }
+void ViewWindow::StepTraceColors() { ChooseTraceColors(design.traceColors); }
+
+OsculatingMember ViewWindow::HeavierMember(const Pane&) const { return design.heavierMember; }
+OsculatingMember ViewWindow::LighterMember(const Pane&) const { return design.lighterMember; }
 
 void ViewWindow::DrawOsculating(Pane& p, const OsculatingMember& m, double x, double y, double vx, double vy)
 {
@@ -309,7 +331,8 @@ void ViewWindow::StepStart(Pane& p)
     c.DrawModeValue = DrawMode::Copy;
     c.FillStyleValue = FillStyle::Solid;
     const QColor ring = Q(M.LighterStarTraceColor);
-    if (p.frame == Frame::Center) c.Line(p.heavier.x(), p.heavier.y(), p.lighter.x(), p.lighter.y(), ring);
+    const QColor segment = design.startSegmentColor.isValid() ? design.startSegmentColor : ring;
+    if (p.frame == Frame::Center) c.Line(p.heavier.x(), p.heavier.y(), p.lighter.x(), p.lighter.y(), segment);
     c.FillColor = Q(M.SkyColor);
     if (p.movesHeavier()) c.Circle(p.heavier.x(), p.heavier.y(), M.HeavierStarPixRadius, ring);
     if (p.movesLighter()) c.Circle(p.lighter.x(), p.lighter.y(), M.LighterStarPixRadius, ring);
@@ -327,7 +350,7 @@ QString ViewWindow::RatioTitle(Frame f, float numerator, float denominator) cons
 {
     const double q = denominator != 0 ? double(numerator) / denominator : 0;
     return P.frameTitles[int(f)] + QStringLiteral(" (") +
-           QString::fromStdString(Format(std::isfinite(q) ? q : 0, "0.0#")) + QStringLiteral(" : 1)");
+           QString::fromStdString(Format(std::isfinite(q) ? q : 0, design.ratioPattern)) + QStringLiteral(" : 1)");
 }
 
 QString ViewWindow::MassTitle(Frame f) const

@@ -16,17 +16,17 @@ namespace circumbin {
 
 using namespace views;
 
-ViewSet::ViewSet(Circumbin1& module, const ViewProfile& profile, const WindowSpec* specs) : M(module), P(profile)
+ViewSet::ViewSet(Circumbin1& module, const ViewProfile& profile, const WindowDesign* designs) : M(module), P(profile)
 {
     // The small windows first: the view windows' steps move their planet.
     geo_ = new Form_Geo(*this);
     hel_ = new Form_Hel(*this);
-    views_[HelioView] = specs ? new Form_Helio(*this, specs[HelioView]) : new Form_Helio(*this);
-    views_[PlanetView] = specs ? new Form_Planet(*this, specs[PlanetView]) : new Form_Planet(*this);
-    views_[CenView] = specs ? new Form_Cen(*this, specs[CenView]) : new Form_Cen(*this);
-    views_[HelCenView] = specs ? new Form_HelCen(*this, specs[HelCenView]) : new Form_HelCen(*this);
-    views_[HelGeoView] = specs ? new Form_HelGeo(*this, specs[HelGeoView]) : new Form_HelGeo(*this);
-    views_[GeoCenView] = specs ? new Form_GeoCen(*this, specs[GeoCenView]) : new Form_GeoCen(*this);
+    views_[HelioView] = designs ? new Form_Helio(*this, designs[HelioView]) : new Form_Helio(*this);
+    views_[PlanetView] = designs ? new Form_Planet(*this, designs[PlanetView]) : new Form_Planet(*this);
+    views_[CenView] = designs ? new Form_Cen(*this, designs[CenView]) : new Form_Cen(*this);
+    views_[HelCenView] = designs ? new Form_HelCen(*this, designs[HelCenView]) : new Form_HelCen(*this);
+    views_[HelGeoView] = designs ? new Form_HelGeo(*this, designs[HelGeoView]) : new Form_HelGeo(*this);
+    views_[GeoCenView] = designs ? new Form_GeoCen(*this, designs[GeoCenView]) : new Form_GeoCen(*this);
     ApplyPictureColors();
 }
 

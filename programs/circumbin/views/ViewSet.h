@@ -7,7 +7,7 @@
 
 #include "CIRCUMBIN1.h"
 #include "ViewProfile.h"
-#include "WindowSpec.h"
+#include "WindowDesign.h"
 
 #include <QColor>
 #include <functional>
@@ -27,11 +27,11 @@ inline QColor Q(const Rgb& c) { return QColor(c.r, c.g, c.b); }
 
 class ViewSet {
 public:
-    // The windows are created hidden. `specs`, when given, holds the six view
+    // The windows are created hidden. `designs`, when given, holds the six view
     // windows' descriptions by ViewCode (another program's captions and
     // limits); otherwise each window takes its circumbin description.
     explicit ViewSet(Circumbin1& module, const ViewProfile& profile = CircumbinProfile(),
-                     const WindowSpec* specs = nullptr);
+                     const WindowDesign* designs = nullptr);
     ~ViewSet();
     ViewSet(const ViewSet&) = delete;
     ViewSet& operator=(const ViewSet&) = delete;

@@ -8,6 +8,7 @@
 #include "Form_Hel.h"
 #include "Help.h"
 #include "SharedHandlers.h"
+#include "StepChange.h"
 #include "Numbers.h"
 #include "System.h"
 #include "Twips.h"
@@ -41,17 +42,17 @@ QLabel* label(QWidget* parent, const QString& text, long x, long y, long w, long
 
 } // namespace
 
-ViewWindow::ViewWindow(ViewSet& set, const WindowSpec& s)
-    : QWidget(nullptr, Qt::Window), S(set), M(set.M), P(set.P), spec(s)
+ViewWindow::ViewWindow(ViewSet& set, const WindowDesign& s)
+    : QWidget(nullptr, Qt::Window), S(set), M(set.M), P(set.P), design(s)
 {
-    setWindowTitle(spec.caption);
+    setWindowTitle(design.caption);
     setFont(formFont());
     buildControls();
     buildPanes();
     buildMenus();
     buildContextMenu();
     setMinimumSize(tw(6420 - 120), tw(6420 - 345));
-    resize(tw(spec.designWidth - 120), tw(spec.designHeight - 345));
+    resize(tw(design.designWidth - 120), tw(design.designHeight - 345));
     InstallHelpKey(this, [this] { return HelpContextID; });
     TrackActivations();
     Form_Load();
@@ -78,7 +79,7 @@ void ViewWindow::buildControls()
     Scroll_Speed = new HScrollBar(Surface);
     Scroll_Speed->setGeometry(twRect(3720, 120, 1455, 240));
     Scroll_Speed->setSmallChange(5);
-    Scroll_Speed->setLargeChange(10);
+    Scroll_Speed->setLargeChange(design.speedLargeChange);
 
     QFont small(QStringLiteral("Tahoma"));
     small.setPointSizeF(7.5);
@@ -100,7 +101,7 @@ void ViewWindow::buildControls()
     Label_Years->setGeometry(twRect(5520, 240, 615, 285));
     Label_Years->setAlignment(Qt::AlignCenter);
     QFont years(QStringLiteral("MS Sans Serif"));
-    years.setPointSizeF(spec.labelYearsPoints);
+    years.setPointSizeF(design.labelYearsPoints);
     years.setBold(true);
     Label_Years->setFont(years);
     Label_Years->setStyleSheet(QStringLiteral("background-color: rgb(255, 255, 128); color: black;"));
@@ -111,7 +112,7 @@ void ViewWindow::buildControls()
     Picture1->setAutoRedraw(true);
     Picture1->Cls();
     Picture1->onMouseUp = [this](Qt::MouseButton b, double, double) {
-        if (spec.picture1PopsUp) Form_MouseUp(b);
+        if (design.picture1PopsUp) Form_MouseUp(b);
     };
 
     Timer1 = new RunControl(Command_Go, Scroll_Speed, this);
@@ -131,33 +132,35 @@ void ViewWindow::buildControls()
 
 void ViewWindow::buildPanes()
 {
-    for (int i = 0; i < spec.paneCount; ++i) {
+    for (int i = 0; i < design.paneCount; ++i) {
         Pane& p = panes[i];
         p.pic = new PanePicture(Surface);
-        p.pic->setObjectName(spec.paneNames[i]);
-        p.pic->setGeometry(i == 0 ? twRect(120, 600, 5535, 6375) : twRect(5760, 600, 5535, 6375));
+        p.pic->setObjectName(design.paneNames[i]);
+        const QRect& at = design.paneDesign[i];
+        if (!at.isEmpty()) p.pic->setGeometry(twRect(at.x(), at.y(), at.width(), at.height()));
+        else if (design.paneCount == 1) p.pic->setGeometry(twRect(120, 600, 6015, 6375));
+        else p.pic->setGeometry(i == 0 ? twRect(120, 600, 5535, 6375) : twRect(5760, 600, 5535, 6375));
         p.pic->setBackColor(RGB(0, 0, 0));
-        p.pic->setAutoRedraw(spec.keepsBackground);
+        p.pic->setAutoRedraw(design.keepsBackground);
         p.pic->setFontName(QStringLiteral("MS Sans Serif"));
         p.pic->setFontSize(8.25);
         p.pic->setFontBold(true);
         p.pic->Cls();
         p.pic->onMouseUp = [this](Qt::MouseButton b, double, double) { Form_MouseUp(b); };
-        p.frame = spec.frames[i];
+        p.frame = design.frames[i];
         p.cx = i == 0 ? &CenterX : &CenterX2;
         p.cy = i == 0 ? &CenterY : &CenterY2;
-        if (spec.paneCount == 1) p.scale = &M.ViewScale;
+        if (design.paneCount == 1) p.scale = &M.ViewScale;
         else if (p.frame == Frame::Heavier) p.scale = &M.HelioScale;
         else if (p.frame == Frame::Lighter) p.scale = &M.GeoScale;
         else p.scale = &M.CenScale;
         p.extents = p.frame == Frame::Heavier ? &M.HelioExtents
                     : p.frame == Frame::Lighter ? &M.GeoExtents
                                                 : &M.CenExtents;
-        if (spec.paneNames[i] == QLatin1String("Pic_Helio")) Pic_Helio = p.pic;
-        else if (spec.paneNames[i] == QLatin1String("Pic_Geo")) Pic_Geo = p.pic;
+        if (design.paneNames[i] == QLatin1String("Pic_Helio")) Pic_Helio = p.pic;
+        else if (design.paneNames[i] == QLatin1String("Pic_Geo")) Pic_Geo = p.pic;
         else Pic_Cen = p.pic;
     }
-    if (spec.paneCount == 1) panes[0].pic->setGeometry(twRect(120, 600, 6015, 6375));
 }
 
 QAction* ViewWindow::addOption(const QString& caption, bool checked, void (ViewWindow::*handler)())
@@ -188,7 +191,7 @@ QAction*& ViewWindow::switchItem(int target)
 void ViewWindow::buildMenus()
 {
     Mnu_File = MenuBar->addMenu(QStringLiteral("&File"));
-    Mnu_Print = Mnu_File->addAction(QStringLiteral("&Print"));
+    Mnu_Print = Mnu_File->addAction(design.printCaption);
     Mnu_Exit = Mnu_File->addAction(QStringLiteral("E&xit"));
     Mnu_Examples = MenuBar->addAction(QStringLiteral("&Examples"));
     Mnu_Settings = MenuBar->addAction(QStringLiteral("&Settings"));
@@ -201,7 +204,9 @@ void ViewWindow::buildMenus()
     Mnu_Dark = addOption(QStringLiteral("&Dark Sky"), true, &ViewWindow::Mnu_Dark_Click);
     Mnu_Stars = addOption(QStringLiteral("&Stars on the Sky"), true, &ViewWindow::Mnu_Stars_Click);
     Mnu_Head = addOption(QStringLiteral("&Bright Head"), false, &ViewWindow::Mnu_Head_Click);
-    if (spec.tracesBeforeOscul) {
+    if (design.marksToggle)
+        Mnu_Marks = addOption(design.marksCaption, true, static_cast<void (ViewWindow::*)()>(&ViewWindow::Mnu_Marks_Click));
+    if (design.tracesBeforeOscul) {
         Mnu_Traces = addOption(QStringLiteral("&Traces"), true, &ViewWindow::Mnu_Traces_Click);
         Mnu_Oscul = addOption(QStringLiteral("&Osculating Orbit"), true, &ViewWindow::Mnu_Oscul_Click);
     } else {
@@ -209,12 +214,15 @@ void ViewWindow::buildMenus()
         Mnu_Traces = addOption(QStringLiteral("&Traces"), true, &ViewWindow::Mnu_Traces_Click);
     }
     Mnu_Thick = addOption(QStringLiteral("Thick &Curves"), false, &ViewWindow::Mnu_Thick_Click);
-    Mnu_Marks = Mnu_Options->addMenu(spec.marksCaption);
-    const int marks[5] = {0, 1, 2, 6, 12};
-    for (int i = 0; i < 5; ++i) {
-        Mnu_m[i] = Mnu_Marks->addAction(spec.markCaptions[i]);
-        const int k = marks[i];
-        connect(Mnu_m[i], &QAction::triggered, this, [this, k] { Mnu_Marks_Click(k); });
+    if (!design.marksToggle) {
+        Mnu_MarksMenu = Mnu_Options->addMenu(design.marksCaption);
+        Mnu_Marks = Mnu_MarksMenu->menuAction();
+        const int marks[5] = {0, 1, 2, 6, 12};
+        for (int i = 0; i < 5; ++i) {
+            Mnu_m[i] = Mnu_MarksMenu->addAction(design.markCaptions[i]);
+            const int k = marks[i];
+            connect(Mnu_m[i], &QAction::triggered, this, [this, k] { Mnu_Marks_Click(k); });
+        }
     }
     Mnu_Options->addSeparator();
     Mnu_Reverse = Mnu_Options->addAction(QStringLiteral("&Reverse Velocities"));
@@ -227,8 +235,8 @@ void ViewWindow::buildMenus()
 
     Mnu_View = MenuBar->addMenu(QStringLiteral("&View"));
     QMenu* frames = Mnu_View;
-    if (!IsTwoPane(spec.code)) {
-        for (const auto& [geo, caption] : spec.extraItems) {
+    if (!IsTwoPane(design.code)) {
+        for (const auto& [geo, caption] : design.extraItems) {
             QAction* a = Mnu_View->addAction(caption);
             a->setCheckable(true);
             a->setChecked(true);
@@ -243,7 +251,7 @@ void ViewWindow::buildMenus()
         frames = Mnu_Frames;
     }
     bool separated = false;
-    for (const auto& [target, caption] : spec.switchItems) {
+    for (const auto& [target, caption] : design.switchItems) {
         if (IsTwoPane(target) && !separated) {
             frames->addSeparator();
             separated = true;
@@ -268,7 +276,7 @@ void ViewWindow::buildMenus()
     connect(Mnu_Close, &QAction::triggered, this, [this] { Mnu_Exit_Click(); });
 
     Mnu_Help = MenuBar->addMenu(QStringLiteral("&Help"));
-    Mnu_How = Mnu_Help->addAction(spec.howToCaption);
+    Mnu_How = Mnu_Help->addAction(design.howToCaption);
     Mnu_Physics = Mnu_Help->addAction(QStringLiteral("Help on &Physics"));
     Mnu_Help->addSeparator();
     Mnu_About = Mnu_Help->addAction(QStringLiteral("&About ..."));
@@ -280,7 +288,7 @@ void ViewWindow::buildMenus()
 void ViewWindow::buildContextMenu()
 {
     Menu_Context = new QMenu(QStringLiteral("Context Menu"), this);
-    for (const auto& [item, caption] : spec.contextItems) {
+    for (const auto& [item, caption] : design.contextItems) {
         QAction* a = Menu_Context->addAction(caption);
         switch (item) {
         case ContextItem::StartPause:
@@ -301,7 +309,7 @@ void ViewWindow::buildContextMenu()
             break;
         case ContextItem::Examples:
             Menu_Examples = a;
-            a->setEnabled(spec.contextExamplesEnabled);
+            a->setEnabled(design.contextExamplesEnabled);
             connect(a, &QAction::triggered, this, [this] { Mnu_Examples_Click(); });
             break;
         case ContextItem::Settings:
@@ -345,7 +353,13 @@ void ViewWindow::Command_Restart_Click()
         if ((!visibleOnly || S.GeoVisible()) && M.GeoWindowOn) S.RedrawGeoWindow();
         if ((!visibleOnly || S.HelVisible()) && M.HelWindowOn) S.RedrawHelWindow();
     };
-    switch (spec.restartOrder) {
+    switch (design.restartOrder) {
+    case RestartOrder::ResetEnableCountRedrawSmallByFlag:
+        reset();
+        enableAndCount();
+        RedrawScene();
+        smallWindows(false);
+        break;
     case RestartOrder::ResetRedrawSmallEnableCount:
         reset();
         RedrawScene();
@@ -370,13 +384,13 @@ void ViewWindow::Command_Restart_Click()
 void ViewWindow::Command_Erase_Click()
 {
     RedrawScene();
-    if (spec.eraseOsculating == EraseOsculating::None) return;
-    if (!(M.OsculatingOn && Running())) return;
-    if (spec.eraseOsculating != EraseOsculating::HelFromLastStep) RecomputeHelio();
+    if (design.eraseOsculating == EraseOsculating::None) return;
+    if (!M.OsculatingOn || (design.eraseNeedsRunning && !Running())) return;
+    if (design.eraseOsculating != EraseOsculating::HelFromLastStep) RecomputeHelio();
     const double mu1 = M.HeavierFraction, mu2 = M.LighterFraction;
     if (S.HelVisible() && M.HelWindowOn)
         S.Hel()->DrawOsculating(M.HelioX, M.HelioY, M.HelioVX / std::sqrt(mu1), M.HelioVY / std::sqrt(mu1));
-    if (spec.eraseOsculating == EraseOsculating::HelAndGeoRecomputed && IsTwoPane(spec.code) && S.GeoVisible() &&
+    if (design.eraseOsculating == EraseOsculating::HelAndGeoRecomputed && IsTwoPane(design.code) && S.GeoVisible() &&
         M.GeoWindowOn && mu2 > 0.01) {
         const auto& s = M.SimulationState;
         S.Geo()->DrawOsculating(M.GeoX, M.GeoY, (s.PlanetVX - mu1 * s.StarsVX) / std::sqrt(mu2),
@@ -399,7 +413,7 @@ void ViewWindow::RecomputeHelio()
 
 void ViewWindow::Mnu_Dark_Click()
 {
-    if (spec.pauseBeforeDark) Pause();
+    if (design.pauseBeforeDark) Pause();
     Mnu_Dark->setChecked(!Mnu_Dark->isChecked());
     M.DarkSky = Mnu_Dark->isChecked();
     M.SetColors();
@@ -416,7 +430,7 @@ void ViewWindow::Mnu_Head_Click()
     Mnu_Head->setChecked(!Mnu_Head->isChecked());
     M.BrightHead = Mnu_Head->isChecked();
     RedrawScene();
-    if (spec.headRedrawsSmall) {
+    if (design.headRedrawsSmall) {
         if (M.GeoWindowOn) S.RedrawGeoWindow();
         if (M.HelWindowOn) S.RedrawHelWindow();
     }
@@ -437,6 +451,12 @@ void ViewWindow::Mnu_Marks_Click(int k)
     if (M.SetTimeMarksFromView(k)) Command_Restart_Click();
 }
 
+void ViewWindow::Mnu_Marks_Click()
+{
+    Mnu_Marks->setChecked(!Mnu_Marks->isChecked());
+    M.TimeMarks = Mnu_Marks->isChecked() ? -1 : 0;
+}
+
 void ViewWindow::Mnu_Reverse_Click()
 {
     auto& s = M.SimulationState;
@@ -444,7 +464,7 @@ void ViewWindow::Mnu_Reverse_Click()
     s.StarsVY = -s.StarsVY;
     s.PlanetVX = -s.PlanetVX;
     s.PlanetVY = -s.PlanetVY;
-    if (spec.code == GeoCenView) M.StepCount += M.TimeDirection;
+    if (design.reverseMovesStepCount) M.StepCount += M.TimeDirection;
     M.SectionCount += M.TimeDirection;
     M.TimeDirection = -M.TimeDirection;
 }
@@ -455,7 +475,7 @@ void ViewWindow::Mnu_Reverse_Click()
 void ViewWindow::Mnu_Settings_Click()
 {
     Pause();
-    if (IsTwoPane(spec.code)) {
+    if (IsTwoPane(design.code)) {
         S.Geo()->hide();
         S.Hel()->hide();
     }
@@ -526,7 +546,10 @@ bool ViewWindow::eventFilter(QObject* o, QEvent* e)
 
 void ViewWindow::Mnu_Increase_Click()
 {
-    const StepMenuState st = M.IncreaseStep(spec.changeStepFactor, spec.increaseFloor);
+    const StepMenuState st = design.stepChange == StepChange::Halving
+                                 ? HalveSteps(M.StepsPerSection, M.SubstepsPerStep, design.increaseFloor, design.substepsCap)
+                                 : M.IncreaseStep(design.changeStepFactor, design.increaseFloor);
+    if (design.substepsCap > 0) M.SubstepsPerStep = std::min(M.SubstepsPerStep, design.substepsCap);
     if (st.IncreaseEnabled) Mnu_Increase->setEnabled(*st.IncreaseEnabled);
     if (st.DecreaseEnabled) Mnu_Decrease->setEnabled(*st.DecreaseEnabled);
     Command_Restart_Click();
@@ -534,8 +557,11 @@ void ViewWindow::Mnu_Increase_Click()
 
 void ViewWindow::Mnu_Decrease_Click()
 {
-    if (spec.pauseBeforeDecrease) Pause();
-    const StepMenuState st = M.DecreaseStep(spec.changeStepFactor);
+    if (design.pauseBeforeDecrease) Pause();
+    StepMenuState st = design.stepChange == StepChange::Halving
+                           ? DoubleSteps(M.StepsPerSection, M.SubstepsPerStep, design.decreaseCap)
+                           : M.DecreaseStep(design.changeStepFactor);
+    if (design.decreaseAlwaysEnablesIncrease) st.IncreaseEnabled = true;
     if (st.IncreaseEnabled) Mnu_Increase->setEnabled(*st.IncreaseEnabled);
     if (st.DecreaseEnabled) Mnu_Decrease->setEnabled(*st.DecreaseEnabled);
     Command_Restart_Click();

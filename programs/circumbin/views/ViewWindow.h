@@ -44,13 +44,13 @@ struct Pane {
 class ViewWindow : public QWidget {
     Q_OBJECT
 public:
-    ViewWindow(ViewSet& set, const WindowSpec& spec);
+    ViewWindow(ViewSet& set, const WindowDesign& design);
     ~ViewWindow() override;
 
     ViewSet& S;
     Circumbin1& M;
     const ViewProfile& P;
-    const WindowSpec spec;
+    const WindowDesign design;
 
     // ---- Controls ----
     QWidget* Surface;              // the window's client area under the menu bar
@@ -68,7 +68,7 @@ public:
     PanePicture* Pic_Cen = nullptr;
     PanePicture* Pic_Geo = nullptr;
     Pane panes[2];
-    int paneCount() const { return spec.paneCount; }
+    int paneCount() const { return design.paneCount; }
 
     // ---- Menus ----
     QMenuBar* MenuBar;
@@ -76,8 +76,11 @@ public:
     QAction *Mnu_Print, *Mnu_Exit, *Mnu_Examples, *Mnu_Settings;
     QMenu* Mnu_Options;
     QAction *Mnu_Dark, *Mnu_Stars, *Mnu_Head, *Mnu_Oscul, *Mnu_Traces, *Mnu_Thick;
-    QMenu* Mnu_Marks;
-    QAction* Mnu_m[5];             // Mnu_m0, Mnu_m1, Mnu_m2, Mnu_m6, Mnu_m12
+    // The time marks: the item that opens the submenu of marks per revolution,
+    // or, where the marks are one flag, the checked item itself.
+    QAction* Mnu_Marks;
+    QMenu* Mnu_MarksMenu = nullptr;
+    QAction* Mnu_m[5] = {};        // Mnu_m0, Mnu_m1, Mnu_m2, Mnu_m6, Mnu_m12 (with the submenu)
     QAction* Mnu_Reverse;
     QMenu* Mnu_Change;
     QAction *Mnu_Increase, *Mnu_Decrease;
@@ -119,6 +122,9 @@ public:
     void Mnu_Traces_Click();
     void Mnu_Thick_Click();
     void Mnu_Marks_Click(int marksPerRevolution);
+    // The time marks as one flag: the check is inverted and copied into
+    // TimeMarks; the next section end draws a mark or not.
+    void Mnu_Marks_Click();
     void Mnu_Reverse_Click();
     void Mnu_Settings_Click();
     void Mnu_Examples_Click();
@@ -172,11 +178,12 @@ protected:
     void StepFixedLighter(Pane& p);
     void StepPlaces(Pane& p);
     void DrawStarOrbit(Pane& p);
-    // Title strip; wide: its width decides the bold weight of the pane, or of
-    // both panes when `boldBoth`.
-    void StepTitleWide(Pane& p, bool boldBoth);
-    void StepTitleNarrow(Pane& p);
+    // The title strip of the pane as the window's description draws it.
+    void StepTitle(Pane& p);
+    // The trace colours of the redraw, as the window's description says.
     void StepTraceColors();
+    // The trace colours for the revolution counter.
+    void ChooseTraceColors(TraceColors which);
     void StepOsculatingHeavier(Pane& p);
     void StepOsculatingLighter(Pane& p);
     void StepStart(Pane& p);
@@ -187,8 +194,8 @@ protected:
     // A title with the mass ratio: "... (m/M = " + q + ")".
     QString MassTitle(Frame f) const;
 
-    // ---- Layout of a centre-of-mass pane: Form_Cen's here, the two-pane windows their own ----
-    virtual void LayoutCenterPane(Pane& p, double W, double H);
+    // ---- Layout of a centre-of-mass pane, as the window's description says ----
+    void LayoutCenterPane(Pane& p, double W, double H);
     // The initial layout of a star pane.
     void LayoutStarPane(Pane& p, double W, double H);
     // PicWidth, PicHeight and Portrait from the first pane; false for a
@@ -196,11 +203,14 @@ protected:
     bool MeasurePicture();
     void SymbolSizes(double s1, bool initial);
     void LighterAndPlanetSizes(double s1);
-    // What Activate draws besides placing the window (Form_Helio rescales
-    // and redraws at every activation).
-    virtual void ActivateRedraw() {}
 
     // ---- Drawing helpers ----
+    // The lengths of the star symbols' rays: the window's fields, or derived
+    // from the star's radius where the window keeps none.
+    struct Rays {
+        int ray, diagonal, diagonalInner;
+    };
+    Rays StarRays() const;
     QPoint Map(const Pane& p, double x, double y) const;
     QPointF MapF(const Pane& p, double x, double y) const;
     void BodyPlaces(const Pane& p, QPoint& heavier, QPoint& lighter, QPoint& planet) const;

@@ -1,0 +1,46 @@
+// A drawing surface on an image of its own, black at the start, for drawings
+// that are made whole with the pictures' primitives and then combined with a
+// picture at once (symbols, a curve drawn in exclusive-or mode).
+#pragma once
+
+#include "Canvas.h"
+
+#include <QImage>
+#include <QPainter>
+
+namespace circumbin {
+
+class ImageCanvas : public orr::Canvas {
+public:
+    explicit ImageCanvas(int side) : ImageCanvas(side, side) {}
+    ImageCanvas(int width, int height) : image_(width, height, QImage::Format_RGB32) { image_.fill(Qt::black); }
+    ~ImageCanvas() override { finish(); }
+    ImageCanvas(const ImageCanvas&) = delete;
+    ImageCanvas& operator=(const ImageCanvas&) = delete;
+
+    const QImage& finish()
+    {
+        if (painter_.isActive()) painter_.end();
+        return image_;
+    }
+
+protected:
+    QPainter* painter() override
+    {
+        if (!painter_.isActive()) {
+            painter_.begin(&image_);
+            painter_.setRenderHint(QPainter::Antialiasing, false);
+        }
+        return &painter_;
+    }
+    double deviceWidth() const override { return image_.width(); }
+    double deviceHeight() const override { return image_.height(); }
+    double twipsPerDevicePixel() const override { return 15.0; }
+    QPaintDevice* fontDevice() const override { return const_cast<QImage*>(&image_); }
+
+private:
+    QImage image_;
+    QPainter painter_;
+};
+
+} // namespace circumbin
