@@ -682,42 +682,33 @@ void Examples::Command_Cancel_Click()
     host_.ReturnToProgram();
 }
 
-void Examples::Option_Basic_Click()
+bool Examples::KeepSetWhileEditing()
 {
     // Another set must not come up under a comment being typed: the comment
     // would go to a record of that set.
-    if (EditingComment()) {
-        if (checkedOption_) SetOption(checkedOption_);
-        return;
-    }
-    SetOption(Option_Basic);
-    AskSaveChanges();
-    bool loaded = LoadExampleFile(QString::fromStdString(host_.SetFiles()[0]));
-    CustomMode = false;
-    Mnu_Edit->setEnabled(false);
-    if (loaded) Label_Examples->setText(BasicCaption);
+    if (!EditingComment()) return false;
+    if (checkedOption_) SetOption(checkedOption_);
+    return true;
 }
 
-void Examples::Option_Extended_Click()
+void Examples::ShowShippedSet(QRadioButton* option, int set, const QString& caption)
 {
-    if (EditingComment()) {
-        if (checkedOption_) SetOption(checkedOption_);
-        return;
-    }
-    SetOption(Option_Extended);
+    if (KeepSetWhileEditing()) return;
+    SetOption(option);
     AskSaveChanges();
-    bool loaded = LoadExampleFile(QString::fromStdString(host_.SetFiles()[1]));
+    bool loaded = LoadExampleFile(QString::fromStdString(host_.SetFiles()[set]));
     CustomMode = false;
     Mnu_Edit->setEnabled(false);
-    if (loaded) Label_Examples->setText(ExtendedCaption);
+    if (loaded) Label_Examples->setText(caption);
 }
+
+void Examples::Option_Basic_Click() { ShowShippedSet(Option_Basic, 0, BasicCaption); }
+
+void Examples::Option_Extended_Click() { ShowShippedSet(Option_Extended, 1, ExtendedCaption); }
 
 void Examples::Option_Custom_Click()
 {
-    if (EditingComment()) {
-        if (checkedOption_) SetOption(checkedOption_);
-        return;
-    }
+    if (KeepSetWhileEditing()) return;
     SetOption(Option_Custom);
     AskSaveChanges();
     if (!CustomMode) {

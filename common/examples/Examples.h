@@ -177,6 +177,12 @@ private:
     void BuildWindow();
     void ResetState();
     int box(const QString& text, int style, const QString& title);
+    // A click on a set's option while a comment is edited: the option of the
+    // set shown stays marked. True when the click is to be ignored.
+    bool KeepSetWhileEditing();
+    // Option_Basic and Option_Extended: one of the program's own sets (0 or
+    // 1 in SetFiles) loaded under its option, with its caption.
+    void ShowShippedSet(QRadioButton* option, int set, const QString& caption);
 
     ExampleHost& host_;
     bool loaded_ = false;

@@ -3,6 +3,7 @@
 #include "About.h"
 #include "DecimalCommaTest.h"
 #include "PrintJobHost.h"
+#include "ProgramWindows.h"
 #include "SettingsExampleHost.h"
 #include "System.h"
 #include "ThreeExampleRecord.h"
@@ -29,20 +30,9 @@ ThreeProgram::ThreeProgram() : Profile(MakeThreeViewProfile(M)), ViewDesigns(Thr
     Settings = std::make_unique<Form_Settings>(M, *Views);
     ExampleHost = std::make_unique<ThreeExampleHost>(M, *Settings);
     ExamplesWindow = std::make_unique<ThreeExamples>(*ExampleHost);
-    ExampleHost->Library = ExamplesWindow.get();
-    auto showExamples = [this] { ExamplesWindow->Show(); };
-    Views->ShowExamples = showExamples;
-    Settings->ShowExamples = showExamples;
-    Views->ShowSettingsWindow = [this] {
-        Settings->show();
-        Settings->raise();
-        Settings->activateWindow();
-    };
+    circumbin::ConnectWindows(*this);
     PrintJob = std::make_unique<circumbin::PrintJobHost>(M, *Views, Views->ShowSettingsWindow, ThreePrintProfile());
-    Views->ShowPrintJob = [this] { PrintJob->PrintItem(); };
-    Views->ExitProgram = [this] { ExitProgram(); };
-    Views->ShowAbout = [this] { ShowAbout(); };
-    Settings->ExitProgram = [this] { ExitProgram(); };
+    circumbin::ConnectMenus(*this);
 }
 
 ThreeProgram::~ThreeProgram() = default;
@@ -65,18 +55,12 @@ void ThreeProgram::Main(const QString& commandLine)
         ExamplesWindow->Load(commandLine);
         return;
     }
-    Settings->show();
-    Settings->raise();
-    Settings->activateWindow();
+    circumbin::BringToFront(*Settings);
 }
 
 void ThreeProgram::ExitProgram()
 {
-    // The library may ask to save a changed custom set first.
-    if (ExamplesWindow->IsLoaded() && ExamplesWindow->Unload()) return;
-    // A figure still on the sheet is ended, not lost; a data file is closed.
-    PrintJob->ProgramEnding();
-    QApplication::quit();
+    circumbin::EndProgram(*this);
 }
 
 void ThreeProgram::ShowAbout() { orr::ShowAbout(Profile.aboutText); }

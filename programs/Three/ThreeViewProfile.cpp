@@ -1,5 +1,6 @@
 #include "ThreeViewProfile.h"
 
+#include "DesignParts.h"
 #include "Form_Cen.h"
 #include "Form_GeoCen.h"
 #include "Form_HelCen.h"
@@ -47,13 +48,7 @@ void CommonDifferences(WindowDesign& s, long width, long height)
     s.marksToggle = true;
     s.marksCaption = QStringLiteral("Time &Marks");
     s.howToCaption = QStringLiteral("&How To ...");
-    s.contextItems = {{ContextItem::StartPause, QStringLiteral("Start / Pause")},
-                      {ContextItem::Restart, QStringLiteral("Restart")},
-                      {ContextItem::Erase, QStringLiteral("Erase")},
-                      {ContextItem::Reverse, QStringLiteral("Reverse")},
-                      {ContextItem::Examples, QStringLiteral("Examples")},
-                      {ContextItem::Settings, QStringLiteral("Settings")},
-                      {ContextItem::Exit, QStringLiteral("Exit")}};
+    s.contextItems = ContextMenu(EraseThenReverse);
     s.contextExamplesEnabled = true;
 
     // Run.
@@ -96,6 +91,7 @@ WindowDesign HelioWindow()
     // The small windows are redrawn by their flags, as in the centre-of-mass window.
     s.restartOrder = RestartOrder::ResetEnableCountRedrawSmallByFlag;
     s.raysFromRadius = true;
+    s.hookSetsTimeStep = false;
     s.geoItemLaysOut = false;
     s.titles[0].measurePad = 10;
     s.traceColors = TraceColors::PlanetAndLighter;
@@ -139,6 +135,7 @@ WindowDesign CenWindow()
     s.zoomRedrawsSmall = false;
     s.cenLandscapeCentredWhenCircular = true;
     s.hookAlwaysRescales = true;
+    s.hookSetsTimeStep = false;
     s.titles[0].measurePad = 0;
     s.titles[0].boxPad = 20;
     // The trace colours stay as a year boundary or another window chose them.
@@ -190,13 +187,10 @@ WindowDesign GeoCenWindow()
                      {CenView, QStringLiteral("&Center-of-Mass Frame")},
                      {HelCenView, QStringLiteral("Helio- and C-of-&Mass")},
                      {HelGeoView, QStringLiteral("H&elio- and Geocentric")}};
-    s.contextItems = {{ContextItem::StartPause, QStringLiteral("Start / Pause")},
-                      {ContextItem::Restart, QStringLiteral("Restart")},
-                      {ContextItem::Erase, QStringLiteral("Erase")},
-                      {ContextItem::Reverse, QStringLiteral("Reverse")},
-                      {ContextItem::Settings, QStringLiteral("Settings")},
-                      {ContextItem::Examples, QStringLiteral("Examples ")},
-                      {ContextItem::Exit, QStringLiteral("Exit")}};
+    s.contextItems = ContextMenu({ContextItem::StartPause, ContextItem::Restart, ContextItem::Erase,
+                                  ContextItem::Reverse, ContextItem::Settings, ContextItem::Examples,
+                                  ContextItem::Exit});
+    RenameContextItem(s, ContextItem::Examples, QStringLiteral("Examples "));
     s.decreaseAlwaysEnablesIncrease = true;
     s.stopTextX = 0;
     s.centerLayout = CenterLayout::Shifted;

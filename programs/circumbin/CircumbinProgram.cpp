@@ -6,6 +6,7 @@
 #include "Examples.h"
 #include "Form_Settings.h"
 #include "PrintJobHost.h"
+#include "ProgramWindows.h"
 #include "SettingsExampleHost.h"
 #include "System.h"
 #include "ViewSet.h"
@@ -27,20 +28,9 @@ CircumbinProgram::CircumbinProgram()
     Settings = std::make_unique<Form_Settings>(M, *Views);
     ExampleHost = std::make_unique<CircumbinExampleHost>(M, *Settings);
     ExamplesWindow = std::make_unique<orr::Examples>(*ExampleHost);
-    ExampleHost->Library = ExamplesWindow.get();
-    auto showExamples = [this] { ExamplesWindow->Show(); };
-    Views->ShowExamples = showExamples;
-    Settings->ShowExamples = showExamples;
-    Views->ShowSettingsWindow = [this] {
-        Settings->show();
-        Settings->raise();
-        Settings->activateWindow();
-    };
+    ConnectWindows(*this);
     PrintJob = std::make_unique<PrintJobHost>(M, *Views, Views->ShowSettingsWindow);
-    Views->ShowPrintJob = [this] { PrintJob->PrintItem(); };
-    Views->ExitProgram = [this] { ExitProgram(); };
-    Views->ShowAbout = [this] { ShowAbout(); };
-    Settings->ExitProgram = [this] { ExitProgram(); };
+    ConnectMenus(*this);
 }
 
 CircumbinProgram::~CircumbinProgram() = default;
@@ -60,19 +50,12 @@ void CircumbinProgram::Main(const QString& commandLine)
         return;
     }
     M.AutoRegion = 0;
-    Settings->show();
-    Settings->raise();
-    Settings->activateWindow();
+    BringToFront(*Settings);
 }
 
 void CircumbinProgram::ExitProgram()
 {
-    // The library may ask to save a changed custom set; a refusal keeps the
-    // program running.
-    if (ExamplesWindow->IsLoaded() && ExamplesWindow->Unload()) return;
-    // A figure still on the sheet is ended, not lost; a data file is closed.
-    PrintJob->ProgramEnding();
-    QApplication::quit();
+    EndProgram(*this);
 }
 
 void CircumbinProgram::ShowAbout()

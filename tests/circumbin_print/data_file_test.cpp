@@ -11,19 +11,6 @@
 
 using namespace circumbin;
 
-namespace {
-
-// Begin with "Write data to ASCII file" ticked; the name typed is `file`.
-void WriteData(PrintingProgram& p, const QString& file, bool values)
-{
-    p.dlg->Check_Values->setChecked(values);
-    p.dlg->Check_Write->setChecked(true);
-    p.boxes.text = file;
-    p.dlg->Command_Print_Click();
-}
-
-} // namespace
-
 TEST(DataFile, ShortIntervalIsWrittenAsTheFixture)
 {
     // Two sections of three display steps per revolution: Print after eleven
@@ -45,16 +32,8 @@ TEST(DataFile, ShortIntervalIsWrittenAsTheFixture)
     const QString file = p.path(QStringLiteral("planet.dat"));
     WriteData(p, file, true);
 
-    const orr::BoxCall* ask = p.boxes.find(QStringLiteral("Type a name for the data file:"));
-    ASSERT_NE(ask, nullptr);
-    EXPECT_EQ(ask->title, "Write Data to ASCII file");
-    EXPECT_EQ(ask->defaultText, "planet.dat");
+    ExpectDataFileAsFixture(p, file, QStringLiteral(FIXTURE_DIR "/planet_short.dat"));
     EXPECT_EQ(QString::fromStdString(p.m->DataPath), file);
-    EXPECT_EQ(ReadFile(file), ReadFile(QStringLiteral(FIXTURE_DIR "/planet_short.dat")));
-    // The sheet is left alone; the tick is cleared.
-    EXPECT_FALSE(p.job->Hooks.PictureStored);
-    EXPECT_FALSE(p.dlg->Check_Write->isChecked());
-    EXPECT_TRUE(p.pdfFiles().isEmpty());
 }
 
 TEST(DataFile, CoordinatesHaveOneToFiveDecimalsAndAPoint)

@@ -22,17 +22,6 @@ using namespace circumbin;
 
 namespace {
 
-constexpr int Dpi = 180; // a rendered pixel is 4 printer pixels
-
-// Of `points` (printer pixels), how many have ink on the rendered page.
-int Inked(const QImage& page, const QList<QPointF>& points, int radius = 1)
-{
-    int n = 0;
-    for (const QPointF& p : points)
-        if (InkNear(page, OnRenderedPage(p, Dpi), radius) > 0) ++n;
-    return n;
-}
-
 // Points of a circle of `radius` printer pixels around `centre`.
 QList<QPointF> Ring(QPointF centre, double radius, int count = 24)
 {
@@ -42,20 +31,6 @@ QList<QPointF> Ring(QPointF centre, double radius, int count = 24)
         points << centre + QPointF(radius * std::cos(a), radius * std::sin(a));
     }
     return points;
-}
-
-QString PdfText(const QString& file)
-{
-    QProcess p;
-    p.start(QStringLiteral("pdftotext"), {file, QStringLiteral("-")});
-    p.waitForFinished(20000);
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
-
-QString WithoutBlanks(QString s)
-{
-    s.remove(QRegularExpression(QStringLiteral("\\s")));
-    return s;
 }
 
 } // namespace
@@ -69,24 +44,7 @@ TEST(PrintFigure, DefaultRunIsPrintedWithItsStarOrbitAndTrace)
     const long revolution = static_cast<long>(p.m->StepsPerSection) * p.m->SectionsPerRevolution;
     p.steps(w, revolution);
 
-    w.Mnu_Print_Click();
-    ASSERT_NE(p.boxes.find(LongQuestion), nullptr);
-    EXPECT_TRUE(p.boxes.find(LongQuestion)->text.contains(QStringLiteral("interval of 1.0 revolutions")));
-    EXPECT_FALSE(w.isVisible());
-    p.dlg->Command_Print_Click();
-
-    // After the figure the run is back at its start and the settings window
-    // will ask for a frame.
-    EXPECT_EQ(p.m->StepCount, 0);
-    EXPECT_FALSE(p.m->HelioShown);
-    EXPECT_TRUE(p.m->NoFrameChosen);
-    EXPECT_FALSE(p.job->Hooks.Printing);
-    EXPECT_TRUE(p.job->Hooks.PictureStored);
-
-    const QString file = p.eject();
-    ASSERT_TRUE(QFile::exists(file));
-    EXPECT_EQ(PdfPages(file), 1);
-    const QImage page = RenderFirstPage(file, Dpi);
+    const QImage page = PrintShownRun(p, w, QStringLiteral("interval of 1.0 revolutions"));
     ASSERT_FALSE(page.isNull());
     const PrintRun& run = p.job->Run;
 

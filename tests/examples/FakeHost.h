@@ -1,21 +1,12 @@
-// A small program for the example library to serve in tests: a payload of an
-// option code, a flag and two doubles, optionally with a count line and as
-// many extra doubles as the count says.
+// A small program for the example library to serve in tests, with the
+// payload of FakePayload.h, optionally with a count line.
 #pragma once
 
 #include "ExampleFile.h"
+#include "FakePayload.h"
 
 #include <cmath>
 #include <vector>
-
-struct FakePayload {
-    int16_t Code = 0;
-    int16_t Flag = 0;
-    double Mass = 0;
-    double Speed = 0;
-    std::vector<double> Extra; // Count items, with the count line
-    bool operator==(const FakePayload&) const = default;
-};
 
 class FakeHost : public orr::ExampleHost {
 public:
@@ -27,26 +18,11 @@ public:
 
     void WriteExamplePayload(orr::SeqFile& f, const orr::ExampleRecord& r) const override
     {
-        const auto& p = std::any_cast<const FakePayload&>(r.Payload);
-        orr::WriteIntegerLine(f, {p.Code, p.Flag});
-        orr::WriteDoubleLine(f, p.Mass);
-        orr::WriteDoubleLine(f, p.Speed);
-        for (double x : p.Extra) orr::WriteDoubleLine(f, x);
+        WriteFakePayload(f, r);
     }
     orr::FileError ReadExamplePayload(orr::SeqFile& f, orr::ExampleRecord& r) const override
     {
-        FakePayload p;
-        f.readInt(p.Code);
-        f.readInt(p.Flag);
-        f.readNumber(p.Mass);
-        f.readNumber(p.Speed);
-        if (countLine_) {
-            if (r.Count < 0 || r.Count > 20) return orr::ExampleError(9);
-            p.Extra.resize(static_cast<size_t>(r.Count));
-            for (double& x : p.Extra) f.readNumber(x);
-        }
-        r.Payload = p;
-        return {};
+        return ReadFakePayload(f, r, countLine_);
     }
 
     // The program's state.

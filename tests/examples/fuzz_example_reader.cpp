@@ -2,6 +2,7 @@
 // fault; a set that loads must write back to a file that loads again and
 // writes the very same bytes.
 #include "ExampleFile.h"
+#include "FakePayload.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -13,14 +14,7 @@
 
 namespace {
 
-struct Payload {
-    int16_t Code = 0, Flag = 0;
-    double Mass = 0, Speed = 0;
-    std::vector<double> Extra;
-};
-
-// A program with a count line and a payload of two integers in print zones,
-// two doubles and as many more doubles as the count says (at most 20).
+// A program with a count line and the payload of FakePayload.h.
 class FuzzHost : public orr::ExampleHost {
 public:
     std::string Tag() const override { return "$1$"; }
@@ -28,24 +22,11 @@ public:
     bool HasCountLine() const override { return true; }
     void WriteExamplePayload(orr::SeqFile& f, const orr::ExampleRecord& r) const override
     {
-        const auto& p = std::any_cast<const Payload&>(r.Payload);
-        orr::WriteIntegerLine(f, {p.Code, p.Flag});
-        orr::WriteDoubleLine(f, p.Mass);
-        orr::WriteDoubleLine(f, p.Speed);
-        for (double x : p.Extra) orr::WriteDoubleLine(f, x);
+        WriteFakePayload(f, r);
     }
     orr::FileError ReadExamplePayload(orr::SeqFile& f, orr::ExampleRecord& r) const override
     {
-        Payload p;
-        f.readInt(p.Code);
-        f.readInt(p.Flag);
-        f.readNumber(p.Mass);
-        f.readNumber(p.Speed);
-        if (r.Count < 0 || r.Count > 20) return orr::ExampleError(9);
-        p.Extra.resize(static_cast<size_t>(r.Count));
-        for (double& x : p.Extra) f.readNumber(x);
-        r.Payload = p;
-        return {};
+        return ReadFakePayload(f, r, true);
     }
     void CaptureExample(orr::ExampleRecord&) override {}
     std::string ApplyExample(int, const orr::ExampleRecord&) override { return {}; }

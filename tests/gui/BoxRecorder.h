@@ -21,4 +21,19 @@ struct BoxRecorder {
         });
     }
     ~BoxRecorder() { orr::SetBoxHandler(nullptr); }
+
+    // The boxes whose text starts with `prefix`: how many, and the first.
+    int count(const QString& prefix) const
+    {
+        int n = 0;
+        for (const auto& c : calls)
+            if (c.text.startsWith(prefix)) ++n;
+        return n;
+    }
+    const orr::BoxCall* find(const QString& prefix) const
+    {
+        for (const auto& c : calls)
+            if (c.text.startsWith(prefix)) return &c;
+        return nullptr;
+    }
 };

@@ -11,6 +11,9 @@
 #include <QImage>
 #include <QMap>
 #include <QProcess>
+#include <QRect>
+#include <QRegularExpression>
+#include <QStringList>
 #include <QTemporaryDir>
 
 // Records every box; a box whose text starts with a scripted prefix gets that
@@ -29,19 +32,6 @@ struct ScriptedBoxes : BoxRecorder {
             return a;
         });
     }
-    int count(const QString& prefix) const
-    {
-        int n = 0;
-        for (const auto& c : calls)
-            if (c.text.startsWith(prefix)) ++n;
-        return n;
-    }
-    const orr::BoxCall* find(const QString& prefix) const
-    {
-        for (const auto& c : calls)
-            if (c.text.startsWith(prefix)) return &c;
-        return nullptr;
-    }
 };
 
 inline int PdfPages(const QString& file)
@@ -54,17 +44,25 @@ inline int PdfPages(const QString& file)
     return -1;
 }
 
-// The first page rendered at `dpi` without smoothing.
-inline QImage RenderFirstPage(const QString& file, int dpi)
+// One page rendered at `dpi`, without smoothing; only the part `crop` (in
+// rendered pixels) when it is given.
+inline QImage RenderPage(const QString& file, int page, int dpi, const QRect& crop = QRect())
 {
     QTemporaryDir out;
     const QString prefix = QDir(out.path()).filePath(QStringLiteral("page"));
+    QStringList args = {"-png", "-r", QString::number(dpi), "-f", QString::number(page), "-l", QString::number(page),
+                        "-singlefile", "-aa", "no", "-aaVector", "no"};
+    if (crop.isValid())
+        args << "-x" << QString::number(crop.x()) << "-y" << QString::number(crop.y()) << "-W"
+             << QString::number(crop.width()) << "-H" << QString::number(crop.height());
+    args << file << prefix;
     QProcess p;
-    p.start(QStringLiteral("pdftoppm"), {"-png", "-r", QString::number(dpi), "-f", "1", "-l", "1", "-singlefile", "-aa",
-                                         "no", "-aaVector", "no", file, prefix});
+    p.start(QStringLiteral("pdftoppm"), args);
     p.waitForFinished(60000);
     return QImage(prefix + QStringLiteral(".png"));
 }
+
+inline QImage RenderFirstPage(const QString& file, int dpi) { return RenderPage(file, 1, dpi); }
 
 // A point in printer pixels on the page rendered at `dpi`: the printer's
 // pixels start at its printable area, inside the sheet's margins.
@@ -79,14 +77,44 @@ inline QPoint OnRenderedPage(QPointF printerPixel, int dpi)
     return QPoint(int((marginX + printerPixel.x() * tpp) * k), int((marginY + printerPixel.y() * tpp) * k));
 }
 
+// A rectangle in printer pixels on the page rendered at `dpi`.
+inline QRect OnRenderedPage(const QRect& printerPixels, int dpi)
+{
+    return QRect(OnRenderedPage(QPointF(printerPixels.topLeft()), dpi),
+                 OnRenderedPage(QPointF(printerPixels.bottomRight()), dpi));
+}
+
+// Dark pixels in `r`.
+inline int InkIn(const QImage& img, const QRect& r)
+{
+    int n = 0;
+    const QRect c = r.intersected(img.rect());
+    for (int y = c.top(); y <= c.bottom(); ++y)
+        for (int x = c.left(); x <= c.right(); ++x)
+            if (qGray(img.pixel(x, y)) < 160) ++n;
+    return n;
+}
+
 // Dark pixels within `radius` of a point.
 inline int InkNear(const QImage& img, QPoint at, int radius = 1)
 {
-    int n = 0;
-    for (int y = at.y() - radius; y <= at.y() + radius; ++y)
-        for (int x = at.x() - radius; x <= at.x() + radius; ++x)
-            if (img.rect().contains(x, y) && qGray(img.pixel(x, y)) < 160) ++n;
-    return n;
+    return InkIn(img, QRect(at.x() - radius, at.y() - radius, 2 * radius + 1, 2 * radius + 1));
+}
+
+// The text of a PDF file, as pdftotext reads it.
+inline QString PdfText(const QString& file)
+{
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {file, QStringLiteral("-")});
+    p.waitForFinished(20000);
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+// Texts compared as pdftotext breaks and spaces them: without any blanks.
+inline QString WithoutBlanks(QString s)
+{
+    s.remove(QRegularExpression(QStringLiteral("\\s")));
+    return s;
 }
 
 inline QByteArray ReadFile(const QString& file)

@@ -1,20 +1,17 @@
-// What the print-job tests share: message boxes answered by script, a small
-// host whose "simulation" is a circle drawn in a given number of steps, and
-// reading printed PDF files back.
+// What the print-job tests share: message boxes answered by script in turn,
+// and a small host whose "simulation" is a circle drawn in a given number of
+// steps. The printed PDF files are read back as PrintedPage.h does.
 #pragma once
 
 #include "Dialogs.h"
 #include "Numbers.h"
 #include "PrintSet.h"
+#include "PrintedPage.h"
 #include "Printer.h"
 #include "SeqFile.h"
 
 #include <QDir>
-#include <QFile>
-#include <QImage>
 #include <QList>
-#include <QMap>
-#include <QProcess>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <cmath>
@@ -23,12 +20,11 @@
 // Records every box the dialog shows and answers it: by rules keyed on the
 // start of the box's text (each rule gives its answers in turn, the last one
 // repeatedly), otherwise with OK and an empty text.
-struct Boxes {
+struct Boxes : BoxRecorder {
     struct Rule {
         QString prefix;
         QList<orr::BoxAnswer> answers;
     };
-    QList<orr::BoxCall> calls;
     QList<Rule> rules;
 
     Boxes()
@@ -44,8 +40,6 @@ struct Boxes {
             return orr::BoxAnswer{};
         });
     }
-    ~Boxes() { orr::SetBoxHandler(nullptr); }
-
     void on(const QString& prefix, std::initializer_list<int> buttons)
     {
         Rule r{prefix, {}};
@@ -67,19 +61,6 @@ struct Boxes {
             r.answers.append(a);
         }
         rules.append(r);
-    }
-    int count(const QString& prefix) const
-    {
-        int n = 0;
-        for (const auto& c : calls)
-            if (c.text.startsWith(prefix)) ++n;
-        return n;
-    }
-    const orr::BoxCall* find(const QString& prefix) const
-    {
-        for (const auto& c : calls)
-            if (c.text.startsWith(prefix)) return &c;
-        return nullptr;
     }
     QStringList texts() const
     {
@@ -202,65 +183,7 @@ inline QStringList PdfFiles(const QString& folder)
     return names;
 }
 
-inline int PdfPages(const QString& file)
-{
-    QProcess p;
-    p.start(QStringLiteral("pdfinfo"), {file});
-    p.waitForFinished(20000);
-    for (const QString& line : QString::fromLatin1(p.readAllStandardOutput()).split('\n'))
-        if (line.startsWith(QStringLiteral("Pages:"))) return line.mid(6).trimmed().toInt();
-    return -1;
-}
-
-// One page rendered at `dpi`, without smoothing; only the part `crop` (in
-// rendered pixels) when it is given.
-inline QImage RenderPage(const QString& file, int page, int dpi, const QRect& crop = QRect())
-{
-    QTemporaryDir out;
-    QString prefix = QDir(out.path()).filePath(QStringLiteral("page"));
-    QStringList args = {"-png", "-r", QString::number(dpi), "-f", QString::number(page), "-l", QString::number(page),
-                        "-singlefile", "-aa", "no", "-aaVector", "no"};
-    if (crop.isValid())
-        args << "-x" << QString::number(crop.x()) << "-y" << QString::number(crop.y()) << "-W"
-             << QString::number(crop.width()) << "-H" << QString::number(crop.height());
-    args << file << prefix;
-    QProcess p;
-    p.start(QStringLiteral("pdftoppm"), args);
-    p.waitForFinished(60000);
-    return QImage(prefix + QStringLiteral(".png"));
-}
-
-// A rectangle in printer pixels mapped onto a page rendered at `dpi`: the
-// printer's pixels start at its printable area, inside the sheet's margins.
-inline QRect OnRenderedPage(const QRect& printerPixels, int dpi)
-{
-    orr::Printer& p = orr::Printer::instance();
-    auto mode = p.scaleMode();
-    p.setScaleMode(orr::ScaleMode::Twips);
-    const double marginX = (p.Width() - p.ScaleWidth()) / 2, marginY = (p.Height() - p.ScaleHeight()) / 2;
-    p.setScaleMode(mode);
-    const double k = dpi / 1440.0;
-    const int tpp = p.TwipsPerPixelX();
-    return QRect(QPoint(int((marginX + printerPixels.left() * tpp) * k), int((marginY + printerPixels.top() * tpp) * k)),
-                 QPoint(int((marginX + printerPixels.right() * tpp) * k), int((marginY + printerPixels.bottom() * tpp) * k)));
-}
-
-inline int InkIn(const QImage& img, const QRect& r)
-{
-    int n = 0;
-    QRect c = r.intersected(img.rect());
-    for (int y = c.top(); y <= c.bottom(); ++y)
-        for (int x = c.left(); x <= c.right(); ++x)
-            if (qGray(img.pixel(x, y)) < 160) ++n;
-    return n;
-}
-
-inline std::string ReadAll(const QString& file)
-{
-    QFile f(file);
-    if (!f.open(QIODevice::ReadOnly)) return {};
-    return f.readAll().toStdString();
-}
+inline std::string ReadAll(const QString& file) { return ReadFile(file).toStdString(); }
 
 #include <QApplication>
 #include <gtest/gtest.h>

@@ -25,31 +25,6 @@ using namespace circumbin;
 
 namespace {
 
-constexpr int Dpi = 180; // a rendered pixel is 4 printer pixels
-
-// Of `points` (printer pixels), how many have ink on the rendered page.
-int Inked(const QImage& page, const QList<QPointF>& points, int radius = 1)
-{
-    int n = 0;
-    for (const QPointF& p : points)
-        if (InkNear(page, OnRenderedPage(p, Dpi), radius) > 0) ++n;
-    return n;
-}
-
-QString PdfText(const QString& file)
-{
-    QProcess p;
-    p.start(QStringLiteral("pdftotext"), {file, QStringLiteral("-")});
-    p.waitForFinished(20000);
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
-
-QString WithoutBlanks(QString s)
-{
-    s.remove(QRegularExpression(QStringLiteral("\\s")));
-    return s;
-}
-
 // Points along the edges of a figure's rectangle, 5 % in from its corners.
 QList<QPointF> FrameEdges(const PrintArea& a)
 {
@@ -73,23 +48,7 @@ TEST(ThreeFigure, DefaultRunIsPrintedWithThePlanetsOrbitAndTheSatellitesTrace)
     const long year = p.stepsPerYear();
     p.steps(w, year);
 
-    w.Mnu_Print_Click();
-    ASSERT_NE(p.boxes.find(YearsQuestion), nullptr);
-    EXPECT_TRUE(p.boxes.find(YearsQuestion)->text.contains(QStringLiteral("interval of 1 years 0 months (up to ")));
-    EXPECT_FALSE(w.isVisible());
-    p.dlg->Command_Print_Click();
-
-    // After the figure the run is back at its start and the settings window
-    // will ask for a frame.
-    EXPECT_EQ(p.m->StepCount, 0);
-    EXPECT_FALSE(p.m->HelioShown);
-    EXPECT_TRUE(p.m->NoFrameChosen);
-    EXPECT_TRUE(p.job->Hooks.PictureStored);
-
-    const QString file = p.eject();
-    ASSERT_TRUE(QFile::exists(file));
-    EXPECT_EQ(PdfPages(file), 1);
-    const QImage page = RenderFirstPage(file, Dpi);
+    const QImage page = PrintShownRun(p, w, QStringLiteral("interval of 1 years 0 months (up to "));
     ASSERT_FALSE(page.isNull());
     const PrintRun& run = p.job->Run;
 

@@ -59,7 +59,7 @@ TEST(ThreePrintItem, AsksInYearsOrMonthsAndNotesTheEnd)
 
         // No: nothing is noted and the window stays.
         p.boxes.calls.clear();
-        p.boxes.answers[YearsQuestion] = p.boxes.answers[MonthsQuestion] = orr::vbNo;
+        p.boxes.answers[LongQuestion] = p.boxes.answers[ShortQuestion] = orr::vbNo;
         w.Mnu_Print_Click();
         ASSERT_EQ(p.boxes.calls.size(), 1);
         EXPECT_EQ(p.boxes.calls[0].text, asked);
@@ -70,7 +70,7 @@ TEST(ThreePrintItem, AsksInYearsOrMonthsAndNotesTheEnd)
         EXPECT_FALSE(p.dlg->isVisible());
 
         // Yes: the end of the interval is noted and the dialog shown.
-        p.boxes.answers[YearsQuestion] = p.boxes.answers[MonthsQuestion] = orr::vbYes;
+        p.boxes.answers[LongQuestion] = p.boxes.answers[ShortQuestion] = orr::vbYes;
         w.Mnu_Print_Click();
         EXPECT_EQ(p.m->PrintEndYears(), c.years);
         EXPECT_EQ(p.m->PrintEndMonth(), c.months);

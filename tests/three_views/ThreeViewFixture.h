@@ -65,4 +65,37 @@ struct ThreeViewFixture {
     }
 
     static QImage Picture(circumbin::PanePicture* p) { return p->AutoRedraw() ? p->keptImage() : p->screenImage(); }
+
+    // Pixels of exactly `c` in `img`, within `area` when it is given.
+    static int Count(const QImage& img, const QColor& c, QRect area = QRect())
+    {
+        if (area.isNull()) area = img.rect();
+        area &= img.rect();
+        const QRgb want = c.rgb() & 0xFFFFFF;
+        int n = 0;
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            for (int x = area.left(); x <= area.right(); ++x)
+                if ((img.pixel(x, y) & 0xFFFFFF) == want) ++n;
+        return n;
+    }
+
+    // The satellite started slowly against the planet's motion, so that it is
+    // bound to the star as well as to the planet (the default start leaves
+    // the star's field): both osculating ellipses exist at the start.
+    void BoundToTheStar()
+    {
+        m.VelocityDirection = -90;
+        m.SatelliteVelocity() = 0.6;
+    }
+
+    // A start without the star field, whose random stars differ at every redraw.
+    void NoStars() { m.StarsOn = false; }
+
+    // The light sky, with the pictures' colours to match.
+    void LightSky()
+    {
+        m.DarkSky = false;
+        m.SetColors();
+        views->ApplyPictureColors();
+    }
 };

@@ -108,19 +108,12 @@ FrameChoice THREEL::ChooseStartFrame(int planetFrame)
     double distance = 0, alpha = 0, speed = 0, beta = 0;
     switch (planetFrame) {
     case StartFrameGeo: {
-        const double gy = y - mu1;
-        const double gd = std::sqrt(x * x + gy * gy);
-        if (gd == 0) return FrameChoice::RefusedStartAtStar;
-        const double wx = vx - v0 * mu1;
-        GeoDistance = gd;
-        GeoSpeed = std::sqrt(wx * wx + vy * vy);
-        distance = gd;
-        alpha = rm::AngleOf(x, gy);
+        if (!SeenFromLighter(alpha, beta)) return FrameChoice::RefusedStartAtStar;
+        distance = GeoDistance;
         // The start will be read in the planet's unit for so light a planet;
         // its own would divide by zero.
         if (mu2 < MinPlanetFractionForSatelliteUnits) SatelliteUnits = false;
         speed = SatelliteUnits ? GeoSpeed / std::sqrt(mu2 / GeoDistance) : GeoSpeed / mu1;
-        beta = rm::AngleOf(wx, vy);
         break;
     }
     case StartFrameHelio: {
@@ -191,23 +184,7 @@ void THREEL::PrecomputeExtents()
     GeoExtents.YMin = -1;
 
     // One year. Counted wide: many short steps must not wrap around.
-    const long count = static_cast<long>(StepsPerMonth()) * MonthsPerYear();
-    const rm::SimulationState& s = SimulationState;
-    for (long i = 0; i < count; ++i) {
-        IntegrateSteps();
-        // After a crash every further step would leave the state and the
-        // extents as they are.
-        if (CrashedLighterStar || CrashedHeavierStar) break;
-        HelioX = s.PlanetX + mu2 * s.StarsX;
-        HelioY = s.PlanetY + mu2 * s.StarsY;
-        HelioVX = s.PlanetVX + mu2 * s.StarsVX;
-        HelioVY = s.PlanetVY + mu2 * s.StarsVY;
-        GeoX = s.PlanetX - mu1 * s.StarsX;
-        GeoY = s.PlanetY - mu1 * s.StarsY;
-        rm::Widen(CenExtents, s.PlanetX, s.PlanetY);
-        rm::Widen(HelioExtents, HelioX, HelioY);
-        rm::Widen(GeoExtents, GeoX, GeoY);
-    }
+    WidenExtentsOver(static_cast<long>(StepsPerMonth()) * MonthsPerYear());
 
     SubstepsPerStep = savedSubsteps;
     SetInitialState();

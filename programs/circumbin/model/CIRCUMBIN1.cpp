@@ -249,7 +249,13 @@ void Circumbin1::PrecomputeExtents()
     HalfStepSq = h.HalfStepSq;
 
     // Counted wide: a revolution of many short steps must not wrap around.
-    const long count = static_cast<long>(StepsPerSection) * SectionsPerRevolution * AutoRegion;
+    WidenExtentsOver(static_cast<long>(StepsPerSection) * SectionsPerRevolution * AutoRegion);
+
+    SubstepsPerStep = savedSubsteps;
+}
+
+void Circumbin1::WidenExtentsOver(long count)
+{
     const double mu1 = HeavierFraction;
     const double mu2 = LighterFraction;
     const rm::SimulationState& s = SimulationState;
@@ -268,8 +274,6 @@ void Circumbin1::PrecomputeExtents()
         rm::Widen(HelioExtents, HelioX, HelioY);
         rm::Widen(GeoExtents, GeoX, GeoY);
     }
-
-    SubstepsPerStep = savedSubsteps;
 }
 
 void Circumbin1::SetTimeMarksFromSettings(int k)

@@ -283,6 +283,15 @@ protected:
     // (radians, from the frame's origin) becomes the entered values of that
     // frame, and the start is recomputed from them.
     FrameChoice TakeStartInFrame(int planetFrame, double distance, double alpha, double speed, double beta);
+    // The first half of choosing the lighter body's frame: the start as seen
+    // from that body goes to GeoDistance and GeoSpeed, its place's angle to
+    // alpha and its velocity's to beta (radians). False, with nothing set,
+    // when the start lies on the body itself.
+    bool SeenFromLighter(double& alpha, double& beta);
+    // The pre-run of PrecomputeExtents: `count` display steps from the state
+    // as it stands, each widening the extents of the three frames by the
+    // planet's place in them; a crash ends it early.
+    void WidenExtentsOver(long count);
 
 private:
     orr::restricted::BodyField Field() const;

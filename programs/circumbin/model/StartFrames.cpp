@@ -91,6 +91,21 @@ void Circumbin1::ComputeInitialConditions()
     }
 }
 
+bool Circumbin1::SeenFromLighter(double& alpha, double& beta)
+{
+    const double mu1 = HeavierFraction;
+    const double x = InitialX, vy = InitialVY;
+    const double gy = InitialY - mu1;
+    const double gd = std::sqrt(x * x + gy * gy);
+    if (gd == 0) return false;
+    const double wx = InitialVX - StarVelocity * mu1;
+    GeoDistance = gd;
+    GeoSpeed = std::sqrt(wx * wx + vy * vy);
+    alpha = rm::AngleOf(x, gy);
+    beta = rm::AngleOf(wx, vy);
+    return true;
+}
+
 FrameChoice Circumbin1::ChooseStartFrame(int planetFrame)
 {
     const double mu1 = HeavierFraction;
@@ -102,16 +117,9 @@ FrameChoice Circumbin1::ChooseStartFrame(int planetFrame)
     switch (planetFrame) {
     case StartFrameGeo: {
         if (MassRatio < MinMassRatioForGeoFrame) return FrameChoice::RefusedMassRatio;
-        const double gy = y - mu1;
-        const double gd = std::sqrt(x * x + gy * gy);
-        if (gd == 0) return FrameChoice::RefusedStartAtStar;
-        const double wx = vx - v0 * mu1;
-        GeoDistance = gd;
-        GeoSpeed = std::sqrt(wx * wx + vy * vy);
-        distance = gd;
-        alpha = rm::AngleOf(x, gy);
+        if (!SeenFromLighter(alpha, beta)) return FrameChoice::RefusedStartAtStar;
+        distance = GeoDistance;
         speed = GeoSpeed / std::sqrt(mu2 / GeoDistance);
-        beta = rm::AngleOf(wx, vy);
         break;
     }
     case StartFrameHelio: {

@@ -1,5 +1,7 @@
 #include "Form_Cen.h"
 
+#include "DesignParts.h"
+
 namespace circumbin::views {
 
 WindowDesign Form_Cen::CircumbinDesign()
@@ -13,11 +15,7 @@ WindowDesign Form_Cen::CircumbinDesign()
     s.frames[0] = Frame::Center;
     s.paneNames[0] = QStringLiteral("Pic_Cen");
     s.marksCaption = QStringLiteral("Time &Marks");
-    s.markCaptions[0] = QStringLiteral("&No Time Marks");
-    s.markCaptions[1] = QStringLiteral("&Each Revolution");
-    s.markCaptions[2] = QStringLiteral("1/2 &Revolution");
-    s.markCaptions[3] = QStringLiteral("1/6 R&evolution");
-    s.markCaptions[4] = QStringLiteral("1/12 Re&volution");
+    EachRevolutionMarks(s);
     s.extraItems = {{true, QStringLiteral("Add Frame of &Lighter Star")},
                     {false, QStringLiteral("Add Frame of &Heavier Star")}};
     s.switchItems = {{PlanetView, QStringLiteral("&Frame of Lighter Star")},
@@ -25,13 +23,7 @@ WindowDesign Form_Cen::CircumbinDesign()
                      {HelGeoView, QStringLiteral("Frames of &Both Stars")},
                      {HelCenView, QStringLiteral("Heavier Star and &C-of-M")},
                      {GeoCenView, QStringLiteral("&Lighter Star and C-of-M")}};
-    s.contextItems = {{ContextItem::StartPause, QStringLiteral("Start / Pause")},
-                      {ContextItem::Restart, QStringLiteral("Restart")},
-                      {ContextItem::Erase, QStringLiteral("Erase")},
-                      {ContextItem::Reverse, QStringLiteral("Reverse")},
-                      {ContextItem::Examples, QStringLiteral("Examples")},
-                      {ContextItem::Settings, QStringLiteral("Settings")},
-                      {ContextItem::Exit, QStringLiteral("Exit")}};
+    s.contextItems = ContextMenu(EraseThenReverse);
     s.restartOrder = RestartOrder::ResetRedrawEnableCountSmallByFlag;
     s.pauseBeforeDecrease = true;
     s.pauseBeforeDark = true;

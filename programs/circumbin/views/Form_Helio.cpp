@@ -1,5 +1,7 @@
 #include "Form_Helio.h"
 
+#include "DesignParts.h"
+
 namespace circumbin::views {
 
 WindowDesign Form_Helio::CircumbinDesign()
@@ -15,24 +17,15 @@ WindowDesign Form_Helio::CircumbinDesign()
     s.labelYearsPoints = 9.75;
     s.tracesBeforeOscul = true;
     s.marksCaption = QStringLiteral("Time &Marks ...");
-    s.markCaptions[0] = QStringLiteral("&No Time Marks");
-    s.markCaptions[1] = QStringLiteral("&Each Revolution");
-    s.markCaptions[2] = QStringLiteral("1/2 &Revolution");
-    s.markCaptions[3] = QStringLiteral("1/6 R&evolution");
-    s.markCaptions[4] = QStringLiteral("1/12 Re&volution");
+    EachRevolutionMarks(s);
     s.extraItems = {{false, QStringLiteral("Additional &Window")}, {true, QStringLiteral("Add Second &Frame ")}};
     s.switchItems = {{PlanetView, QStringLiteral("&Frame of Lighter Star")},
                      {CenView, QStringLiteral("&Center-of-Mass Frame")},
                      {HelGeoView, QStringLiteral("Frames of &Both Stars")},
                      {HelCenView, QStringLiteral("&Heavier Star and C-of-M")},
                      {GeoCenView, QStringLiteral("&Lighter Star and C-of-M ")}};
-    s.contextItems = {{ContextItem::StartPause, QStringLiteral("Start / Pause")},
-                      {ContextItem::Restart, QStringLiteral("Restart")},
-                      {ContextItem::Reverse, QStringLiteral("Reverse")},
-                      {ContextItem::Erase, QStringLiteral("Erase")},
-                      {ContextItem::Examples, QStringLiteral("Examples")},
-                      {ContextItem::Settings, QStringLiteral("Settings")},
-                      {ContextItem::Exit, QStringLiteral("Exit ")}};
+    s.contextItems = ContextMenu(ReverseThenErase);
+    RenameContextItem(s, ContextItem::Exit, QStringLiteral("Exit "));
     s.restartOrder = RestartOrder::ResetEnableCountRedrawSmall;
     s.eraseOsculating = EraseOsculating::HelFromLastStep;
     s.goOsculating = GoOsculating::HeavierPaneAndSmall;
@@ -54,17 +47,8 @@ void Form_Helio::BuildTitles() { panes[0].title = MassTitle(Frame::Heavier); }
 
 void Form_Helio::RedrawScene()
 {
-    Pane& p = panes[0];
     Begin();
-    StepAxes(p, true);
-    StepFixedHeavier(p);
-    StepPlaces(p);
-    DrawStarOrbit(p);
-    StepTitle(p);
-    StepTraceColors();
-    StepOsculatingHeavier(p);
-    StepStart(p);
-    StepHeads(p);
+    RedrawHeavierPane(panes[0]);
 }
 
 // Where the window redraws at each activation, its hook redraws only after a

@@ -384,7 +384,7 @@ void ViewWindow::hook()
         if (design.hookShowsSmallWindows) ShowWantedSmallWindows(design.code == PlanetView);
         M.NewSettings = false;
     }
-    M.SetTimeStep();
+    if (design.hookSetsTimeStep) M.SetTimeStep();
     Command_Go->setEnabled(true);
     ShowCounter();
     RedrawScene();

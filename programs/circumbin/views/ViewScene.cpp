@@ -346,6 +346,46 @@ void ViewWindow::StepHeads(Pane& p)
     p.pic->FillStyleValue = FillStyle::Solid;
 }
 
+void ViewWindow::RedrawHeavierPane(Pane& p, Pane* lighterPane)
+{
+    StepAxes(p, true);
+    StepFixedHeavier(p);
+    StepPlaces(p);
+    DrawStarOrbit(p);
+    StepTitle(p);
+    StepTraceColors();
+    StepOsculatingHeavier(p);
+    if (lighterPane) StepOsculatingLighter(*lighterPane);
+    StepStart(p);
+    StepHeads(p);
+}
+
+void ViewWindow::RedrawLighterPane(Pane& p)
+{
+    StepAxes(p, true);
+    StepTitle(p);
+    StepTraceColors();
+    StepFixedLighter(p);
+    StepPlaces(p);
+    DrawStarOrbit(p);
+    StepOsculatingLighter(p);
+    StepStart(p);
+    StepHeads(p);
+}
+
+void ViewWindow::RedrawSecondPane(Pane& p)
+{
+    const bool fixedLighter = p.frame == Frame::Lighter;
+    StepCopy(p);
+    StepAxes(p, fixedLighter);
+    StepTitle(p);
+    if (fixedLighter) StepFixedLighter(p);
+    StepPlaces(p);
+    DrawStarOrbit(p);
+    StepStart(p);
+    StepHeads(p);
+}
+
 QString ViewWindow::RatioTitle(Frame f, float numerator, float denominator) const
 {
     const double q = denominator != 0 ? double(numerator) / denominator : 0;

@@ -189,6 +189,21 @@ protected:
     void StepStart(Pane& p);
     void StepHeads(Pane& p);
 
+    // ---- Sequences of those steps that several windows share ----
+    // A heavier star's pane: gapped axes, the fixed star, the orbit, the
+    // title, the trace colours, the ellipse about the heavier star (and,
+    // with `lighterPane`, the one about the lighter star in that pane),
+    // start marks and heads.
+    void RedrawHeavierPane(Pane& p, Pane* lighterPane = nullptr);
+    // A lighter star's first pane: gapped axes, the title, the trace
+    // colours, the fixed lighter star, the orbit, the ellipse about it,
+    // start marks and heads.
+    void RedrawLighterPane(Pane& p);
+    // The second pane of a two-pane window, in copy mode: the axes (gapped
+    // round a fixed lighter star, full in the centre-of-mass frame), the
+    // title, the fixed body if any, the orbit, start marks and heads.
+    void RedrawSecondPane(Pane& p);
+
     // A title with the scale ratio of two panes: "... (" + ratio + " : 1)".
     QString RatioTitle(Frame f, float numerator, float denominator) const;
     // A title with the mass ratio: "... (m/M = " + q + ")".

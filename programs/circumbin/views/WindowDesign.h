@@ -197,6 +197,7 @@ struct WindowDesign {
     bool hookEndsWithoutReset = false;  // no reset: the hook ends before SetTimeStep and the redraw
     bool hookShowsSmallWindows = true;  // a reset shows, lays out and redraws the wanted small windows
     bool hookAlwaysRescales = false;    // the extents decide the layout, whatever has run
+    bool hookSetsTimeStep = true;       // the time step recomputed before the redraw
 
     // Full redraw.
     TitleStrip titles[2];
