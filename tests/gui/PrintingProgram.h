@@ -124,7 +124,9 @@ QImage PrintShownRun(PrintingRun<Program>& p, circumbin::ViewWindow& w, const QS
     w.Mnu_Print_Click();
     const orr::BoxCall* asked = p.boxes.find(LongQuestion);
     EXPECT_NE(asked, nullptr);
-    if (asked) EXPECT_TRUE(asked->text.contains(interval)) << asked->text.toStdString();
+    if (asked) {
+        EXPECT_TRUE(asked->text.contains(interval)) << asked->text.toStdString();
+    }
     EXPECT_FALSE(w.isVisible());
     p.dlg->Command_Print_Click();
 

@@ -254,22 +254,33 @@ void Circumbin1::PrecomputeExtents()
     SubstepsPerStep = savedSubsteps;
 }
 
+void Circumbin1::ComputeHelio()
+{
+    const rm::SimulationState& s = SimulationState;
+    const double mu2 = LighterFraction;
+    HelioX = s.PlanetX + mu2 * s.StarsX;
+    HelioY = s.PlanetY + mu2 * s.StarsY;
+    HelioVX = s.PlanetVX + mu2 * s.StarsVX;
+    HelioVY = s.PlanetVY + mu2 * s.StarsVY;
+}
+
+void Circumbin1::ComputeHelioAndGeo()
+{
+    ComputeHelio();
+    const rm::SimulationState& s = SimulationState;
+    GeoX = s.PlanetX - HeavierFraction * s.StarsX;
+    GeoY = s.PlanetY - HeavierFraction * s.StarsY;
+}
+
 void Circumbin1::WidenExtentsOver(long count)
 {
-    const double mu1 = HeavierFraction;
-    const double mu2 = LighterFraction;
     const rm::SimulationState& s = SimulationState;
     for (long i = 0; i < count; ++i) {
         IntegrateSteps();
         // After a crash every further step would leave the state and the
         // extents as they are.
         if (CrashedLighterStar || CrashedHeavierStar) break;
-        HelioX = s.PlanetX + mu2 * s.StarsX;
-        HelioY = s.PlanetY + mu2 * s.StarsY;
-        HelioVX = s.PlanetVX + mu2 * s.StarsVX;
-        HelioVY = s.PlanetVY + mu2 * s.StarsVY;
-        GeoX = s.PlanetX - mu1 * s.StarsX;
-        GeoY = s.PlanetY - mu1 * s.StarsY;
+        ComputeHelioAndGeo();
         rm::Widen(CenExtents, s.PlanetX, s.PlanetY);
         rm::Widen(HelioExtents, HelioX, HelioY);
         rm::Widen(GeoExtents, GeoX, GeoY);

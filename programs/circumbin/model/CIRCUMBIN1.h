@@ -277,6 +277,12 @@ struct Circumbin1 : orr::restricted::ColourSlots {
     // Exactly one of StartGeo, StartHelio, StartCenter, by its code.
     void SetStartFrameFlags(int planetFrame);
 
+    // The planet relative to the heavier star, place and velocity (HelioX to
+    // HelioVY), from the state as it stands.
+    void ComputeHelio();
+    // The same, and the planet's place relative to the lighter star (GeoX, GeoY).
+    void ComputeHelioAndGeo();
+
 protected:
     // The second half of choosing a start frame: the start given by its
     // distance, angle alpha, speed in the frame's unit and velocity angle beta

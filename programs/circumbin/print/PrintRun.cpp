@@ -95,14 +95,7 @@ QPoint PrintRun::pagePixel(double x, double y) const
 
 void PrintRun::deriveRelativeCoordinates()
 {
-    const auto& s = M.SimulationState;
-    const double mu1 = M.HeavierFraction, mu2 = M.LighterFraction;
-    M.HelioX = s.PlanetX + mu2 * s.StarsX;
-    M.HelioY = s.PlanetY + mu2 * s.StarsY;
-    M.HelioVX = s.PlanetVX + mu2 * s.StarsVX;
-    M.HelioVY = s.PlanetVY + mu2 * s.StarsVY;
-    M.GeoX = s.PlanetX - mu1 * s.StarsX;
-    M.GeoY = s.PlanetY - mu1 * s.StarsY;
+    M.ComputeHelioAndGeo();
 }
 
 void PrintRun::MapBodiesToPage()

@@ -52,12 +52,7 @@ void Form_Hel::Redraw()
     RedrawAxes(2 * M.HelStarPixRadius);
 
     if (M.OsculatingOn) {
-        const auto& st = M.SimulationState;
-        const double mu2 = M.LighterFraction;
-        M.HelioX = st.PlanetX + mu2 * st.StarsX;
-        M.HelioY = st.PlanetY + mu2 * st.StarsY;
-        M.HelioVX = st.PlanetVX + mu2 * st.StarsVX;
-        M.HelioVY = st.PlanetVY + mu2 * st.StarsVY;
+        M.ComputeHelio();
         const double k = std::sqrt(M.HeavierFraction);
         DrawOsculating(M.HelioX, M.HelioY, M.HelioVX / k, M.HelioVY / k);
     }

@@ -99,18 +99,7 @@ QImage SymbolImage(const Symbol& s, QPoint& origin)
     extent += 3;
     const int side = 2 * extent + 1;
     ImageCanvas c(side);
-    c.DrawModeValue = orr::DrawMode::Xor;
-    c.DrawWidth = 1;
-    for (int i = 0; i < s.size(); ++i) {
-        const SymbolPrimitive& p = s[i];
-        if (p.circle) {
-            c.FillStyleValue = p.filled ? orr::FillStyle::Solid : orr::FillStyle::Transparent;
-            c.FillColor = QColor(p.fill);
-            c.Circle(extent + p.x1, extent + p.y1, p.r, QColor(p.pen));
-        } else {
-            c.Line(extent + p.x1, extent + p.y1, extent + p.x2, extent + p.y2, QColor(p.pen));
-        }
-    }
+    XorSymbolDirect(c, s, extent, extent);
     QImage sum = c.finish().convertToFormat(QImage::Format_ARGB32_Premultiplied);
     for (int y = 0; y < sum.height(); ++y) {
         QRgb* line = reinterpret_cast<QRgb*>(sum.scanLine(y));

@@ -64,11 +64,7 @@ void ViewWindow::MoveBodies()
     M.HelPlanetOldY = M.HelPlanetY;
 
     const auto& st = M.SimulationState;
-    const double mu2 = M.LighterFraction;
-    M.HelioX = st.PlanetX + mu2 * st.StarsX;
-    M.HelioY = st.PlanetY + mu2 * st.StarsY;
-    M.HelioVX = st.PlanetVX + mu2 * st.StarsVX;
-    M.HelioVY = st.PlanetVY + mu2 * st.StarsVY;
+    M.ComputeHelio();
     M.GeoX = M.HelioX - st.StarsX;
     M.GeoY = M.HelioY - st.StarsY;
 

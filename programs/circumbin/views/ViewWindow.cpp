@@ -400,12 +400,7 @@ void ViewWindow::Command_Erase_Click()
 
 void ViewWindow::RecomputeHelio()
 {
-    const auto& s = M.SimulationState;
-    const double mu2 = M.LighterFraction;
-    M.HelioX = s.PlanetX + mu2 * s.StarsX;
-    M.HelioY = s.PlanetY + mu2 * s.StarsY;
-    M.HelioVX = s.PlanetVX + mu2 * s.StarsVX;
-    M.HelioVY = s.PlanetVY + mu2 * s.StarsVY;
+    M.ComputeHelio();
 }
 
 // ---------------------------------------------------------------------------
