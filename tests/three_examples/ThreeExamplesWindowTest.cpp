@@ -153,6 +153,32 @@ TEST_F(ThreeExamplesProgram, CommandLineAppliesTheExampleOfTheBasicSetAndOpensIt
     EXPECT_TRUE(boxes.calls.isEmpty()) << boxes.texts().join("|").toStdString();
 }
 
+// The program starts with both small windows wanted; an example that wants
+// fewer must not leave the others on the screen with the first run's
+// picture, and the ones it wants show its own start.
+TEST_F(ThreeExamplesProgram, SmallWindowsFollowTheAppliedExample)
+{
+    shipSets();
+    struct Case {
+        const char* line;
+        bool geo, hel;
+    };
+    for (const Case& c : {Case{"7", false, false}, Case{"5", false, true}, Case{"2", true, false}}) {
+        SCOPED_TRACE(c.line);
+        ScriptedBoxes boxes;
+        ThreeProgram& p = start(QString::fromLatin1(c.line));
+        EXPECT_EQ(p.Views->GeoVisible(), c.geo);
+        EXPECT_EQ(p.Views->HelVisible(), c.hel);
+        const int geoX = p.M.GeoPlanetX, geoY = p.M.GeoPlanetY, helX = p.M.HelPlanetX, helY = p.M.HelPlanetY;
+        p.Views->ComputeGeoLayout();
+        p.Views->RedrawGeoWindow();
+        p.Views->ComputeHelLayout();
+        p.Views->RedrawHelWindow();
+        if (c.geo) EXPECT_EQ(QPoint(geoX, geoY), QPoint(p.M.GeoPlanetX, p.M.GeoPlanetY));
+        if (c.hel) EXPECT_EQ(QPoint(helX, helY), QPoint(p.M.HelPlanetX, p.M.HelPlanetY));
+    }
+}
+
 TEST_F(ThreeExamplesProgram, CommandLineThatNamesNoExampleAppliesNothing)
 {
     shipSets();

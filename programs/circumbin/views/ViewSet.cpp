@@ -89,6 +89,11 @@ void ViewSet::OpenChosenViewWindow()
         w->ShowNormal();
         w->hook();
     };
+    // A small window the new run does not want (an applied example can clear
+    // its flag) would otherwise stay on the screen with the last run's
+    // picture, never moved again.
+    if (!M.GeoWindowOn && geo_->isVisible()) geo_->hide();
+    if (!M.HelWindowOn && hel_->isVisible()) hel_->hide();
     if (M.HelioShown) return single(views_[HelioView]);
     if (M.CenShown) return single(views_[CenView]);
     if (M.PlanetShown) return single(views_[PlanetView]);
