@@ -85,3 +85,17 @@ static void BM_CircumbinRedrawTwoPanes(benchmark::State& state)
     for (auto _ : state) v.w->RedrawScene();
 }
 BENCHMARK(BM_CircumbinRedrawTwoPanes);
+
+// The pre-run of one revolution that OK makes to find the region of the
+// motion, with the run's own steps (the default configuration: 1632 display
+// steps of 85 substeps).
+static void BM_CircumbinPreRun(benchmark::State& state)
+{
+    Circumbin1 m;
+    m.StartFromSettings();
+    for (auto _ : state) {
+        m.PrecomputeExtents();
+        benchmark::DoNotOptimize(m.CenExtents);
+    }
+}
+BENCHMARK(BM_CircumbinPreRun)->Unit(benchmark::kMillisecond);

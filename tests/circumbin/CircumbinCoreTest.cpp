@@ -365,7 +365,7 @@ TEST(CircumbinIntegrator, PreRunIsOneRevolution)
     EXPECT_NEAR(coarse.StarsY, 1, 1e-4);
     EXPECT_GT(std::hypot(coarse.PlanetX - start.PlanetX, coarse.PlanetY - start.PlanetY), 0.1);
     EXPECT_EQ(m.SubstepsPerStep, 85);
-    EXPECT_EQ(m.TimeStep, TwoPi / 136 / 12); // one substep per display step
+    EXPECT_DOUBLE_EQ(m.TimeStep, TwoPi / (136.0 * 12 * 85)); // the run's own step
 
     // More display steps per revolution than a 16-bit count holds: still one
     // revolution, to the same place.
@@ -533,8 +533,7 @@ TEST(CircumbinExtents, PreRunBoxHoldsThePlanetsPath)
         ASSERT_EQ(m.AutoRegion, 1);
         const auto cen = m.CenExtents, helio = m.HelioExtents, geo = m.GeoExtents;
 
-        // The same revolution again, one substep per display step.
-        m.SubstepsPerStep = 1;
+        // The same revolution again, as the run takes it.
         m.SetInitialState();
         const long n = StepsPerRevolution(m);
         const double mu1 = m.HeavierFraction, mu2 = m.LighterFraction;
@@ -546,6 +545,18 @@ TEST(CircumbinExtents, PreRunBoxHoldsThePlanetsPath)
             EXPECT_TRUE(Contains(geo, s.PlanetX - mu1 * s.StarsX, s.PlanetY - mu1 * s.StarsY)) << i;
         }
     }
+}
+
+// A planet released at rest above the heavier star falls onto it early in
+// the revolution: the pre-run stops at the crash as the run does, so the box
+// holds the fall and not a planet that stepped over the star and was flung
+// far away.
+TEST(CircumbinExtents, PreRunOfAFallStopsAtTheStar)
+{
+    Circumbin1 m = Started({StartFrameHelio, 0.5, 0, 0, 90});
+    ASSERT_EQ(m.AutoRegion, 1);
+    for (const auto& e : {m.CenExtents, m.HelioExtents, m.GeoExtents})
+        EXPECT_LT(std::max({e.XMax, -e.XMin, e.YMax, -e.YMin}), 2.0f);
 }
 
 TEST(CircumbinExtents, AStartWithoutPreRunForgetsThePreviousBox)

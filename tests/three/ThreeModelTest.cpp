@@ -266,10 +266,8 @@ TEST(ThreeExtents, PreRunOfOneYearHoldsThePathAndEndsAtTheStart)
     EXPECT_GE(m.CenExtents.YMax, static_cast<float>(far * m.LighterFraction));
     EXPECT_LE(m.CenExtents.YMin, static_cast<float>(-far * m.HeavierFraction));
 
-    // Every point of the year (with one substep per display step, as the
-    // pre-run takes it) lies in the boxes.
+    // Every point of the year, as the run takes it, lies in the boxes.
     THREEL r = m;
-    r.SubstepsPerStep = 1;
     r.SetInitialState();
     const double mu1 = r.HeavierFraction, mu2 = r.LighterFraction;
     auto inside = [](const circumbin::FrameExtents& e, double x, double y, double tolerance = 1e-6) {
@@ -283,8 +281,8 @@ TEST(ThreeExtents, PreRunOfOneYearHoldsThePathAndEndsAtTheStart)
         ASSERT_TRUE(inside(m.HelioExtents, s.PlanetX + mu2 * s.StarsX, s.PlanetY + mu2 * s.StarsY)) << i;
         ASSERT_TRUE(inside(m.GeoExtents, s.PlanetX - mu1 * s.StarsX, s.PlanetY - mu1 * s.StarsY)) << i;
         // The planet's orbit about the star, and the star's about the planet:
-        // boxes of the exact orbit, which the coarse steps of the pre-run
-        // follow to a small fraction of a pixel.
+        // boxes of the exact orbit, which the steps of the run follow to a
+        // small fraction of a pixel.
         ASSERT_TRUE(inside(m.HelioExtents, s.StarsX, s.StarsY, 1e-3)) << i;
         ASSERT_TRUE(inside(m.GeoExtents, -s.StarsX, -s.StarsY, 1e-3)) << i;
     }

@@ -3,6 +3,7 @@
 // menus, Cancel and OK.
 #include "BoxRecorder.h"
 #include "Numbers.h"
+#include "ThreeExampleRecord.h"
 #include "ThreeProgram.h"
 #include "ViewSet.h"
 #include "ViewWindow.h"
@@ -169,6 +170,40 @@ TEST(ThreeSettings, UnitFrameIsOfferedOnlyWhileTheVelocityRowHasTheFocus)
     EXPECT_TRUE(rec.calls.isEmpty());
 }
 
+TEST(ThreeSettings, UnitFrameLeftOpenIsHiddenWhenTheAppliedExampleOffersNoChoice)
+{
+    struct Case {
+        int frame;
+        double distance;
+        bool offered;
+    };
+    const Case cases[] = {{StartFrameCenter, 0.3, false}, {StartFrameGeo, 1.2, false}, {StartFrameGeo, 0.4, true}};
+    for (const Case& c : cases) {
+        Started st;
+        st.focus(st.s.Text[RowVelsat]);
+        ASSERT_TRUE(st.s.Frame_Units->isVisible());
+        st.s.Command_Ok_Click(); // the panel closes with the unit frame open
+
+        // An example applied and started as a double-click does it.
+        ThreeExamplePayload p;
+        p.PlanetFrame = c.frame;
+        p.SatelliteDistance = c.distance;
+        ThreeExampleRecord record(st.m);
+        ASSERT_EQ(record.Apply(p), std::nullopt);
+        st.m.AutoRun = 0;
+        st.s.showNormal();
+        st.s.hook();
+        ASSERT_FALSE(st.s.isVisible());
+
+        // The Settings item of the view window.
+        st.s.showNormal();
+        st.s.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&st.s));
+        QCoreApplication::processEvents();
+        EXPECT_EQ(st.s.Frame_Units->isVisible(), c.offered) << c.frame << " " << c.distance;
+    }
+}
+
 TEST(ThreeSettings, UnitOptionsSetTheUnitAndItsLabel)
 {
     Started st;
@@ -182,6 +217,41 @@ TEST(ThreeSettings, UnitOptionsSetTheUnitAndItsLabel)
     st.s.Option_Velgeo->click();
     EXPECT_TRUE(st.m.SatelliteUnits);
     EXPECT_EQ(st.s.Label_Units->text(), SatUnits);
+}
+
+TEST(ThreeSettings, ChosenUnitIsTheOneAnotherStartFrameConverts)
+{
+    // The speed typed in one unit, the unit changed, then another start frame
+    // chosen: the frame shows the start in the unit chosen last, as OK would
+    // read it.
+    struct Case {
+        bool satelliteUnits;
+        int frame;
+    };
+    const Case cases[] = {{false, StartFrameCenter}, {false, StartFrameHelio}, {true, StartFrameCenter}};
+    for (const Case& c : cases) {
+        Started st;
+        st.chooseFrame(StartFrameGeo);
+        st.focus(st.s.Text[RowVelsat]);
+        ASSERT_TRUE(st.s.Frame_Units->isVisible());
+        // Start from the other unit so that the click changes it.
+        (c.satelliteUnits ? st.s.Option_Velhelio : st.s.Option_Velgeo)->click();
+        st.enter(RowVelsat, "1");
+        st.focus(st.s.Text[RowVelsat]);
+        (c.satelliteUnits ? st.s.Option_Velgeo : st.s.Option_Velhelio)->click();
+        ASSERT_EQ(st.m.SatelliteUnits, c.satelliteUnits);
+
+        // What OK would start from.
+        THREEL expected = st.m;
+        expected.ComputeInitialConditions();
+        st.chooseFrame(c.frame);
+        EXPECT_NEAR(st.m.InitialVX, expected.InitialVX, 1e-9) << c.frame;
+        EXPECT_NEAR(st.m.InitialVY, expected.InitialVY, 1e-9) << c.frame;
+        const double speed = c.frame == StartFrameCenter ? expected.CenSpeed
+                                                         : std::hypot(expected.InitialVX + 1.08 * 0.25,
+                                                                      expected.InitialVY);
+        EXPECT_NEAR(st.m.SatelliteVelocity(), speed, 1e-9) << c.frame;
+    }
 }
 
 TEST(ThreeSettings, DistanceIsHeldWithinItsRangeAndOffTheSurfaces)

@@ -174,8 +174,12 @@ TEST_F(ThreeExamplesProgram, SmallWindowsFollowTheAppliedExample)
         p.Views->RedrawGeoWindow();
         p.Views->ComputeHelLayout();
         p.Views->RedrawHelWindow();
-        if (c.geo) EXPECT_EQ(QPoint(geoX, geoY), QPoint(p.M.GeoPlanetX, p.M.GeoPlanetY));
-        if (c.hel) EXPECT_EQ(QPoint(helX, helY), QPoint(p.M.HelPlanetX, p.M.HelPlanetY));
+        if (c.geo) {
+            EXPECT_EQ(QPoint(geoX, geoY), QPoint(p.M.GeoPlanetX, p.M.GeoPlanetY));
+        }
+        if (c.hel) {
+            EXPECT_EQ(QPoint(helX, helY), QPoint(p.M.HelPlanetX, p.M.HelPlanetY));
+        }
     }
 }
 

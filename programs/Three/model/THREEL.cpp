@@ -149,9 +149,9 @@ void THREEL::ComputeRunParameters()
 
 void THREEL::PrecomputeExtents()
 {
-    const int savedSubsteps = SubstepsPerStep;
-    SubstepsPerStep = 1;
-    SetInitialState(); // with the time step of one substep per display step
+    // The pre-run takes the run's own steps, so that a satellite falling
+    // onto a body stops there as in the run instead of stepping over it.
+    SetInitialState();
 
     const double a = SemiMajor;
     const double b = SemiMinor;
@@ -186,7 +186,6 @@ void THREEL::PrecomputeExtents()
     // One year. Counted wide: many short steps must not wrap around.
     WidenExtentsOver(static_cast<long>(StepsPerMonth()) * MonthsPerYear());
 
-    SubstepsPerStep = savedSubsteps;
     SetInitialState();
 }
 

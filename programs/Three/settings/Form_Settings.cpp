@@ -135,12 +135,22 @@ void Form_Settings::Option_Velgeo_Click(bool value)
 {
     T.SatelliteUnits = value;
     Label_Units->setText(value ? SatelliteUnitsText : PlanetUnitsText);
+    FollowUnit();
 }
 
 void Form_Settings::Option_Velhelio_Click(bool value)
 {
     T.SatelliteUnits = !value;
     Label_Units->setText(value ? PlanetUnitsText : SatelliteUnitsText);
+    FollowUnit();
+}
+
+void Form_Settings::FollowUnit()
+{
+    // The same typed speed now means another start: a start frame chosen
+    // next converts this one, not the start of the unit left.
+    M.ComputeInitialConditions();
+    if (SketchLive) RedrawSketch();
 }
 
 void Form_Settings::Row_GotFocus(int row)
@@ -255,6 +265,10 @@ void Form_Settings::Form_Activate()
     SavedSatelliteUnits = T.SatelliteUnits;
     circumbin::Form_Settings::Form_Activate();
     SetUnitOptions();
+    // The unit frame may have been left open by the last visit; an example
+    // applied since may start elsewhere than close to the planet, where the
+    // unit is no choice and its options would mislabel the speed.
+    if (!(M.StartGeo && T.UnitChoice)) Frame_Units->hide();
 }
 
 void Form_Settings::Command_Cancel_Click()

@@ -52,6 +52,8 @@ private:
     // Label_Units for the start frame and SatelliteUnits.
     void ShowUnitLabel();
     void SetUnitOptions();
+    // The start read again in the unit just chosen.
+    void FollowUnit();
 };
 
 } // namespace three

@@ -237,21 +237,14 @@ void Circumbin1::InitExtents()
 
 void Circumbin1::PrecomputeExtents()
 {
-    const int savedSubsteps = SubstepsPerStep;
-    SubstepsPerStep = 1;
-
+    // The pre-run takes the run's own steps. With one coarse step per display
+    // step a planet falling onto a star can step over it and be flung far
+    // away, and the box would then hold a path the run never takes.
     SetInitialState();
     InitExtents();
 
-    const rm::StepSizes h = rm::MakeStepSizes(Period / StepsPerSection / SectionsPerRevolution);
-    TimeStep = h.TimeStep;
-    HalfStep = h.HalfStep;
-    HalfStepSq = h.HalfStepSq;
-
     // Counted wide: a revolution of many short steps must not wrap around.
     WidenExtentsOver(static_cast<long>(StepsPerSection) * SectionsPerRevolution * AutoRegion);
-
-    SubstepsPerStep = savedSubsteps;
 }
 
 void Circumbin1::ComputeHelio()
