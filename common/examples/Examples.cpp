@@ -400,6 +400,10 @@ void Examples::ReportReadError(const FileError& error)
 {
     box(errorMessage(error), vbExclamation, QString::fromLatin1(Title));
     hide();
+    // A view window hides itself when it opens this window, and a command
+    // line shows no other window: without the hand-over the program would
+    // be left running with nothing on screen.
+    host_.ReturnToProgram();
 }
 
 bool Examples::LoadExampleFile(const QString& path)

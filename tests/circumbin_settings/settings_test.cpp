@@ -258,6 +258,8 @@ TEST(Settings, ExactValuesSurviveTheRoundedBoxes)
     EXPECT_EQ(st.s.Text[RowMass]->text(), "0.33333");
     EXPECT_EQ(st.m.MassRatio, 1.0 / 3);
     EXPECT_EQ(st.m.PlanetDistance, 0.123456789012);
+    // A box too narrow for the whole value shows its leading digits.
+    EXPECT_EQ(st.s.Text[RowDistance]->cursorPosition(), 0);
 }
 
 TEST(Settings, SketchRedrawStartsFromTheStarField)

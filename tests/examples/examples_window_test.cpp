@@ -454,6 +454,7 @@ TEST_F(ExamplesWindowTest, RefusedFileChangesNeitherListNorFileNorUnsavedEdits)
         boxes.calls.clear();
         boxes.answer(vbNo);              // do not save before opening
         boxes.answer(vbOK, "bad.dat");   // the open dialog
+        const int returnsBefore = host.Returns;
         w.Mnu_Open_Click();
 
         EXPECT_EQ(listed(), before) << c.what;
@@ -472,11 +473,15 @@ TEST_F(ExamplesWindowTest, RefusedFileChangesNeitherListNorFileNorUnsavedEdits)
             EXPECT_EQ(boxes.calls[3].kind, BoxCall::OpenFile); // cancelled by the script
             EXPECT_EQ(boxes.calls[3].file.FileName, "bad.dat");
             EXPECT_TRUE(w.isVisible());
+            EXPECT_EQ(host.Returns, returnsBefore) << c.what;
         } else {
             EXPECT_EQ(boxes.calls[2].title, "Examples");
             EXPECT_EQ(boxes.calls[2].style, vbExclamation);
             EXPECT_EQ(boxes.calls.size(), 3) << c.what;
             EXPECT_FALSE(w.isVisible()); // a read error hides the window
+            // ...and brings the program's window back: a view window that
+            // opened this one has hidden itself.
+            EXPECT_EQ(host.Returns, returnsBefore + 1) << c.what;
         }
 
         // The change is still offered for saving at the program's end.

@@ -197,13 +197,6 @@ void Form_Settings::Text_Change(int row)
     }
 }
 
-void Form_Settings::showRow(int row, double value, const std::string& format)
-{
-    circumbin::Form_Settings::showRow(row, value, format);
-    // A long value shows its leading digits, not its tail.
-    Text[row]->setCursorPosition(0);
-}
-
 void Form_Settings::Text_LostFocus(int row)
 {
     if (row == RowMass) {

@@ -46,7 +46,6 @@ public:
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override;
-    void showRow(int row, double value, const std::string& format) override;
 
 private:
     // Label_Units for the start frame and SatelliteUnits.

@@ -357,6 +357,8 @@ void Form_Settings::showRow(int row, double value, const std::string& format)
 {
     setBar(row, value);
     Text[row]->setText(QString::fromStdString(Format(value, format)));
+    // A long value shows its leading digits, not its tail.
+    Text[row]->setCursorPosition(0);
     // The bar and the box hold rounded copies; the variable keeps the value.
     variable(row) = value;
     if (row == RowMass) M.FollowMassRatio();
