@@ -1,4 +1,7 @@
-#include "ViewWindows.h"
+#include "Form_Geo.h"
+#include "Form_Hel.h"
+#include "ViewSet.h"
+#include "ViewWindow.h"
 
 #include <QApplication>
 #include <benchmark/benchmark.h>

@@ -1,70 +1,29 @@
-// Three's display on a module of its own: the eight windows with Three's
-// descriptions, a fixed screen, and OK of the settings window as it does it.
+// Three's display on a module of its own, with Three's texts and window
+// designs (ViewSetFixture.h).
 #pragma once
 
 #include "THREEL.h"
 #include "ThreeViewProfile.h"
-#include "ViewSet.h"
-#include "ViewWindow.h"
+#include "ViewSetFixture.h"
 
-#include <QImage>
-#include <algorithm>
 #include <array>
-#include <memory>
 
-struct ThreeViewFixture {
-    three::THREEL m;
+struct ThreeViewFixture : ViewSetFixture<three::THREEL> {
     circumbin::ViewProfile profile;
     std::array<circumbin::WindowDesign, circumbin::ViewCount> designs;
-    std::unique_ptr<circumbin::ViewSet> views;
 
     explicit ThreeViewFixture(long screenWidth = 1280, long screenHeight = 1024)
         : profile(three::MakeThreeViewProfile(m)), designs(three::ThreeWindowDesigns())
     {
-        m.ScreenWidth = screenWidth * 15;
-        m.ScreenHeight = screenHeight * 15;
+        Screen(screenWidth, screenHeight);
         views = std::make_unique<circumbin::ViewSet>(m, profile, designs.data());
     }
 
-    // OK of the settings window with the view window `code` chosen.
-    circumbin::ViewWindow* Ok(int code)
-    {
-        for (int c = 0; c < circumbin::ViewCount; ++c) views->shownFlag(c) = c == code;
-        const auto refused = m.StartFromSettings();
-        views->HideAllViewWindows();
-        views->OpenChosenViewWindow();
-        views->EnableChangeStepItems();
-        return refused ? nullptr : views->chosen();
-    }
-
-    circumbin::ViewWindow* view(int code) const { return views->view(code); }
-
-    // Ticks that stop early when the run stops.
-    static void Ticks(circumbin::ViewWindow* w, int n)
-    {
-        for (int i = 0; i < n; ++i) w->AdvanceAnimation();
-    }
-
-    // Short months, so that years pass in a few ticks; each display step
-    // takes more substeps, so that the motion keeps its time step.
-    void ShortMonths(int stepsPerMonth)
-    {
-        const double dt = m.TimeStep;
-        m.StepsPerMonth() = stepsPerMonth;
-        const double substeps = m.Period / (double(stepsPerMonth) * m.MonthsPerYear()) / dt;
-        m.SubstepsPerStep = std::clamp(int(substeps + 0.5), 1, 32767);
-        m.SetTimeStep();
-    }
+    // Short months, so that years pass in a few ticks.
+    void ShortMonths(int stepsPerMonth) { ShortSections(stepsPerMonth); }
 
     // The satellite put on the planet: the next tick crashes.
-    void SatelliteOnPlanet()
-    {
-        auto& s = m.SimulationState;
-        s.PlanetX = m.HeavierFraction * s.StarsX;
-        s.PlanetY = m.HeavierFraction * s.StarsY;
-    }
-
-    static QImage Picture(circumbin::PanePicture* p) { return p->AutoRedraw() ? p->keptImage() : p->screenImage(); }
+    void SatelliteOnPlanet() { OnLighterBody(); }
 
     // Pixels of exactly `c` in `img`, within `area` when it is given.
     static int Count(const QImage& img, const QColor& c, QRect area = QRect())
