@@ -231,8 +231,6 @@ ViewProfile MakeThreeViewProfile(const THREEL& module)
     v.crashedHeavier = QStringLiteral("The satellite reached the surface of the star ...");
     v.goneFarOnePane = QStringLiteral("The satellite has gone very far ... ");
     v.goneFarTwoPanes = v.goneFarOnePane;
-    v.geoDesignCaption = QStringLiteral(" Geocentric Frame");
-    v.helDesignCaption = QStringLiteral(" Heliocentric Frame");
     v.geoCaption = QStringLiteral("Geocentric Frame (");
     v.geoStripText = QStringLiteral("Geocentric Reference Frame (");
     v.helCaption = QStringLiteral("Heliocentric Frame (");

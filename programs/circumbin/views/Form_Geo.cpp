@@ -17,11 +17,7 @@ Form_Geo::Form_Geo(ViewSet& set) : SmallFrameWindow(set, true), Pic_Geo(Pic) {}
 
 void Form_Geo::ComputeLayout()
 {
-    M.GeoPicWidth = CInt(Pic->ScaleWidth());
-    M.GeoPicHeight = CInt(Pic->ScaleHeight());
-    M.GeoCenterX = CInt(0.5 * M.GeoPicWidth);
-    M.GeoCenterY = CInt(0.5 * M.GeoPicHeight);
-    const double side = std::min(M.GeoPicWidth, M.GeoPicHeight);
+    const double side = TakePictureSize();
     if (M.GeoDistance > 0.01) M.GeoWindowScale = float(M.HeavierFraction * 0.4 * side / M.GeoDistance);
     else if (M.HelioDistance > 0.1 || (S.P.geoLayoutAnyHelioDistance && M.HelioDistance > 0))
         M.GeoWindowScale = float(M.HeavierFraction * 0.7 * M.GeoPicHeight / M.HelioDistance);

@@ -13,11 +13,7 @@ Form_Hel::Form_Hel(ViewSet& set) : SmallFrameWindow(set, false), Pic_Hel(Pic) {}
 
 void Form_Hel::ComputeLayout()
 {
-    M.HelPicWidth = CInt(Pic->ScaleWidth());
-    M.HelPicHeight = CInt(Pic->ScaleHeight());
-    M.HelCenterX = CInt(0.5 * M.HelPicWidth);
-    M.HelCenterY = CInt(0.5 * M.HelPicHeight);
-    const double side = std::min(M.HelPicWidth, M.HelPicHeight);
+    const double side = TakePictureSize();
     if (M.GeoDistance > 0.05) M.HelWindowScale = float(M.HeavierFraction * 0.4 * side / M.GeoDistance);
     else if (M.HelioDistance != 0) M.HelWindowScale = float(M.HeavierFraction * 0.7 * side / M.HelioDistance);
 }

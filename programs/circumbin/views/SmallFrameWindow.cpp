@@ -84,12 +84,23 @@ SmallFrameWindow::SmallFrameWindow(ViewSet& set, bool lighterStarFrame)
 // Module values of this window
 
 float& SmallFrameWindow::scale() { return lighterFrame ? M.GeoWindowScale : M.HelWindowScale; }
+int& SmallFrameWindow::picWidth() { return lighterFrame ? M.GeoPicWidth : M.HelPicWidth; }
+int& SmallFrameWindow::picHeight() { return lighterFrame ? M.GeoPicHeight : M.HelPicHeight; }
 int& SmallFrameWindow::centerX() { return lighterFrame ? M.GeoCenterX : M.HelCenterX; }
 int& SmallFrameWindow::centerY() { return lighterFrame ? M.GeoCenterY : M.HelCenterY; }
 int& SmallFrameWindow::planetX() { return lighterFrame ? M.GeoPlanetX : M.HelPlanetX; }
 int& SmallFrameWindow::planetY() { return lighterFrame ? M.GeoPlanetY : M.HelPlanetY; }
 int& SmallFrameWindow::planetOldX() { return lighterFrame ? M.GeoPlanetOldX : M.HelPlanetOldX; }
 int& SmallFrameWindow::planetOldY() { return lighterFrame ? M.GeoPlanetOldY : M.HelPlanetOldY; }
+
+double SmallFrameWindow::TakePictureSize()
+{
+    picWidth() = CInt(Pic->ScaleWidth());
+    picHeight() = CInt(Pic->ScaleHeight());
+    centerX() = CInt(0.5 * picWidth());
+    centerY() = CInt(0.5 * picHeight());
+    return std::min(picWidth(), picHeight());
+}
 
 QPoint SmallFrameWindow::MapPlanet() const
 {
@@ -202,8 +213,8 @@ void SmallFrameWindow::RedrawBegin()
     if (!M.StarsOn) return;
     const long screen = screenWidth(M);
     const int N = screen > 0 ? CInt(100.0 * Pic->width() * 15 / screen) : 0;
-    const double W = lighterFrame ? M.GeoPicWidth : M.HelPicWidth;
-    const double H = lighterFrame ? M.GeoPicHeight : M.HelPicHeight;
+    const double W = picWidth();
+    const double H = picHeight();
     for (int i = 0; i <= N; ++i) {
         DrawStar(*Pic, W, H, 2);
         DrawStar(*Pic, W, H, 1);
@@ -212,8 +223,8 @@ void SmallFrameWindow::RedrawBegin()
 
 void SmallFrameWindow::RedrawAxes(int gap)
 {
-    const double W = lighterFrame ? M.GeoPicWidth : M.HelPicWidth;
-    const double H = lighterFrame ? M.GeoPicHeight : M.HelPicHeight;
+    const double W = picWidth();
+    const double H = picHeight();
     const int cx = centerX(), cy = centerY();
     Pic->DrawWidth = 1;
     if (gap <= 0) {
@@ -235,7 +246,7 @@ void SmallFrameWindow::RedrawStripAndCaption(const QString& caption, const QStri
     const DrawMode mode = Pic->DrawModeValue;
     Pic->DrawModeValue = DrawMode::Copy;
     const double h = stripHeight > 0 ? stripHeight : Pic->TextHeight(QStringLiteral("R")) + 3;
-    Pic->Box(0, 0, lighterFrame ? M.GeoPicWidth : M.HelPicWidth, h, Q(M.SkyColor), true);
+    Pic->Box(0, 0, picWidth(), h, Q(M.SkyColor), true);
     Pic->CurrentX = 5;
     Pic->CurrentY = 0;
     Pic->ForeColor = Q(M.TextColor);

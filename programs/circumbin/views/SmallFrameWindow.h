@@ -60,6 +60,8 @@ public:
 
     // The window's scale, centre and the planet's places in the module.
     float& scale();
+    int& picWidth();
+    int& picHeight();
     int& centerX();
     int& centerY();
     int& planetX();
@@ -69,6 +71,9 @@ public:
     QPoint MapPlanet() const;
 
 protected:
+    // First step of either layout: the picture's size and centre in the
+    // module; returns the shorter side.
+    double TakePictureSize();
     // Steps of the full redraw shared by both windows.
     void RedrawBegin();
     void RedrawAxes(int gap);

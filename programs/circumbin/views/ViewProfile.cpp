@@ -21,8 +21,6 @@ const ViewProfile& CircumbinProfile()
         v.crashedHeavier = QStringLiteral("The planet crashed against the surface of the heavier star ...");
         v.goneFarOnePane = QStringLiteral("The planet has gone very far ... ");
         v.goneFarTwoPanes = QStringLiteral("The planet has gone very far ...") + QString(30, QLatin1Char(' '));
-        v.geoDesignCaption = QStringLiteral(" Geocentric Frame");
-        v.helDesignCaption = QStringLiteral(" Heliocentric Frame");
         v.geoCaption = QStringLiteral("Frame of Lighter Star (");
         v.geoStripText = QStringLiteral("Reference Frame of Lighter Star (");
         v.helCaption = QStringLiteral("Frame of Heavier Star (");

@@ -26,7 +26,8 @@ struct ViewProfile {
 
     // The small windows: caption at design, caption and strip text before
     // the scale ratio, strip height (0: the height of the text "R" plus 3).
-    QString geoDesignCaption, helDesignCaption;
+    QString geoDesignCaption = QStringLiteral(" Geocentric Frame");
+    QString helDesignCaption = QStringLiteral(" Heliocentric Frame");
     QString geoCaption, geoStripText, helCaption, helStripText;
     int helStripHeight = 0;
 
