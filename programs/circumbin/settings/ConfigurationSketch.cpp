@@ -2,6 +2,7 @@
 
 #include "Numbers.h"
 #include "Sky.h"
+#include "Symbols.h"
 
 #include <cmath>
 
@@ -165,20 +166,9 @@ void DrawConfigurationSketch(orr::PictureBox& p, Circumbin1& m, int W, int H, co
     // The heavier star.
     p.DrawModeValue = DrawMode::Xor;
     const QColor heavier = Q(m.HeavierStarColor);
-    p.Line(X0 - 2 * r, yH, X0 - r, yH, heavier);
-    p.Line(X0 + r, yH, X0 + 2 * r, yH, heavier);
-    p.Line(X0, yH - 2 * r, X0, yH - r, heavier);
-    p.Line(X0, yH + r, X0, yH + 2 * r, heavier);
-    const int c1 = CInt(1.4 * r), c2 = CInt(0.5 * c1);
-    for (int sx : {-1, 1})
-        for (int sy : {-1, 1}) p.Line(X0 + sx * c1, yH + sy * c1, X0 + sx * c2, yH + sy * c2, heavier);
-    p.Circle(X0, yH, r, heavier);
-    p.Circle(X0, yH, r + 1, heavier);
-    p.Circle(X0, yH, CInt(0.75 * r), heavier);
     m.HeadColor = m.BrightHead ? m.BrightHeadColor : m.CrashColor;
-    p.FillStyleValue = FillStyle::Solid;
-    p.FillColor = Q(m.HeadColor);
-    p.Circle(X0, yH, CInt(0.5 * r), heavier);
+    XorSymbolDirect(p, StarSymbol(r, r + 1, CInt(0.75 * r), CInt(0.5 * r), RaysOfRadius(r), heavier, heavier, Q(m.HeadColor)),
+                    X0, yH);
     p.FillStyleValue = FillStyle::Transparent;
 
     // The lighter star.

@@ -26,9 +26,9 @@ void Form_Geo::ComputeLayout()
 void Form_Geo::DrawLighterStarGeo(int x, int y)
 {
     const int R = M.GeoStarPixRadius;
-    const int D = CInt(1.4 * R);
+    const StarRays r = RaysOfRadius(R);
     Symbol s;
-    s.Rays(2 * R, R, D, CInt(0.5 * D), Q(M.XorColor));
+    s.Rays(r.ray, R, r.diagonal, r.diagonalInner, Q(M.XorColor));
     s.Circle(M.GeoStarPixOutline, Q(M.XorColor), Q(M.LighterStarColor));
     s.Circle(M.GeoStarPixRadius, Q(M.XorColor));
     Pic->DrawModeValue = DrawMode::Xor;

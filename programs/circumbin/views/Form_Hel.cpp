@@ -21,14 +21,9 @@ void Form_Hel::ComputeLayout()
 void Form_Hel::DrawHeavierStarHel(int x, int y)
 {
     const int R = M.HelStarPixRadius;
-    const int D = CInt(1.4 * R);
     const QColor c = Q(M.HeavierStarColor);
-    Symbol s;
-    s.Rays(2 * R, R, D, CInt(0.5 * D), S.P.helRaysInStarColor ? c : Q(M.XorColor));
-    s.Circle(M.HelStarPixRadius, c);
-    s.Circle(M.HelStarPixOutline, c);
-    s.Circle(M.HelStarPixRing, c);
-    s.Circle(M.HelStarPixCore, c, Q(M.HeadColor));
+    const Symbol s = StarSymbol(R, M.HelStarPixOutline, M.HelStarPixRing, M.HelStarPixCore, RaysOfRadius(R), c,
+                                S.P.helRaysInStarColor ? c : Q(M.XorColor), Q(M.HeadColor));
     Pic->DrawModeValue = DrawMode::Xor;
     // A star that follows the window's zoom may grow larger than the picture.
     if (S.P.smallBodiesFollowZoom) XorSymbolDirect(*Pic, s, x, y);

@@ -1,5 +1,7 @@
 #include "Symbols.h"
 
+#include "Numbers.h"
+
 #include "Canvas.h"
 #include "ImageCanvas.h"
 
@@ -78,6 +80,24 @@ void Symbol::Rays(int ray, int inner, int diagonal, int diagonalInner, const QCo
     Line(-D, D, -d, d, pen);
     Line(D, -D, d, -d, pen);
     Line(-D, -D, -d, -d, pen);
+}
+
+StarRays RaysOfRadius(int R)
+{
+    const int diagonal = orr::CInt(1.4 * R);
+    return {2 * R, diagonal, orr::CInt(0.5 * diagonal)};
+}
+
+Symbol StarSymbol(int R, int outline, int ring, int core, const StarRays& rays, const QColor& pen,
+                  const QColor& rayPen, const QColor& coreFill)
+{
+    Symbol s;
+    s.Rays(rays.ray, R, rays.diagonal, rays.diagonalInner, rayPen);
+    s.Circle(R, pen);
+    s.Circle(outline, pen);
+    s.Circle(ring, pen);
+    s.Circle(core, pen, coreFill);
+    return s;
 }
 
 bool operator==(const Symbol& a, const Symbol& b)

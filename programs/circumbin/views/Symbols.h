@@ -42,6 +42,20 @@ private:
     int count_ = 0;
 };
 
+// The lengths of a star symbol's rays: `ray` along the axes, the diagonals
+// from (±diagonal, ±diagonal) to (±diagonalInner, ±diagonalInner).
+struct StarRays {
+    int ray, diagonal, diagonalInner;
+};
+// The rays of a star of radius R: 2R along the axes, the diagonals from
+// CInt(1.4 R) to half of that.
+StarRays RaysOfRadius(int R);
+// The rayed star of radius R: its rays from the disc outwards in `rayPen`,
+// the disc's circle, the outline and the ring in `pen`, and the core
+// filled with `coreFill`.
+Symbol StarSymbol(int R, int outline, int ring, int core, const StarRays& rays, const QColor& pen,
+                  const QColor& rayPen, const QColor& coreFill);
+
 // Draws the symbol at (x, y) in exclusive-or mode.
 void XorSymbol(PanePicture& picture, const Symbol& s, int x, int y);
 // The same, primitive by primitive on the picture itself: the same pixels,

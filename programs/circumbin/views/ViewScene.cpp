@@ -63,12 +63,10 @@ void ViewWindow::BodyPlaces(const Pane& p, QPoint& heavier, QPoint& lighter, QPo
     }
 }
 
-ViewWindow::Rays ViewWindow::StarRays() const
+StarRays ViewWindow::StarRays() const
 {
     if (!design.raysFromRadius) return {HeavierStarPixRay, HeavierStarPixDiagonal, HeavierStarPixDiagonalInner};
-    const int R = M.HeavierStarPixRadius;
-    const int diagonal = CInt(1.4 * R);
-    return {2 * R, diagonal, CInt(0.5 * diagonal)};
+    return RaysOfRadius(M.HeavierStarPixRadius);
 }
 
 Symbol ViewWindow::PlanetSymbol() const { return PlanetHeadSymbol(M); }
@@ -78,7 +76,7 @@ Symbol ViewWindow::LighterStarSymbol() const
     Symbol s;
     // The rays take the heavier star's lengths, so they start outside the disc.
     if (P.lighterStarRays) {
-        const Rays r = StarRays();
+        const circumbin::StarRays r = StarRays();
         s.Rays(r.ray, M.HeavierStarPixRadius, r.diagonal, r.diagonalInner, Q(M.XorColor));
     }
     s.Circle(M.LighterStarPixOutline, Q(M.XorColor));
@@ -88,15 +86,9 @@ Symbol ViewWindow::LighterStarSymbol() const
 
 Symbol ViewWindow::HeavierStarSymbol() const
 {
-    Symbol s;
     const QColor c = Q(M.HeavierStarColor);
-    const Rays r = StarRays();
-    s.Rays(r.ray, M.HeavierStarPixRadius, r.diagonal, r.diagonalInner, c);
-    s.Circle(M.HeavierStarPixRadius, c);
-    s.Circle(M.HeavierStarPixOutline, c);
-    s.Circle(M.HeavierStarPixRing, c);
-    s.Circle(M.HeavierStarPixCore, c, Q(M.HeadColor));
-    return s;
+    return StarSymbol(M.HeavierStarPixRadius, M.HeavierStarPixOutline, M.HeavierStarPixRing, M.HeavierStarPixCore,
+                      StarRays(), c, c, Q(M.HeadColor));
 }
 
 void ViewWindow::XorMovingBodies(Pane& p, const QPoint& h, const QPoint& l, const QPoint& pl)

@@ -222,10 +222,7 @@ protected:
     // ---- Drawing helpers ----
     // The lengths of the star symbols' rays: the window's fields, or derived
     // from the star's radius where the window keeps none.
-    struct Rays {
-        int ray, diagonal, diagonalInner;
-    };
-    Rays StarRays() const;
+    circumbin::StarRays StarRays() const;
     QPoint Map(const Pane& p, double x, double y) const;
     QPointF MapF(const Pane& p, double x, double y) const;
     void BodyPlaces(const Pane& p, QPoint& heavier, QPoint& lighter, QPoint& planet) const;
