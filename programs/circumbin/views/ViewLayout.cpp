@@ -271,9 +271,7 @@ void ViewWindow::SymbolSizes(double s1, bool initial)
     M.HeavierStarPixRadius = R;
     M.HeavierStarPixOutline = R + 1;
     LighterAndPlanetSizes(s1);
-    HeavierStarPixRay = 2 * R;
-    HeavierStarPixDiagonal = CInt(1.4 * R);
-    HeavierStarPixDiagonalInner = CInt(0.5 * HeavierStarPixDiagonal);
+    SetRaysFromRadius(R);
     M.HeavierStarPixRing = CInt(0.75 * R);
     M.HeavierStarPixCore = CInt(0.5 * R);
 }
@@ -307,11 +305,7 @@ void ViewWindow::Zoom(double f)
     // One less here, where the layouts take one more.
     M.HeavierStarPixOutline = R - 1;
     LighterAndPlanetSizes(s1);
-    if (design.zoomSetsRays) {
-        HeavierStarPixRay = 2 * R;
-        HeavierStarPixDiagonal = CInt(1.4 * R);
-        HeavierStarPixDiagonalInner = CInt(0.5 * HeavierStarPixDiagonal);
-    }
+    if (design.zoomSetsRays) SetRaysFromRadius(R);
     RedrawScene();
     if (design.zoomRedrawsSmall) {
         if (S.GeoVisible() && M.GeoWindowOn) S.RedrawGeoWindow();

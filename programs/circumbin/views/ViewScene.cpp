@@ -63,6 +63,14 @@ void ViewWindow::BodyPlaces(const Pane& p, QPoint& heavier, QPoint& lighter, QPo
     }
 }
 
+void ViewWindow::SetRaysFromRadius(int R)
+{
+    const circumbin::StarRays r = RaysOfRadius(R);
+    HeavierStarPixRay = r.ray;
+    HeavierStarPixDiagonal = r.diagonal;
+    HeavierStarPixDiagonalInner = r.diagonalInner;
+}
+
 StarRays ViewWindow::StarRays() const
 {
     if (!design.raysFromRadius) return {HeavierStarPixRay, HeavierStarPixDiagonal, HeavierStarPixDiagonalInner};

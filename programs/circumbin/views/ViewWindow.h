@@ -223,6 +223,8 @@ protected:
     // The lengths of the star symbols' rays: the window's fields, or derived
     // from the star's radius where the window keeps none.
     circumbin::StarRays StarRays() const;
+    // The window's ray fields for a heavier star of radius R.
+    void SetRaysFromRadius(int R);
     QPoint Map(const Pane& p, double x, double y) const;
     QPointF MapF(const Pane& p, double x, double y) const;
     void BodyPlaces(const Pane& p, QPoint& heavier, QPoint& lighter, QPoint& planet) const;
