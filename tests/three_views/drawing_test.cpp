@@ -1,5 +1,6 @@
 #include "Form_Geo.h"
 #include "Form_Hel.h"
+#include "Numbers.h"
 #include "ThreeViewFixture.h"
 
 #include <gtest/gtest.h>
@@ -149,5 +150,37 @@ TEST(ThreeRedraw, StartSpokeOfTheGeocentricPair)
             }
             EXPECT_GE(found, 14);
         }
+    }
+}
+
+// The titles name each pane's frame: a single pane with the mass ratio, a
+// pair with the ratio of its own scale to the other pane's ("0.00" in the
+// geocentric and centre-of-mass pair, else "0.0#").
+TEST(ThreeScene, TitlesNameTheFrameWithTheMassRatioOrTheScaleRatio)
+{
+    const QString helio = QStringLiteral("Motion in the Heliocentric Reference Frame");
+    const QString geo = QStringLiteral("Motion in the Geocentric Reference Frame");
+    const QString cen = QStringLiteral("Motion in the Center-of-Mass Reference Frame");
+    struct Case {
+        int code;
+        QString first, second;
+        const char* pattern;
+    };
+    for (const Case& c : {Case{HelioView, helio, {}, nullptr}, Case{PlanetView, geo, {}, nullptr},
+                          Case{CenView, cen, {}, nullptr}, Case{HelCenView, helio, cen, "0.0#"},
+                          Case{HelGeoView, helio, geo, "0.0#"}, Case{GeoCenView, geo, cen, "0.00"}}) {
+        SCOPED_TRACE(c.code);
+        ThreeViewFixture f;
+        ViewWindow* w = f.Ok(c.code);
+        ASSERT_NE(w, nullptr);
+        if (!c.pattern) {
+            EXPECT_EQ(w->panes[0].title, c.first + QStringLiteral(" (m/M = 0.33)"));
+            continue;
+        }
+        const double a = *w->panes[0].scale, b = *w->panes[1].scale;
+        ASSERT_NE(a, b); // so that the two ratios tell the panes apart
+        auto ratio = [&](double q) { return QString::fromStdString(orr::Format(q, c.pattern)) + QStringLiteral(" : 1)"); };
+        EXPECT_EQ(w->panes[0].title, c.first + QStringLiteral(" (") + ratio(a / b));
+        EXPECT_EQ(w->panes[1].title, c.second + QStringLiteral(" (") + ratio(b / a));
     }
 }

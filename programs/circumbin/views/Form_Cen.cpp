@@ -40,8 +40,6 @@ WindowDesign Form_Cen::CircumbinDesign()
 
 Form_Cen::Form_Cen(ViewSet& set, const WindowDesign& design) : ViewWindow(set, design) {}
 
-void Form_Cen::BuildTitles() { panes[0].title = MassTitle(Frame::Center); }
-
 void Form_Cen::RedrawScene()
 {
     Pane& p = panes[0];

@@ -27,12 +27,6 @@ WindowDesign Form_GeoCen::CircumbinDesign()
 
 Form_GeoCen::Form_GeoCen(ViewSet& set, const WindowDesign& design) : ViewWindow(set, design) {}
 
-void Form_GeoCen::BuildTitles()
-{
-    panes[0].title = RatioTitle(Frame::Lighter, M.GeoScale, M.CenScale);
-    panes[1].title = RatioTitle(Frame::Center, M.CenScale, M.GeoScale);
-}
-
 void Form_GeoCen::RedrawScene()
 {
     Begin();

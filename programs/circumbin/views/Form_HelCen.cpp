@@ -26,12 +26,6 @@ WindowDesign Form_HelCen::CircumbinDesign()
 
 Form_HelCen::Form_HelCen(ViewSet& set, const WindowDesign& design) : ViewWindow(set, design) {}
 
-void Form_HelCen::BuildTitles()
-{
-    panes[0].title = RatioTitle(Frame::Heavier, M.HelioScale, M.CenScale);
-    panes[1].title = RatioTitle(Frame::Center, M.CenScale, M.HelioScale);
-}
-
 void Form_HelCen::RedrawScene()
 {
     Begin();

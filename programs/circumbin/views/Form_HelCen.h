@@ -14,7 +14,6 @@ public:
     void RedrawScene() override;
 
 protected:
-    void BuildTitles() override;
 };
 
 } // namespace circumbin::views

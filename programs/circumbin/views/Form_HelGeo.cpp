@@ -27,12 +27,6 @@ WindowDesign Form_HelGeo::CircumbinDesign()
 
 Form_HelGeo::Form_HelGeo(ViewSet& set, const WindowDesign& design) : ViewWindow(set, design) {}
 
-void Form_HelGeo::BuildTitles()
-{
-    panes[0].title = RatioTitle(Frame::Heavier, M.HelioScale, M.GeoScale);
-    panes[1].title = RatioTitle(Frame::Lighter, M.GeoScale, M.HelioScale);
-}
-
 void Form_HelGeo::RedrawScene()
 {
     Begin();

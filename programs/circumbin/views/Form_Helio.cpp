@@ -43,8 +43,6 @@ WindowDesign Form_Helio::CircumbinDesign()
 
 Form_Helio::Form_Helio(ViewSet& set, const WindowDesign& design) : ViewWindow(set, design) {}
 
-void Form_Helio::BuildTitles() { panes[0].title = MassTitle(Frame::Heavier); }
-
 void Form_Helio::RedrawScene()
 {
     Begin();

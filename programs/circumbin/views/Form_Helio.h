@@ -15,7 +15,6 @@ public:
     void hook() override;
 
 protected:
-    void BuildTitles() override;
 };
 
 } // namespace circumbin::views

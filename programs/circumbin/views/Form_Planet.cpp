@@ -33,8 +33,6 @@ WindowDesign Form_Planet::CircumbinDesign()
 
 Form_Planet::Form_Planet(ViewSet& set, const WindowDesign& design) : ViewWindow(set, design) {}
 
-void Form_Planet::BuildTitles() { panes[0].title = MassTitle(Frame::Lighter); }
-
 void Form_Planet::RedrawScene()
 {
     Begin();

@@ -386,6 +386,16 @@ void ViewWindow::RedrawSecondPane(Pane& p)
     StepHeads(p);
 }
 
+void ViewWindow::BuildTitles()
+{
+    if (paneCount() == 1) {
+        panes[0].title = MassTitle(panes[0].frame);
+        return;
+    }
+    panes[0].title = RatioTitle(panes[0].frame, *panes[0].scale, *panes[1].scale);
+    panes[1].title = RatioTitle(panes[1].frame, *panes[1].scale, *panes[0].scale);
+}
+
 QString ViewWindow::RatioTitle(Frame f, float numerator, float denominator) const
 {
     const double q = denominator != 0 ? double(numerator) / denominator : 0;

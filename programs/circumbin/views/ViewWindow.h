@@ -170,7 +170,9 @@ public:
 
 protected:
     // ---- Steps of the full redraw ----
-    virtual void BuildTitles() = 0;
+    // The panes' titles: the mass ratio in a single pane, the ratio of the
+    // two scales in a pair.
+    void BuildTitles();
     void Begin();
     void StepCopy(Pane& p);
     void StepAxes(Pane& p, bool gapped);
