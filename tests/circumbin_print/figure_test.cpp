@@ -62,15 +62,7 @@ TEST(PrintFigure, DefaultRunIsPrintedWithItsStarOrbitAndTrace)
     EXPECT_GE(Inked(page, orbit), 35);
 
     // The planet's trace: the run integrated again, every 40th display step.
-    replay.SetInitialState();
-    QList<QPointF> trace;
-    for (long k = 1; k <= revolution; ++k) {
-        replay.IntegrateSteps();
-        const auto& s = replay.SimulationState;
-        if (k % 40 == 0)
-            trace << run.MapToPage(s.PlanetX + replay.LighterFraction * s.StarsX,
-                                   s.PlanetY + replay.LighterFraction * s.StarsY);
-    }
+    const QList<QPointF> trace = HeliocentricTrace(replay, run, revolution);
     EXPECT_EQ(Inked(page, trace), trace.size());
 
     // The corners of the figure, outside the orbits, stay white.

@@ -1,3 +1,4 @@
+#include "Typing.h"
 #include "BoxRecorder.h"
 #include "CircumbinProgram.h"
 #include "Form_Settings.h"
@@ -26,10 +27,7 @@ struct Started {
     // Types into a box as the user would (through the key filter), then leaves it.
     void type(int row, const char* keys)
     {
-        s.Text[row]->setFocus();
-        s.Text[row]->selectAll();
-        QTest::keyClick(s.Text[row], Qt::Key_Backspace);
-        QTest::keyClicks(s.Text[row], QString::fromLatin1(keys));
+        TypeInto(s.Text[row], keys);
     }
     void leave(int row) { s.Text_LostFocus(row); }
 };

@@ -118,6 +118,23 @@ inline int Inked(const QImage& page, const QList<QPointF>& points, int radius = 
 // for the dialog, after the figure the run is back at its start and the
 // settings window will ask for a frame, and the sheet ejected is one page.
 // That page rendered at Dpi; a null image when there is none.
+// The page places of the freely moving body relative to the heavier one,
+// every `every`-th display step of the first `steps` of a run integrated
+// again from its start on `replay`.
+inline QList<QPointF> HeliocentricTrace(circumbin::Circumbin1& replay, const circumbin::PrintRun& run, long steps,
+                                        int every = 40)
+{
+    replay.SetInitialState();
+    QList<QPointF> trace;
+    for (long k = 1; k <= steps; ++k) {
+        replay.IntegrateSteps();
+        if (k % every != 0) continue;
+        replay.ComputeHelio();
+        trace << run.MapToPage(replay.HelioX, replay.HelioY);
+    }
+    return trace;
+}
+
 template <class Program>
 QImage PrintShownRun(PrintingRun<Program>& p, circumbin::ViewWindow& w, const QString& interval)
 {

@@ -1,6 +1,7 @@
 // The settings window of Three as the user meets it: start-up, the unit of
 // the satellite's speed, the distance field's limits, the start frames, the
 // menus, Cancel and OK.
+#include "Typing.h"
 #include "BoxRecorder.h"
 #include "Numbers.h"
 #include "ThreeExampleRecord.h"
@@ -46,10 +47,7 @@ struct Started {
     // Types into a box as the user would (through the key filter).
     void type(int row, const char* keys)
     {
-        s.Text[row]->setFocus();
-        s.Text[row]->selectAll();
-        QTest::keyClick(s.Text[row], Qt::Key_Backspace);
-        QTest::keyClicks(s.Text[row], QString::fromLatin1(keys));
+        TypeInto(s.Text[row], keys);
     }
     void leave(int row) { s.Text_LostFocus(row); }
     void enter(int row, const char* keys)

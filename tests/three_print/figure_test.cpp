@@ -67,15 +67,7 @@ TEST(ThreeFigure, DefaultRunIsPrintedWithThePlanetsOrbitAndTheSatellitesTrace)
               1.3 * std::hypot(orbit[0].x() - run.Origin.x(), orbit[0].y() - run.Origin.y()));
 
     // The satellite's trace: the run integrated again, every 40th display step.
-    replay.SetInitialState();
-    QList<QPointF> trace;
-    for (long k = 1; k <= year; ++k) {
-        replay.IntegrateSteps();
-        const auto& s = replay.SimulationState;
-        if (k % 40 == 0)
-            trace << run.MapToPage(s.PlanetX + replay.LighterFraction * s.StarsX,
-                                   s.PlanetY + replay.LighterFraction * s.StarsY);
-    }
+    const QList<QPointF> trace = HeliocentricTrace(replay, run, year);
     EXPECT_EQ(Inked(page, trace), trace.size());
 
     // The frame around the figure; inside it, the corners clear of the orbits
