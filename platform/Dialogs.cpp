@@ -6,7 +6,6 @@
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QMessageBox>
-#include <QPointer>
 #include <QPushButton>
 
 namespace orr {
@@ -17,16 +16,7 @@ BoxHandler& handler()
     static BoxHandler h;
     return h;
 }
-QPointer<QWidget>& dialogParent()
-{
-    static QPointer<QWidget> p;
-    return p;
-}
-QWidget* parentWidget()
-{
-    if (dialogParent()) return dialogParent();
-    return QApplication::activeWindow();
-}
+QWidget* parentWidget() { return QApplication::activeWindow(); }
 
 // "Data files (*.dat)|*.dat|All files (*.*)|*.*" -> Qt's ";;" form.
 QStringList qtFilters(const QString& filter)
@@ -112,7 +102,6 @@ BoxAnswer realFile(const BoxCall& c)
 } // namespace
 
 void SetBoxHandler(BoxHandler h) { handler() = std::move(h); }
-void SetDialogParent(QWidget* w) { dialogParent() = w; }
 
 BoxAnswer AskBox(const BoxCall& call)
 {

@@ -56,7 +56,4 @@ QString InputBox(const QString& prompt, const QString& title, const QString& def
 bool ShowOpen(FileDialogSettings& s);
 bool ShowSave(FileDialogSettings& s);
 
-// The window that dialogs are centred on (the active window when unset).
-void SetDialogParent(QWidget* w);
-
 } // namespace orr

@@ -49,7 +49,8 @@ Form1* loadedMenu()
     Form1* m = launcher::MenuWindow();
     m->ShowNormal();
     m->activateWindow();
-    QTest::qWaitForWindowActive(m);
+    // Offscreen, activation may not be reported; the tests go on either way.
+    (void)QTest::qWaitForWindowActive(m);
     return m;
 }
 

@@ -38,9 +38,6 @@ public:
     // decimals, with a point whatever the locale.
     static std::string DataNumber(double x);
 
-    // Rows written since the start.
-    long Rows() const { return rows_; }
-
 private:
     Circumbin1& M;
     const PrintRunProfile& P;
