@@ -167,7 +167,7 @@ void DrawConfigurationSketch(orr::PictureBox& p, Circumbin1& m, int W, int H, co
     p.DrawModeValue = DrawMode::Xor;
     const QColor heavier = Q(m.HeavierStarColor);
     m.HeadColor = m.BrightHead ? m.BrightHeadColor : m.CrashColor;
-    XorSymbolDirect(p, StarSymbol(r, r + 1, CInt(0.75 * r), CInt(0.5 * r), RaysOfRadius(r), heavier, heavier, Q(m.HeadColor)),
+    XorSymbol(p, StarSymbol(r, r + 1, CInt(0.75 * r), CInt(0.5 * r), RaysOfRadius(r), heavier, heavier, Q(m.HeadColor)),
                     X0, yH);
     p.FillStyleValue = FillStyle::Transparent;
 

@@ -41,7 +41,7 @@ void Form_Geo::DrawPlanetGeo(int x, int y, int radius)
     Symbol s;
     s.Circle(radius, Q(M.XorColor), Q(M.LighterStarColor));
     s.Circle(radius + 1, Q(M.XorColor));
-    XorSymbolDirect(*Pic, s, x, y);
+    XorSymbol(*Pic, s, x, y);
 }
 
 void Form_Geo::Redraw()

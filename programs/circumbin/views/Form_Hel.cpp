@@ -25,9 +25,7 @@ void Form_Hel::DrawHeavierStarHel(int x, int y)
     const Symbol s = StarSymbol(R, M.HelStarPixOutline, M.HelStarPixRing, M.HelStarPixCore, RaysOfRadius(R), c,
                                 S.P.helRaysInStarColor ? c : Q(M.XorColor), Q(M.HeadColor));
     Pic->DrawModeValue = DrawMode::Xor;
-    // A star that follows the window's zoom may grow larger than the picture.
-    if (S.P.smallBodiesFollowZoom) XorSymbolDirect(*Pic, s, x, y);
-    else XorSymbol(*Pic, s, x, y);
+    XorSymbol(*Pic, s, x, y);
     Pic->FillStyleValue = FillStyle::Solid;
 }
 

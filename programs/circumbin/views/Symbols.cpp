@@ -13,6 +13,37 @@ namespace circumbin {
 
 namespace {
 
+// Half the side of the square that holds every pixel of the symbol round the
+// body's place, with a margin for the pen.
+int SymbolExtent(const Symbol& s)
+{
+    int extent = 1;
+    for (int i = 0; i < s.size(); ++i) {
+        const SymbolPrimitive& p = s[i];
+        if (p.circle) extent = std::max(extent, std::max(std::abs(p.x1), std::abs(p.y1)) + std::abs(p.r));
+        else extent = std::max({extent, std::abs(p.x1), std::abs(p.y1), std::abs(p.x2), std::abs(p.y2)});
+    }
+    return extent + 3;
+}
+
+// The symbol's primitives at (x, y) in exclusive-or mode, one by one.
+void DrawPrimitives(orr::Canvas& c, const Symbol& s, int x, int y)
+{
+    c.DrawModeValue = orr::DrawMode::Xor;
+    c.DrawWidth = 1;
+    for (int i = 0; i < s.size(); ++i) {
+        const SymbolPrimitive& p = s[i];
+        if (p.circle) {
+            c.FillStyleValue = p.filled ? orr::FillStyle::Solid : orr::FillStyle::Transparent;
+            c.FillColor = QColor(p.fill);
+            c.Circle(x + p.x1, y + p.y1, p.r, QColor(p.pen));
+        } else {
+            c.Line(x + p.x1, y + p.y1, x + p.x2, y + p.y2, QColor(p.pen));
+        }
+    }
+    c.FillStyleValue = orr::FillStyle::Solid;
+}
+
 struct CachedSymbol {
     Symbol symbol;
     QImage image;
@@ -110,16 +141,10 @@ bool operator==(const Symbol& a, const Symbol& b)
 
 QImage SymbolImage(const Symbol& s, QPoint& origin)
 {
-    int extent = 1;
-    for (int i = 0; i < s.size(); ++i) {
-        const SymbolPrimitive& p = s[i];
-        if (p.circle) extent = std::max(extent, std::max(std::abs(p.x1), std::abs(p.y1)) + std::abs(p.r));
-        else extent = std::max({extent, std::abs(p.x1), std::abs(p.y1), std::abs(p.x2), std::abs(p.y2)});
-    }
-    extent += 3;
+    const int extent = SymbolExtent(s);
     const int side = 2 * extent + 1;
-    ImageCanvas c(side);
-    XorSymbolDirect(c, s, extent, extent);
+    orr::ImageCanvas c(side);
+    DrawPrimitives(c, s, extent, extent);
     QImage sum = c.finish().convertToFormat(QImage::Format_ARGB32_Premultiplied);
     for (int y = 0; y < sum.height(); ++y) {
         QRgb* line = reinterpret_cast<QRgb*>(sum.scanLine(y));
@@ -153,27 +178,19 @@ void DrawFinalHead(orr::Canvas& c, const Circumbin1& m, int x, int y, bool outli
     c.Circle(x, y, m.PlanetPixRadius, QColor(outline.r, outline.g, outline.b));
 }
 
-void XorSymbolDirect(orr::Canvas& c, const Symbol& s, int x, int y)
+void XorSymbol(orr::Canvas& c, const Symbol& s, int x, int y)
 {
-    c.DrawModeValue = orr::DrawMode::Xor;
-    c.DrawWidth = 1;
-    for (int i = 0; i < s.size(); ++i) {
-        const SymbolPrimitive& p = s[i];
-        if (p.circle) {
-            c.FillStyleValue = p.filled ? orr::FillStyle::Solid : orr::FillStyle::Transparent;
-            c.FillColor = QColor(p.fill);
-            c.Circle(x + p.x1, y + p.y1, p.r, QColor(p.pen));
-        } else {
-            c.Line(x + p.x1, y + p.y1, x + p.x2, y + p.y2, QColor(p.pen));
-        }
+    // A pane picture takes the symbol's kept image in one copy; a symbol
+    // larger than the picture, or another canvas, gets the primitives one by
+    // one: the same pixels.
+    auto* pane = dynamic_cast<PanePicture*>(&c);
+    if (pane && 2 * SymbolExtent(s) + 1 <= std::max(pane->width(), pane->height())) {
+        c.DrawModeValue = orr::DrawMode::Xor;
+        const CachedSymbol& cached = lookUp(s);
+        pane->XorImage(cached.image, x - cached.origin.x(), y - cached.origin.y());
+        return;
     }
-    c.FillStyleValue = orr::FillStyle::Solid;
-}
-
-void XorSymbol(PanePicture& picture, const Symbol& s, int x, int y)
-{
-    const CachedSymbol& c = lookUp(s);
-    picture.XorImage(c.image, x - c.origin.x(), y - c.origin.y());
+    DrawPrimitives(c, s, x, y);
 }
 
 } // namespace circumbin

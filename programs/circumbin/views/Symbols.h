@@ -56,12 +56,11 @@ StarRays RaysOfRadius(int R);
 Symbol StarSymbol(int R, int outline, int ring, int core, const StarRays& rays, const QColor& pen,
                   const QColor& rayPen, const QColor& coreFill);
 
-// Draws the symbol at (x, y) in exclusive-or mode.
-void XorSymbol(PanePicture& picture, const Symbol& s, int x, int y);
-// The same, primitive by primitive on the picture itself: the same pixels,
-// without an image of the whole symbol, for a symbol that may be larger
-// than the picture.
-void XorSymbolDirect(orr::Canvas& picture, const Symbol& s, int x, int y);
+// Draws the symbol at (x, y) in exclusive-or mode: on a pane picture from
+// the symbol's kept image in one copy, on any other canvas (or when the
+// symbol is larger than the picture) primitive by primitive; the pixels are
+// the same.
+void XorSymbol(orr::Canvas& picture, const Symbol& s, int x, int y);
 
 // The planet's head as a body symbol: the disc in the head colour and,
 // without Bright Head, the ring around it.

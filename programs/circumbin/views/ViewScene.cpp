@@ -218,7 +218,7 @@ void ViewWindow::DrawStarOrbit(Pane& p)
     // combined with the picture once, so that every pixel of the curve is
     // inverted once, also where two chords meet.
     const bool xorOrbit = design.heavierOrbitXor && p.frame == Frame::Heavier;
-    std::optional<ImageCanvas> sheet;
+    std::optional<orr::ImageCanvas> sheet;
     if (xorOrbit) sheet.emplace(std::max(1, int(p.pic->ScaleWidth())), std::max(1, int(p.pic->ScaleHeight())));
     orr::Canvas& c = sheet ? static_cast<orr::Canvas&>(*sheet) : *p.pic;
     const double v = M.StarVelocity;

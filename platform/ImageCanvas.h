@@ -8,9 +8,9 @@
 #include <QImage>
 #include <QPainter>
 
-namespace circumbin {
+namespace orr {
 
-class ImageCanvas : public orr::Canvas {
+class ImageCanvas : public Canvas {
 public:
     explicit ImageCanvas(int side) : ImageCanvas(side, side) {}
     ImageCanvas(int width, int height) : image_(width, height, QImage::Format_RGB32) { image_.fill(Qt::black); }
@@ -43,4 +43,4 @@ private:
     QPainter painter_;
 };
 
-} // namespace circumbin
+} // namespace orr
