@@ -1,3 +1,5 @@
+#include "CircumbinModel.h"
+#include "CircumbinWindowDesigns.h"
 #include "Form_Geo.h"
 #include "Form_Hel.h"
 #include "ViewSet.h"
@@ -15,7 +17,7 @@ namespace {
 // traces on, the default double star and planet, the fastest speed.
 struct HeaviestView {
     Circumbin1 m;
-    ViewSet views{m};
+    ViewSet views{m, CircumbinProfile(), CircumbinWindowDesigns().data()};
     ViewWindow* w = nullptr;
 
     HeaviestView()

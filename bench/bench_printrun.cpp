@@ -8,7 +8,8 @@
 // figure starts the planet 0.2 from the lighter star, where it stays in orbit,
 // and keeps the default's time base (136 display steps a section, 12 sections,
 // 85 substeps): the same work per revolution as the default would take.
-#include "CIRCUMBIN1.h"
+#include "CircumbinModel.h"
+#include "CircumbinPrintProfile.h"
 #include "PrintRun.h"
 #include "PrintRunProfile.h"
 #include "Printer.h"

@@ -19,20 +19,20 @@ namespace three {
 
 // The record of the example library with the hand-over to the settings
 // window.
-class ThreeExampleHost : public circumbin::SettingsExampleHost<ThreeExampleRecord> {
+class ThreeExampleHost : public orr::frames::SettingsExampleHost<ThreeExampleRecord> {
 public:
     using SettingsExampleHost::SettingsExampleHost;
 };
 
 ThreeProgram::ThreeProgram() : Profile(MakeThreeViewProfile(M)), ViewDesigns(ThreeWindowDesigns())
 {
-    Views = std::make_unique<circumbin::ViewSet>(M, Profile, ViewDesigns.data());
+    Views = std::make_unique<orr::frames::ViewSet>(M, Profile, ViewDesigns.data());
     Settings = std::make_unique<Form_Settings>(M, *Views);
     ExampleHost = std::make_unique<ThreeExampleHost>(M, *Settings);
     ExamplesWindow = std::make_unique<ThreeExamples>(*ExampleHost);
-    circumbin::ConnectWindows(*this);
-    PrintJob = std::make_unique<circumbin::PrintJobHost>(M, *Views, Views->ShowSettingsWindow, ThreePrintProfile());
-    circumbin::ConnectMenus(*this);
+    orr::frames::ConnectWindows(*this);
+    PrintJob = std::make_unique<orr::frames::PrintJobHost>(M, *Views, Views->ShowSettingsWindow, ThreePrintProfile());
+    orr::frames::ConnectMenus(*this);
 }
 
 ThreeProgram::~ThreeProgram() = default;
@@ -55,12 +55,12 @@ void ThreeProgram::Main(const QString& commandLine)
         ExamplesWindow->Load(commandLine);
         return;
     }
-    circumbin::BringToFront(*Settings);
+    orr::frames::BringToFront(*Settings);
 }
 
 void ThreeProgram::ExitProgram()
 {
-    circumbin::EndProgram(*this);
+    orr::frames::EndProgram(*this);
 }
 
 void ThreeProgram::ShowAbout() { orr::ShowAbout(Profile.aboutText); }

@@ -10,7 +10,7 @@
 #include <array>
 #include <memory>
 
-namespace circumbin {
+namespace orr::frames {
 class ViewSet;
 class PrintJobHost;
 }
@@ -37,12 +37,12 @@ public:
     void ShowAbout();
 
     THREEL M;
-    circumbin::ViewProfile Profile;
-    std::array<circumbin::WindowDesign, circumbin::ViewCount> ViewDesigns;
-    std::unique_ptr<circumbin::ViewSet> Views;
+    orr::frames::ViewProfile Profile;
+    std::array<orr::frames::WindowDesign, orr::frames::ViewCount> ViewDesigns;
+    std::unique_ptr<orr::frames::ViewSet> Views;
     std::unique_ptr<Form_Settings> Settings;
     // The print-job dialog with the figure and the data file, one per run.
-    std::unique_ptr<circumbin::PrintJobHost> PrintJob;
+    std::unique_ptr<orr::frames::PrintJobHost> PrintJob;
     std::unique_ptr<ThreeExampleHost> ExampleHost;
     std::unique_ptr<ThreeExamples> ExamplesWindow;
 };

@@ -1,17 +1,12 @@
 #include "ThreeViewProfile.h"
 
 #include "DesignParts.h"
-#include "Form_Cen.h"
-#include "Form_GeoCen.h"
-#include "Form_HelCen.h"
-#include "Form_HelGeo.h"
-#include "Form_Helio.h"
-#include "Form_Planet.h"
+#include "ThreeBaseDesigns.h"
 #include "StepChange.h"
 
 namespace three {
 
-using namespace circumbin;
+using namespace orr::frames;
 
 namespace {
 
@@ -80,7 +75,7 @@ void CommonDifferences(WindowDesign& s, long width, long height)
 
 WindowDesign HelioWindow()
 {
-    WindowDesign s = views::Form_Helio::CircumbinDesign();
+    WindowDesign s = BaseHelioDesign();
     CommonDifferences(s, 6975, 7845);
     s.extraItems = {{false, QStringLiteral("Additional &Window")}, {true, QStringLiteral("Add &Geocentric Frame")}};
     s.switchItems = {{PlanetView, QStringLiteral("&Geocentric Frame")},
@@ -102,7 +97,7 @@ WindowDesign HelioWindow()
 
 WindowDesign PlanetWindow()
 {
-    WindowDesign s = views::Form_Planet::CircumbinDesign();
+    WindowDesign s = BasePlanetDesign();
     CommonDifferences(s, 6990, 7845);
     s.speedLargeChange = 20;
     s.extraItems = {{true, QStringLiteral("Additional &Window")}, {false, QStringLiteral("Add &Heliocentric Frame")}};
@@ -117,7 +112,7 @@ WindowDesign PlanetWindow()
 
 WindowDesign CenWindow()
 {
-    WindowDesign s = views::Form_Cen::CircumbinDesign();
+    WindowDesign s = BaseCenDesign();
     CommonDifferences(s, 6990, 7845);
     s.printCaption = QStringLiteral("&Print ...");
     s.extraItems = {{true, QStringLiteral("Add &Geocentric Frame")}, {false, QStringLiteral("Add &Heliocentric Frame")}};
@@ -145,7 +140,7 @@ WindowDesign CenWindow()
 
 WindowDesign HelCenWindow()
 {
-    WindowDesign s = views::Form_HelCen::CircumbinDesign();
+    WindowDesign s = BaseHelCenDesign();
     CommonDifferences(s, 11655, 7815);
     s.switchItems = {{HelioView, QStringLiteral("&Heliocentric Frame")},
                      {PlanetView, QStringLiteral("&Geocentric Frame")},
@@ -164,7 +159,7 @@ WindowDesign HelCenWindow()
 
 WindowDesign HelGeoWindow()
 {
-    WindowDesign s = views::Form_HelGeo::CircumbinDesign();
+    WindowDesign s = BaseHelGeoDesign();
     CommonDifferences(s, 11670, 7815);
     s.switchItems = {{HelioView, QStringLiteral("&Heliocentric Frame")},
                      {PlanetView, QStringLiteral("&Geocentric Frame")},
@@ -180,7 +175,7 @@ WindowDesign HelGeoWindow()
 
 WindowDesign GeoCenWindow()
 {
-    WindowDesign s = views::Form_GeoCen::CircumbinDesign();
+    WindowDesign s = BaseGeoCenDesign();
     CommonDifferences(s, 11640, 7830);
     s.switchItems = {{HelioView, QStringLiteral("&Heliocentric Frame")},
                      {PlanetView, QStringLiteral("&Geocentric Frame")},

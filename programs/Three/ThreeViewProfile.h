@@ -14,9 +14,9 @@ namespace three {
 
 // The texts of Three; the physics topic is the module's HelpTopic at the
 // moment it is asked for.
-circumbin::ViewProfile MakeThreeViewProfile(const THREEL& module);
+orr::frames::ViewProfile MakeThreeViewProfile(const THREEL& module);
 
 // The six view windows by view code, with Three's caption.
-std::array<circumbin::WindowDesign, circumbin::ViewCount> ThreeWindowDesigns();
+std::array<orr::frames::WindowDesign, orr::frames::ViewCount> ThreeWindowDesigns();
 
 } // namespace three

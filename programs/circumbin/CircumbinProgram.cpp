@@ -2,9 +2,11 @@
 
 #include "About.h"
 #include "CircumbinExampleRecord.h"
+#include "CircumbinPrintProfile.h"
+#include "CircumbinWindowDesigns.h"
 #include "DecimalCommaTest.h"
 #include "Examples.h"
-#include "Form_Settings.h"
+#include "CircumbinSettings.h"
 #include "PrintJobHost.h"
 #include "ProgramWindows.h"
 #include "SettingsExampleHost.h"
@@ -24,12 +26,12 @@ public:
 
 CircumbinProgram::CircumbinProgram()
 {
-    Views = std::make_unique<ViewSet>(M);
+    Views = std::make_unique<ViewSet>(M, CircumbinProfile(), CircumbinWindowDesigns().data());
     Settings = std::make_unique<Form_Settings>(M, *Views);
     ExampleHost = std::make_unique<CircumbinExampleHost>(M, *Settings);
     ExamplesWindow = std::make_unique<orr::Examples>(*ExampleHost);
     ConnectWindows(*this);
-    PrintJob = std::make_unique<PrintJobHost>(M, *Views, Views->ShowSettingsWindow);
+    PrintJob = std::make_unique<PrintJobHost>(M, *Views, Views->ShowSettingsWindow, CircumbinPrintProfile());
     ConnectMenus(*this);
 }
 

@@ -2,7 +2,7 @@
 // together.
 #pragma once
 
-#include "CIRCUMBIN1.h"
+#include "CircumbinModel.h"
 
 #include <QString>
 #include <memory>
@@ -11,12 +11,15 @@ namespace orr {
 class Examples;
 }
 
+namespace orr::frames {
+class ViewSet;
+class PrintJobHost;
+}
+
 namespace circumbin {
 
-class ViewSet;
 class Form_Settings;
 class CircumbinExampleHost;
-class PrintJobHost;
 
 class CircumbinProgram {
 public:

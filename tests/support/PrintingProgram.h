@@ -33,7 +33,7 @@ struct PrintingRun {
     ScriptedBoxes boxes;
     std::unique_ptr<Program> program;
     Module* m = nullptr;
-    circumbin::PrintJobHost* job = nullptr;
+    orr::frames::PrintJobHost* job = nullptr;
     printjob::PrintSet* dlg = nullptr;
 
     PrintingRun()
@@ -54,15 +54,15 @@ struct PrintingRun {
         if (orr::Printer::instance().documentOpen()) orr::Printer::instance().KillDoc();
     }
 
-    circumbin::ViewWindow& shown() { return *program->Views->chosen(); }
+    orr::frames::ViewWindow& shown() { return *program->Views->chosen(); }
     // The view window of `code`, switched to as the View menu does.
-    circumbin::ViewWindow& view(int code)
+    orr::frames::ViewWindow& view(int code)
     {
-        circumbin::ViewWindow& w = shown();
+        orr::frames::ViewWindow& w = shown();
         if (w.design.code != code) w.SwitchTo(code);
         return *program->Views->view(code);
     }
-    void steps(circumbin::ViewWindow& w, long n)
+    void steps(orr::frames::ViewWindow& w, long n)
     {
         for (long i = 0; i < n; ++i) w.AdvanceAnimation();
     }
@@ -121,7 +121,7 @@ inline int Inked(const QImage& page, const QList<QPointF>& points, int radius = 
 // The page places of the freely moving body relative to the heavier one,
 // every `every`-th display step of the first `steps` of a run integrated
 // again from its start on `replay`.
-inline QList<QPointF> HeliocentricTrace(circumbin::Circumbin1& replay, const circumbin::PrintRun& run, long steps,
+inline QList<QPointF> HeliocentricTrace(orr::restricted::RestrictedModule& replay, const orr::frames::PrintRun& run, long steps,
                                         int every = 40)
 {
     replay.SetInitialState();
@@ -136,7 +136,7 @@ inline QList<QPointF> HeliocentricTrace(circumbin::Circumbin1& replay, const cir
 }
 
 template <class Program>
-QImage PrintShownRun(PrintingRun<Program>& p, circumbin::ViewWindow& w, const QString& interval)
+QImage PrintShownRun(PrintingRun<Program>& p, orr::frames::ViewWindow& w, const QString& interval)
 {
     w.Mnu_Print_Click();
     const orr::BoxCall* asked = p.boxes.find(LongQuestion);

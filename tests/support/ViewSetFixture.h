@@ -14,14 +14,14 @@
 template <class Module>
 struct ViewSetFixture {
     Module m;
-    std::unique_ptr<circumbin::ViewSet> views;
+    std::unique_ptr<orr::frames::ViewSet> views;
 
-    circumbin::ViewWindow* view(int code) const { return views->view(code); }
+    orr::frames::ViewWindow* view(int code) const { return views->view(code); }
 
     // OK of the settings window with the view window `code` chosen.
-    circumbin::ViewWindow* Ok(int code)
+    orr::frames::ViewWindow* Ok(int code)
     {
-        for (int c = 0; c < circumbin::ViewCount; ++c) views->shownFlag(c) = c == code;
+        for (int c = 0; c < orr::frames::ViewCount; ++c) views->shownFlag(c) = c == code;
         const auto refused = m.StartFromSettings();
         views->HideAllViewWindows();
         views->OpenChosenViewWindow();
@@ -30,7 +30,7 @@ struct ViewSetFixture {
     }
 
     // Ticks that stop early when the run stops.
-    static void Ticks(circumbin::ViewWindow* w, int n)
+    static void Ticks(orr::frames::ViewWindow* w, int n)
     {
         for (int i = 0; i < n; ++i) w->AdvanceAnimation();
     }
@@ -54,7 +54,7 @@ struct ViewSetFixture {
         s.PlanetY = m.HeavierFraction * s.StarsY;
     }
 
-    static QImage Picture(circumbin::PanePicture* p) { return p->AutoRedraw() ? p->keptImage() : p->screenImage(); }
+    static QImage Picture(orr::frames::PanePicture* p) { return p->AutoRedraw() ? p->keptImage() : p->screenImage(); }
 
 protected:
     void Screen(long screenWidth, long screenHeight)

@@ -218,7 +218,7 @@ std::optional<std::string> THREEL::StartFromSettings()
 
 std::optional<std::string> CheckStartParameters(const THREEL& m)
 {
-    if (!circumbin::AllFinite({m.MassRatio, m.PlanetVelocity(), m.SatelliteDistance(), m.SatelliteAngle(),
+    if (!orr::restricted::AllFinite({m.MassRatio, m.PlanetVelocity(), m.SatelliteDistance(), m.SatelliteAngle(),
                                m.SatelliteVelocity(), m.VelocityDirection, m.PlanetRadius(), m.StarRadius()}))
         return "Every value of the configuration must be a number.";
     if (m.MassRatio < 0 || m.MassRatio > 1)
@@ -243,7 +243,7 @@ std::optional<std::string> CheckStartParameters(const THREEL& m)
     t.FollowStarVelocity();
     t.ComputeInitialConditions();
     t.PrecomputeExtents();
-    if (!circumbin::StartValuesFinite(t) || !circumbin::FrameConversionsFinite(t))
+    if (!orr::restricted::StartValuesFinite(t) || !orr::restricted::FrameConversionsFinite(t))
         return "The values are too large: the motion of the satellite cannot be computed.";
     return std::nullopt;
 }

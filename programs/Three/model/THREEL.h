@@ -12,17 +12,17 @@
 // satellite's speed is SatelliteVelocity.
 #pragma once
 
-#include "CIRCUMBIN1.h"
+#include "RestrictedModule.h"
 
 #include <optional>
 #include <string>
 
 namespace three {
 
-using circumbin::FrameChoice;
-using circumbin::StartFrameCenter;
-using circumbin::StartFrameGeo;
-using circumbin::StartFrameHelio;
+using orr::restricted::FrameChoice;
+using orr::restricted::StartFrameCenter;
+using orr::restricted::StartFrameGeo;
+using orr::restricted::StartFrameHelio;
 
 // Below this share of the total mass the planet's circular velocity at the
 // satellite's distance is no unit for the satellite's speed: the speed is
@@ -33,7 +33,7 @@ inline const std::string StartAtPlanetMessage =
     "The satellite starts at the centre of the planet: its position and velocity cannot be "
     "given in the frame of reference of the planet.";
 
-struct THREEL : circumbin::Circumbin1 {
+struct THREEL : orr::restricted::RestrictedModule {
     // Start-up values of Three, then its default configuration.
     THREEL();
 
@@ -48,8 +48,8 @@ struct THREEL : circumbin::Circumbin1 {
     double SatelliteDistance() const { return PlanetDistance; }
     double& SatelliteAngle() { return PlanetAngle; }
     double SatelliteAngle() const { return PlanetAngle; }
-    double& SatelliteVelocity() { return Circumbin1::PlanetVelocity; }
-    double SatelliteVelocity() const { return Circumbin1::PlanetVelocity; }
+    double& SatelliteVelocity() { return RestrictedModule::PlanetVelocity; }
+    double SatelliteVelocity() const { return RestrictedModule::PlanetVelocity; }
     double& PlanetVelocity() { return StarVelocity; }
     double PlanetVelocity() const { return StarVelocity; }
     double& PlanetRadius() { return LighterStarRadius; }

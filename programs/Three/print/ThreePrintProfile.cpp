@@ -1,6 +1,6 @@
 #include "ThreePrintProfile.h"
 
-#include "CIRCUMBIN1.h"
+#include "FramesModule.h"
 #include "WindowDesign.h"
 
 namespace three {
@@ -9,16 +9,16 @@ namespace {
 
 QString Count(long n) { return QString::number(n); }
 
-circumbin::PrintRunProfile MakeThreeProfile()
+orr::frames::PrintRunProfile MakeThreeProfile()
 {
-    circumbin::PrintRunProfile p;
+    orr::frames::PrintRunProfile p;
     p.Dialog = ThreePrintSetConfig();
 
     // Indexed by the frame printed: the star's, the planet's, the centre of mass.
     p.LegendPlanet = QStringLiteral("  - trajectory of the satellite,  ");
-    p.LegendStars[static_cast<int>(circumbin::Frame::Heavier)] = QStringLiteral("  - trajectory of the planet.");
-    p.LegendStars[static_cast<int>(circumbin::Frame::Lighter)] = QStringLiteral("  - trajectory of the star.");
-    p.LegendStars[static_cast<int>(circumbin::Frame::Center)] =
+    p.LegendStars[static_cast<int>(orr::frames::Frame::Heavier)] = QStringLiteral("  - trajectory of the planet.");
+    p.LegendStars[static_cast<int>(orr::frames::Frame::Lighter)] = QStringLiteral("  - trajectory of the star.");
+    p.LegendStars[static_cast<int>(orr::frames::Frame::Center)] =
         QStringLiteral("  - trajectories of the planet and the star.");
 
     p.CrashLighter = "The satellite reached the surface of the planet";
@@ -92,24 +92,24 @@ printjob::PrintSetConfig ThreePrintSetConfig()
     return c;
 }
 
-const circumbin::PrintRunProfile& ThreePrintProfile()
+const orr::frames::PrintRunProfile& ThreePrintProfile()
 {
-    static const circumbin::PrintRunProfile profile = MakeThreeProfile();
+    static const orr::frames::PrintRunProfile profile = MakeThreeProfile();
     return profile;
 }
 
-QString ThreeIntervalQuestion(const circumbin::Circumbin1& m, int viewCode)
+QString ThreeIntervalQuestion(const orr::restricted::RestrictedModule& m, int viewCode)
 {
     // The module counts years as revolutions and months as sections.
     const long years = m.RevolutionCount, months = m.SectionCount;
-    const bool inYears = years != 0 || (viewCode == circumbin::CenView && months > 5);
+    const bool inYears = years != 0 || (viewCode == orr::frames::CenView && months > 5);
     if (inYears)
         return QStringLiteral("The hard copy will display the trajectory of motion for the time ") +
                QStringLiteral("interval of ") + Count(years) + QStringLiteral(" years ") + Count(months) +
                QStringLiteral(" months (up to ") +
                QStringLiteral("the current time of the simulation).  Does this time interval ") +
                QStringLiteral("satisfy you?");
-    return circumbin::SimulateFirstText() + QStringLiteral("only for the interval of ") + Count(months) +
+    return orr::frames::SimulateFirstText() + QStringLiteral("only for the interval of ") + Count(months) +
            QStringLiteral(" months.  Does this time interval ") + QStringLiteral("satisfy you?");
 }
 

@@ -11,8 +11,8 @@
 
 #include <QString>
 
-namespace circumbin {
-struct Circumbin1;
+namespace orr::restricted {
+struct RestrictedModule;
 }
 
 namespace three {
@@ -21,11 +21,11 @@ namespace three {
 printjob::PrintSetConfig ThreePrintSetConfig();
 
 // Everything the print job of Three says and sizes differently.
-const circumbin::PrintRunProfile& ThreePrintProfile();
+const orr::frames::PrintRunProfile& ThreePrintProfile();
 
 // The question of the Print item of the view window `viewCode`, naming the
 // years and months simulated so far. The centre-of-mass window speaks of
 // years already after half a year.
-QString ThreeIntervalQuestion(const circumbin::Circumbin1& module, int viewCode);
+QString ThreeIntervalQuestion(const orr::restricted::RestrictedModule& module, int viewCode);
 
 } // namespace three

@@ -1,19 +1,20 @@
 #include "Form_Settings.h"
 
 #include "Numbers.h"
+#include "ThreeBaseDesigns.h"
 #include "Twips.h"
 
 #include <QEvent>
 
 using namespace orr;
-using circumbin::RowAngle;
-using circumbin::RowAngvel;
-using circumbin::RowDistance;
-using circumbin::RowMass;
-using circumbin::RowVelpl;
-using circumbin::RowVelsat;
-using circumbin::SettingsDesign;
-using circumbin::SettingsOption;
+using orr::frames::RowAngle;
+using orr::frames::RowAngvel;
+using orr::frames::RowDistance;
+using orr::frames::RowMass;
+using orr::frames::RowVelpl;
+using orr::frames::RowVelsat;
+using orr::frames::SettingsDesign;
+using orr::frames::SettingsOption;
 
 namespace three {
 
@@ -31,7 +32,7 @@ const SettingsDesign& ThreeSettingsDesign()
 {
     static const SettingsDesign d = [] {
         // What is not named here is the double star's.
-        SettingsDesign d = circumbin::CircumbinSettingsDesign();
+        SettingsDesign d = BaseSettingsDesign();
         d.caption = QStringLiteral(" Planet and a Satellite -- Settings");
         d.left = 420;
         d.top = 1815;
@@ -52,10 +53,10 @@ const SettingsDesign& ThreeSettingsDesign()
         rows[RowAngle].unit = "(degrees from the line star--planet)";
         rows[RowVelsat].caption = "Satellite's Initial Velocity:";
         rows[RowVelsat].unit = "(in units of the circular velocity)";
-        rows[circumbin::RowStarRadius].caption = "Radius of the Star:";
-        rows[circumbin::RowStarRadius].unit = "(in units of planet--star distance)";
-        rows[circumbin::RowPlanetRadius].caption = "Radius of the Planet:";
-        rows[circumbin::RowPlanetRadius].unit = "in units of planet--star distance)";
+        rows[orr::frames::RowStarRadius].caption = "Radius of the Star:";
+        rows[orr::frames::RowStarRadius].unit = "(in units of planet--star distance)";
+        rows[orr::frames::RowPlanetRadius].caption = "Radius of the Planet:";
+        rows[orr::frames::RowPlanetRadius].unit = "in units of planet--star distance)";
 
         d.checkHelio = {QStringLiteral("Helioce&ntric Frame"), 4320};
         d.checkCenter = {QStringLiteral("Center-of-&Mass Frame"), 4560};
@@ -95,8 +96,8 @@ const SettingsDesign& ThreeSettingsDesign()
     return d;
 }
 
-Form_Settings::Form_Settings(THREEL& module, circumbin::ViewSet& views)
-    : circumbin::Form_Settings(module, views, ThreeSettingsDesign()), T(module)
+Form_Settings::Form_Settings(THREEL& module, orr::frames::ViewSet& views)
+    : orr::frames::SettingsWindow(module, views, ThreeSettingsDesign()), T(module)
 {
     Frame_Units = new QGroupBox(QStringLiteral("Units for the satellite's initial velocity:"), centralWidget());
     Frame_Units->setGeometry(twRect(2640, 5280, 4815, 975));
@@ -169,16 +170,16 @@ bool Form_Settings::eventFilter(QObject* o, QEvent* e)
 {
     if (e->type() == QEvent::FocusIn) {
         if (o == Text[RowMass]) UnitsBeforeMass = T.SatelliteUnits;
-        for (int row = 0; row < circumbin::RowCount; ++row)
+        for (int row = 0; row < orr::frames::RowCount; ++row)
             if (o == Text[row] || o == Scroll[row]) Row_GotFocus(row);
     }
-    return circumbin::Form_Settings::eventFilter(o, e);
+    return orr::frames::SettingsWindow::eventFilter(o, e);
 }
 
 void Form_Settings::Option_Click(int planetFrame)
 {
     if (planetFrame != StartFrameGeo) Frame_Units->hide();
-    circumbin::Form_Settings::Option_Click(planetFrame);
+    orr::frames::SettingsWindow::Option_Click(planetFrame);
     const bool taken = (planetFrame == StartFrameGeo && M.StartGeo) ||
                        (planetFrame == StartFrameHelio && M.StartHelio) ||
                        (planetFrame == StartFrameCenter && M.StartCenter);
@@ -188,7 +189,7 @@ void Form_Settings::Option_Click(int planetFrame)
 void Form_Settings::Text_Change(int row)
 {
     const bool unitsBefore = T.SatelliteUnits;
-    circumbin::Form_Settings::Text_Change(row);
+    orr::frames::SettingsWindow::Text_Change(row);
     // A planet too light to give the satellite a unit of speed switches the
     // unit to the planet's: the label and the options show it at once.
     if (unitsBefore && !T.SatelliteUnits) {
@@ -200,7 +201,7 @@ void Form_Settings::Text_Change(int row)
 void Form_Settings::Text_LostFocus(int row)
 {
     if (row == RowMass) {
-        circumbin::Form_Settings::Text_LostFocus(row);
+        orr::frames::SettingsWindow::Text_LostFocus(row);
         // Typing a mass passes through texts such as "0", whose massless
         // planet switched the unit to the planet's on the way. Only a mass
         // that is too light as entered keeps that switch.
@@ -216,7 +217,7 @@ void Form_Settings::Text_LostFocus(int row)
         return;
     }
     if (row != RowDistance) {
-        circumbin::Form_Settings::Text_LostFocus(row);
+        orr::frames::SettingsWindow::Text_LostFocus(row);
         return;
     }
     QLineEdit* box = Text[row];
@@ -256,7 +257,7 @@ void Form_Settings::Form_Activate()
 {
     SavedUnitChoice = T.UnitChoice;
     SavedSatelliteUnits = T.SatelliteUnits;
-    circumbin::Form_Settings::Form_Activate();
+    orr::frames::SettingsWindow::Form_Activate();
     SetUnitOptions();
     // The unit frame may have been left open by the last visit; an example
     // applied since may start elsewhere than close to the planet, where the
@@ -269,7 +270,7 @@ void Form_Settings::Command_Cancel_Click()
     T.UnitChoice = SavedUnitChoice;
     T.SatelliteUnits = SavedSatelliteUnits;
     SetUnitOptions();
-    circumbin::Form_Settings::Command_Cancel_Click();
+    orr::frames::SettingsWindow::Command_Cancel_Click();
 }
 
 } // namespace three

@@ -4,7 +4,7 @@
 // the satellite's distance held off the surface of the body it is given from.
 #pragma once
 
-#include "../../circumbin/settings/Form_Settings.h"
+#include "SettingsWindow.h"
 #include "THREEL.h"
 
 #include <QGroupBox>
@@ -13,12 +13,12 @@
 namespace three {
 
 // The window's look and its rules where they differ from the double star's.
-const circumbin::SettingsDesign& ThreeSettingsDesign();
+const orr::frames::SettingsDesign& ThreeSettingsDesign();
 
-class Form_Settings : public circumbin::Form_Settings {
+class Form_Settings : public orr::frames::SettingsWindow {
     Q_OBJECT
 public:
-    Form_Settings(THREEL& module, circumbin::ViewSet& views);
+    Form_Settings(THREEL& module, orr::frames::ViewSet& views);
 
     // Handlers that differ, public so that tests can drive them as the user would.
     void Form_Activate() override;

@@ -4,7 +4,7 @@
 // module and applied to it. Plain C++.
 #pragma once
 
-#include "CIRCUMBIN1.h"
+#include "CircumbinModel.h"
 #include "ExampleHost.h"
 
 namespace circumbin {

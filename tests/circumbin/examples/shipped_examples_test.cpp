@@ -9,6 +9,7 @@
 #include <string>
 
 using namespace circumbin;
+using namespace orr::frames;
 
 namespace {
 

@@ -1,6 +1,6 @@
 // The model of circumbin: time base, integrator, extents, the planet's start
 // in the three frames, and the refusal of values that leave a run undefined.
-#include "CIRCUMBIN1.h"
+#include "CircumbinModel.h"
 
 #include <gtest/gtest.h>
 

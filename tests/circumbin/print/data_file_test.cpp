@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 using namespace circumbin;
+using namespace orr::frames;
 
 TEST(DataFile, ShortIntervalIsWrittenAsTheFixture)
 {

@@ -4,7 +4,8 @@
 // program with a document open.
 #include "PrintFixture.h"
 
-#include "Form_Settings.h"
+#include "CircumbinPrintProfile.h"
+#include "CircumbinSettings.h"
 #include "Osculating.h"
 #include "PictureBox.h"
 
@@ -19,6 +20,7 @@
 #include <limits>
 
 using namespace circumbin;
+using namespace orr::frames;
 
 namespace {
 

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 using namespace circumbin;
+using namespace orr::frames;
 
 TEST(PrintItem, AsksForTheIntervalSimulatedSoFarAndNotesItsEnd)
 {

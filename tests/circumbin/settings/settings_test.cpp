@@ -1,7 +1,7 @@
 #include "Typing.h"
 #include "BoxRecorder.h"
 #include "CircumbinProgram.h"
-#include "Form_Settings.h"
+#include "CircumbinSettings.h"
 #include "Numbers.h"
 #include "ViewSet.h"
 #include "ViewWindow.h"
@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 using namespace circumbin;
+using namespace orr::frames;
 using orr::vbCritical;
 using orr::vbExclamation;
 

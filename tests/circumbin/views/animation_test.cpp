@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 using namespace circumbin;
+using namespace orr::frames;
 
 namespace {
 Rgb entry(const Circumbin1& m, int i) { return m.TraceColorTable[i]; }

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 using namespace circumbin;
+using namespace orr::frames;
 
 TEST(CircumbinChangeStep, HeavierAndCentreOfMassWindowReachesItsFloorOf20)
 {

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 using namespace circumbin;
+using namespace orr::frames;
 
 namespace {
 

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 using namespace circumbin;
+using namespace orr::frames;
 
 // Without an example library the item leaves the window as it is; with one,
 // the window pauses and gives way to it.

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 using namespace circumbin;
+using namespace orr::frames;
 using orr::CInt;
 
 namespace {

@@ -1,6 +1,5 @@
-#include "Form_Helio.h"
-#include "Form_HelGeo.h"
-#include "Form_Planet.h"
+#include "CircumbinModel.h"
+#include "CircumbinWindowDesigns.h"
 #include "Osculating.h"
 #include "PanePicture.h"
 
@@ -9,6 +8,7 @@
 #include <gtest/gtest.h>
 
 using namespace circumbin;
+using namespace orr::frames;
 
 namespace {
 
@@ -106,16 +106,16 @@ TEST(CircumbinOsculatingEllipse, MembersOfTheWindowsKeepTheirLimits)
         OsculatingMember m;
         bool drawn;
     } cases[] = {
-        {"Form_Helio", views::Form_Helio::CircumbinDesign().heavierMember, true},
-        {"Form_Planet", views::Form_Planet::CircumbinDesign().lighterMember, false},
-        {"Form_HelGeo heavier star", views::Form_HelGeo::CircumbinDesign().heavierMember, false},
+        {"Form_Helio", CircumbinWindowDesigns()[HelioView].heavierMember, true},
+        {"Form_Planet", CircumbinWindowDesigns()[PlanetView].lighterMember, false},
+        {"Form_HelGeo heavier star", CircumbinWindowDesigns()[HelGeoView].heavierMember, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.member);
         EXPECT_EQ(ComputeOsculatingConic(c.m, true, 0, 2.6, v, 0).has_value(), c.drawn);
     }
     // The lighter-star panes of the two-pane windows stop at 1.5.
-    const OsculatingMember geo = views::Form_HelGeo::CircumbinDesign().lighterMember;
+    const OsculatingMember geo = CircumbinWindowDesigns()[HelGeoView].lighterMember;
     EXPECT_TRUE(ComputeOsculatingConic(geo, true, 0, 1.4, 1 / std::sqrt(1.4), 0).has_value());
     EXPECT_FALSE(ComputeOsculatingConic(geo, true, 0, 1.6, 1 / std::sqrt(1.6), 0).has_value());
 }
@@ -143,7 +143,7 @@ TEST(CircumbinOsculatingEllipse, ApseLineFromTheMembersSmallestEccentricity)
     ASSERT_GT(c->e, 0.01);
     ASSERT_LT(c->e, 0.1);
     OsculatingMember withApse;
-    const OsculatingMember helio = views::Form_Helio::CircumbinDesign().heavierMember;
+    const OsculatingMember helio = CircumbinWindowDesigns()[HelioView].heavierMember;
     std::unique_ptr<PanePicture> a(blankPicture()), b(blankPicture());
     const OsculatingPlace at = placeAt(200, 200, 150);
     ASSERT_TRUE(DrawOsculatingEllipse(*a, withApse, at, 0, r, v, 0));

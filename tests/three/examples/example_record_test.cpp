@@ -165,7 +165,7 @@ TEST(ThreeExampleRecord, ASetOfAnotherProgramOrACutRecordIsRefused)
 TEST(ThreeExampleRecord, AppliedHelpTopicServesTheViewWindowsUntilAnExampleIsCreated)
 {
     THREEL m;
-    const circumbin::ViewProfile profile = MakeThreeViewProfile(m);
+    const orr::frames::ViewProfile profile = MakeThreeViewProfile(m);
     ThreeExampleRecord host(m);
     ThreeExamplePayload p;
     p.HelpTopic = 12;

@@ -270,7 +270,7 @@ TEST(ThreeExtents, PreRunOfOneYearHoldsThePathAndEndsAtTheStart)
     THREEL r = m;
     r.SetInitialState();
     const double mu1 = r.HeavierFraction, mu2 = r.LighterFraction;
-    auto inside = [](const circumbin::FrameExtents& e, double x, double y, double tolerance = 1e-6) {
+    auto inside = [](const orr::restricted::FrameExtents& e, double x, double y, double tolerance = 1e-6) {
         return x <= e.XMax + tolerance && x >= e.XMin - tolerance && y <= e.YMax + tolerance &&
                y >= e.YMin - tolerance;
     };

@@ -6,7 +6,7 @@
 #include <QCheckBox>
 #include <gtest/gtest.h>
 
-using namespace circumbin;
+using namespace orr::frames;
 
 namespace {
 

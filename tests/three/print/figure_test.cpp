@@ -21,7 +21,7 @@
 #include <cmath>
 #include <gtest/gtest.h>
 
-using namespace circumbin;
+using namespace orr::frames;
 
 namespace {
 

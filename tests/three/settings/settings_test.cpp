@@ -17,12 +17,12 @@
 #include <gtest/gtest.h>
 
 using namespace three;
-using circumbin::RowAngle;
-using circumbin::RowDistance;
-using circumbin::RowMass;
-using circumbin::RowStarRadius;
-using circumbin::RowVelpl;
-using circumbin::RowVelsat;
+using orr::frames::RowAngle;
+using orr::frames::RowDistance;
+using orr::frames::RowMass;
+using orr::frames::RowStarRadius;
+using orr::frames::RowVelpl;
+using orr::frames::RowVelsat;
 using orr::vbCritical;
 using orr::vbExclamation;
 
@@ -410,7 +410,7 @@ TEST(ThreeSettings, OkOpensTheChosenWindowOrRefusesAnUndefinedStart)
             return false;
         }
     } spy(&st.s);
-    static_cast<QWidget*>(st.program.Views->view(circumbin::HelCenView))->installEventFilter(&spy);
+    static_cast<QWidget*>(st.program.Views->view(orr::frames::HelCenView))->installEventFilter(&spy);
     st.s.show();
     st.s.Check_Helio->setChecked(true);
     st.s.Check_Center->setChecked(true);

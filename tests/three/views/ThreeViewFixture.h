@@ -9,14 +9,14 @@
 #include <array>
 
 struct ThreeViewFixture : ViewSetFixture<three::THREEL> {
-    circumbin::ViewProfile profile;
-    std::array<circumbin::WindowDesign, circumbin::ViewCount> designs;
+    orr::frames::ViewProfile profile;
+    std::array<orr::frames::WindowDesign, orr::frames::ViewCount> designs;
 
     explicit ThreeViewFixture(long screenWidth = 1280, long screenHeight = 1024)
         : profile(three::MakeThreeViewProfile(m)), designs(three::ThreeWindowDesigns())
     {
         Screen(screenWidth, screenHeight);
-        views = std::make_unique<circumbin::ViewSet>(m, profile, designs.data());
+        views = std::make_unique<orr::frames::ViewSet>(m, profile, designs.data());
     }
 
     // Short months, so that years pass in a few ticks.

@@ -6,7 +6,7 @@
 #include <cmath>
 #include <utility>
 
-using namespace circumbin;
+using namespace orr::frames;
 
 namespace {
 double ExpectedStep(const three::THREEL& m)

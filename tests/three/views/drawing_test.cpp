@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 #include <cmath>
 
-using namespace circumbin;
+using namespace orr::frames;
 
 namespace {
 // Whether the osculating option changes what a redraw leaves in each pane.

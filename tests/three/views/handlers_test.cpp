@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-using namespace circumbin;
+using namespace orr::frames;
 
 namespace {
 QStringList Captions(const QMenu* menu)

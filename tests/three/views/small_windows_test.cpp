@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 #include <cmath>
 
-using namespace circumbin;
+using namespace orr::frames;
 
 namespace {
 // The width of the planet's disc: the span of its fill colour.

@@ -1,0 +1,96 @@
+#include "Form_Geo.h"
+
+#include "Numbers.h"
+
+#include <algorithm>
+#include <cmath>
+
+using namespace orr;
+
+namespace orr::frames::views {
+
+namespace {
+const QColor InfluenceColor(255, 0, 0);
+} // namespace
+
+Form_Geo::Form_Geo(ViewSet& set) : SmallFrameWindow(set, true), Pic_Geo(Pic) {}
+
+void Form_Geo::ComputeLayout()
+{
+    const double side = TakePictureSize();
+    if (M.GeoDistance > 0.01) M.GeoWindowScale = float(M.HeavierFraction * 0.4 * side / M.GeoDistance);
+    else if (M.HelioDistance > 0.1 || (S.P.geoLayoutAnyHelioDistance && M.HelioDistance > 0))
+        M.GeoWindowScale = float(M.HeavierFraction * 0.7 * M.GeoPicHeight / M.HelioDistance);
+}
+
+void Form_Geo::DrawLighterStarGeo(int x, int y)
+{
+    const int R = M.GeoStarPixRadius;
+    const StarRays r = RaysOfRadius(R);
+    Symbol s;
+    s.Rays(r.ray, R, r.diagonal, r.diagonalInner, Q(M.XorColor));
+    s.Circle(M.GeoStarPixOutline, Q(M.XorColor), Q(M.LighterStarColor));
+    s.Circle(M.GeoStarPixRadius, Q(M.XorColor));
+    Pic->DrawModeValue = DrawMode::Xor;
+    XorSymbol(*Pic, s, x, y);
+    Pic->FillStyleValue = FillStyle::Solid;
+}
+
+void Form_Geo::DrawPlanetGeo(int x, int y, int radius)
+{
+    Symbol s;
+    s.Circle(radius, Q(M.XorColor), Q(M.LighterStarColor));
+    s.Circle(radius + 1, Q(M.XorColor));
+    XorSymbol(*Pic, s, x, y);
+}
+
+void Form_Geo::Redraw()
+{
+    // A body without rays is sized like the body in the view window.
+    const bool plainDisc = !S.P.lighterStarRays;
+    const int discRadius = S.P.smallBodiesFollowZoom ? FollowZoom(M.LighterStarPixRadius) : M.LighterStarPixRadius;
+    if (!plainDisc) {
+        M.GeoStarPixRadius = M.LighterStarPixRadius;
+        M.GeoStarPixOutline = M.GeoStarPixRadius + 1;
+    }
+    M.GeoStarDiscRadius = CInt(M.LighterSizeFactor * M.GeoWindowScale);
+    RedrawBegin();
+    RedrawAxes(S.P.geoAxesFull ? 0 : 2 * M.GeoStarPixRadius);
+
+    Pic->DrawStyleValue = DrawStyle::Dash;
+    Pic->FillStyleValue = FillStyle::Transparent;
+    // The lighter star's sphere of influence, at every redraw.
+    if (M.MassRatio < 0.25) Pic->Circle(M.GeoCenterX, M.GeoCenterY, M.GeoStarDiscRadius, InfluenceColor);
+    Pic->DrawStyleValue = DrawStyle::Solid;
+
+    if (M.LighterFraction > 0.01 && M.OsculatingOn) {
+        const auto& st = M.SimulationState;
+        const double k = std::sqrt(M.LighterFraction);
+        DrawOsculating(M.GeoX, M.GeoY, (st.PlanetVX - M.HeavierFraction * st.StarsVX) / k,
+                       (st.PlanetVY - M.HeavierFraction * st.StarsVY) / k);
+    }
+    Caption();
+    RedrawStartMark();
+    if (plainDisc) DrawPlanetGeo(M.GeoCenterX, M.GeoCenterY, discRadius);
+    else DrawLighterStarGeo(M.GeoCenterX, M.GeoCenterY);
+    RedrawPlanetHead();
+}
+
+void Form_Geo::Caption() { RedrawStripAndCaption(S.P.geoCaption, S.P.geoStripText, 0); }
+
+void Form_Geo::DrawOsculating(double x, double y, double vx, double vy)
+{
+    DrawOsculatingEllipse(*Pic, S.P.geoMember, Place(), x, y, vx, vy);
+}
+
+void Form_Geo::Mnu_Oscul_Click()
+{
+    if (!(M.LighterFraction > 0.01)) return;
+    const auto& st = M.SimulationState;
+    const double k = std::sqrt(M.LighterFraction);
+    const double vx = (st.PlanetVX - M.HeavierFraction * st.StarsVX) / k;
+    const double vy = (st.PlanetVY - M.HeavierFraction * st.StarsVY) / k;
+    if ((vx * vx + vy * vy) * std::sqrt(M.GeoX * M.GeoX + M.GeoY * M.GeoY) < 2) DrawOsculating(M.GeoX, M.GeoY, vx, vy);
+}
+
+} // namespace orr::frames::views

@@ -1,0 +1,179 @@
+// The animation step of a view window: one display step of the motion, the
+// bodies moved on the screen, sections and revolutions counted, time marks,
+// the restart of a long run, and the stop at a crash or an escape.
+#include "ViewWindow.h"
+
+#include "Form_Geo.h"
+#include "Form_Hel.h"
+#include "Numbers.h"
+#include "System.h"
+
+#include <cmath>
+#include <cstdlib>
+
+using namespace orr;
+
+namespace orr::frames {
+
+namespace {
+// The revolution counter is shown as a 16-bit number; a run that would pass
+// it starts again as a run past the step limit does.
+constexpr int RevolutionLimit = 32767;
+} // namespace
+
+void ViewWindow::AdvanceAnimation()
+{
+    M.StepCount += M.TimeDirection;
+    M.IntegrateSteps();
+    if (M.CrashedLighterStar || M.CrashedHeavierStar || M.GoneFar) {
+        StopRun();
+        return;
+    }
+    MoveBodies();
+
+    const int perSection = std::max(1, M.StepsPerSection);
+    if (M.StepCount % perSection != 0) return;
+    M.SectionCount += M.TimeDirection;
+
+    const int perRevolution = std::max(1, M.SectionsPerRevolution);
+    if (M.SectionCount % perRevolution == 0) {
+        const bool counterFull = M.StepCount != 0 && std::abs(M.RevolutionCount + M.TimeDirection) > RevolutionLimit;
+        if (std::labs(M.StepCount) > design.restartStepLimit || counterFull) {
+            Command_Restart_Click();
+            return;
+        }
+        if (M.StepCount != 0) M.RevolutionCount += M.TimeDirection;
+        ShowCounter();
+        M.SectionCount = 0;
+        ChooseTraceColors(TraceColors::All);
+    }
+    if (M.TimeMarks != 0) DrawTimeMarks();
+}
+
+void ViewWindow::MoveBodies()
+{
+    for (int i = 0; i < paneCount(); ++i) {
+        Pane& p = panes[i];
+        p.heavierOld = p.heavier;
+        p.lighterOld = p.lighter;
+        p.planetOld = p.planet;
+    }
+    M.GeoPlanetOldX = M.GeoPlanetX;
+    M.GeoPlanetOldY = M.GeoPlanetY;
+    M.HelPlanetOldX = M.HelPlanetX;
+    M.HelPlanetOldY = M.HelPlanetY;
+
+    const auto& st = M.SimulationState;
+    M.ComputeHelio();
+    M.GeoX = M.HelioX - st.StarsX;
+    M.GeoY = M.HelioY - st.StarsY;
+
+    auto shows = [this](Frame f) { return design.widensAllExtents || PaneOf(f) != nullptr; };
+    if (shows(Frame::Center)) orr::restricted::Widen(M.CenExtents, st.PlanetX, st.PlanetY);
+    if (shows(Frame::Lighter)) orr::restricted::Widen(M.GeoExtents, M.GeoX, M.GeoY);
+    if (shows(Frame::Heavier)) orr::restricted::Widen(M.HelioExtents, M.HelioX, M.HelioY);
+
+    for (int i = 0; i < paneCount(); ++i) BodyPlaces(panes[i], panes[i].heavier, panes[i].lighter, panes[i].planet);
+    // The small windows' places follow also while they are hidden.
+    const QPoint g = S.Geo()->MapPlanet();
+    M.GeoPlanetX = g.x();
+    M.GeoPlanetY = g.y();
+    const QPoint h = S.Hel()->MapPlanet();
+    M.HelPlanetX = h.x();
+    M.HelPlanetY = h.y();
+
+    for (int i = 0; i < paneCount(); ++i) {
+        Pane& p = panes[i];
+        PanePicture& c = *p.pic;
+        XorMovingBodies(p, p.heavierOld, p.lighterOld, p.planetOld);
+        if (M.TracesOn) {
+            c.DrawModeValue = DrawMode::Copy;
+            c.DrawWidth = M.TraceWidth;
+            if (p.movesHeavier())
+                c.Line(p.heavierOld.x(), p.heavierOld.y(), p.heavier.x(), p.heavier.y(), Q(M.HeavierStarTraceColor));
+            if (p.movesLighter())
+                c.Line(p.lighterOld.x(), p.lighterOld.y(), p.lighter.x(), p.lighter.y(), Q(M.LighterStarTraceColor));
+            c.Line(p.planetOld.x(), p.planetOld.y(), p.planet.x(), p.planet.y(), Q(M.PlanetTraceColor));
+            c.DrawWidth = 1;
+        }
+        XorMovingBodies(p, p.heavier, p.lighter, p.planet);
+        c.DrawModeValue = DrawMode::Copy;
+        c.FillStyleValue = FillStyle::Solid;
+        c.DrawWidth = 1;
+    }
+
+    if (S.GeoVisible() && M.GeoWindowOn) S.Geo()->MoveBodies();
+    if (S.HelVisible() && M.HelWindowOn) S.Hel()->MoveBodies();
+}
+
+void ViewWindow::StopRun()
+{
+    if (M.SoundsOn) Beep();
+    Command_Go->setText(QStringLiteral("&Go"));
+    Command_Go->setEnabled(false);
+    MoveBodies();
+    Timer1->setRunning(false);
+    Timer1->timer().stop();
+
+    for (int i = 0; i < paneCount(); ++i)
+        DrawFinalHead(*panes[i].pic, M, panes[i].planet.x(), panes[i].planet.y(), P.finalHeadOutlinedInText);
+    for (int i = 0; i < paneCount(); ++i) {
+        PanePicture& c = *panes[i].pic;
+        const double th = c.TextHeight(QStringLiteral("R"));
+        const double extra = design.stopStripPlusThree ? 3 : 0;
+        if (design.stopStripSecondLine) {
+            // The title line stays readable; the message takes the line under it.
+            c.Box(0, th, PicWidth, 2 * th + extra, Q(M.SkyColor), true);
+            c.CurrentX = design.stopTextX;
+            c.CurrentY = th + 2;
+        } else {
+            c.Box(0, 0, PicWidth, th + extra, Q(M.SkyColor), true);
+            c.CurrentX = design.stopTextX;
+            c.CurrentY = 0;
+        }
+    }
+
+    QString message;
+    if (M.CrashedLighterStar) {
+        message = P.crashedLighter;
+        if (S.GeoVisible() && M.GeoWindowOn) S.Geo()->FinalHead();
+    } else if (M.CrashedHeavierStar) {
+        message = P.crashedHeavier;
+        if (S.HelVisible() && M.HelWindowOn) S.Hel()->FinalHead();
+    } else {
+        message = paneCount() == 2 ? P.goneFarTwoPanes : P.goneFarOnePane;
+    }
+    for (int i = 0; i < paneCount(); ++i) {
+        PanePicture& c = *panes[i].pic;
+        c.ForeColor = Q(M.TextColor);
+        c.Print(message);
+    }
+}
+
+void ViewWindow::DrawTimeMarks()
+{
+    for (int i = 0; i < paneCount(); ++i) {
+        Pane& p = panes[i];
+        PanePicture& c = *p.pic;
+        p.heavierOld = p.heavier;
+        p.lighterOld = p.lighter;
+        p.planetOld = p.planet;
+        // Lift the heads, mark the places, put the heads back on top.
+        XorMovingBodies(p, p.heavier, p.lighter, p.planet);
+        c.DrawModeValue = DrawMode::Copy;
+        c.FillStyleValue = FillStyle::Solid;
+        const QColor ring = Q(M.LighterStarTraceColor);
+        if (p.frame == Frame::Center) c.Line(p.heavier.x(), p.heavier.y(), p.lighter.x(), p.lighter.y(), ring);
+        c.FillColor = Q(M.SkyColor);
+        if (p.movesHeavier()) c.Circle(p.heavier.x(), p.heavier.y(), M.HeavierStarPixRadius, ring);
+        if (p.movesLighter()) c.Circle(p.lighter.x(), p.lighter.y(), M.LighterStarPixRadius, ring);
+        c.FillColor = Q(M.MarkFillColor);
+        c.Circle(p.planet.x(), p.planet.y(), M.PlanetPixRadius, Q(M.MarkOutlineColor));
+        XorMovingBodies(p, p.heavier, p.lighter, p.planet);
+        c.DrawModeValue = DrawMode::Copy;
+    }
+    if (S.GeoVisible() && M.GeoWindowOn) S.Geo()->TimeMark();
+    if (S.HelVisible() && M.HelWindowOn) S.Hel()->TimeMark();
+}
+
+} // namespace orr::frames

@@ -1,0 +1,55 @@
+// How the windows of a program built on this module reach one another: the
+// view windows, the settings window, the example library and the print job.
+// The program holds them as Views, Settings, ExampleHost, ExamplesWindow and
+// PrintJob, and has ExitProgram and ShowAbout.
+#pragma once
+
+#include <QApplication>
+
+namespace orr::frames {
+
+// The settings window to the front, as the start and the view windows'
+// Settings item bring it.
+template <class Window>
+void BringToFront(Window& w)
+{
+    w.show();
+    w.raise();
+    w.activateWindow();
+}
+
+// The library and the settings window; the print job, made after this, gets
+// Views->ShowSettingsWindow to come back with.
+template <class Program>
+void ConnectWindows(Program& p)
+{
+    p.ExampleHost->Library = p.ExamplesWindow.get();
+    auto showExamples = [&p] { p.ExamplesWindow->Show(); };
+    p.Views->ShowExamples = showExamples;
+    p.Settings->ShowExamples = showExamples;
+    p.Views->ShowSettingsWindow = [&p] { BringToFront(*p.Settings); };
+}
+
+// The menu items that reach the print job, the end of the program and the
+// About box.
+template <class Program>
+void ConnectMenus(Program& p)
+{
+    p.Views->ShowPrintJob = [&p] { p.PrintJob->PrintItem(); };
+    p.Views->ExitProgram = [&p] { p.ExitProgram(); };
+    p.Views->ShowAbout = [&p] { p.ShowAbout(); };
+    p.Settings->ExitProgram = [&p] { p.ExitProgram(); };
+}
+
+// The end of the program: the library may ask to save a changed custom set,
+// and a refusal keeps the program running; a figure still on the sheet is
+// ended, not lost, and a data file is closed.
+template <class Program>
+void EndProgram(Program& p)
+{
+    if (p.ExamplesWindow->IsLoaded() && p.ExamplesWindow->Unload()) return;
+    p.PrintJob->ProgramEnding();
+    QApplication::quit();
+}
+
+} // namespace orr::frames

@@ -1,0 +1,68 @@
+#include "CircumbinModel.h"
+
+namespace circumbin {
+
+std::optional<std::string> Circumbin1::ApplyExample(const CircumbinExamplePayload& e)
+{
+    StartParameters p;
+    p.MassRatio = e.MassRatio;
+    p.StarVelocity = e.StarVelocity;
+    p.PlanetDistance = e.PlanetDistance;
+    p.PlanetAngle = e.PlanetAngle;
+    p.PlanetVelocity = e.PlanetVelocity;
+    p.VelocityDirection = e.VelocityDirection;
+    p.LighterStarRadius = e.LighterStarRadius;
+    p.HeavierStarRadius = e.HeavierStarRadius;
+    p.PlanetFrame = e.PlanetFrame;
+    if (auto reason = CheckStartParameters(p)) return reason;
+
+    AutoRegion = e.AutoRegion;
+    BrightHead = e.BrightHead;
+    TracesOn = e.TracesOn;
+    OsculatingOn = e.OsculatingOn;
+    TimeMarks = e.TimeMarks;
+    ViewWindow = e.ViewWindow;
+    ExtraWindows = e.ExtraWindows;
+    PlanetFrame = e.PlanetFrame;
+    MassRatio = e.MassRatio;
+    StarVelocity = e.StarVelocity;
+    PlanetDistance = e.PlanetDistance;
+    PlanetAngle = e.PlanetAngle;
+    PlanetVelocity = e.PlanetVelocity;
+    VelocityDirection = e.VelocityDirection;
+    LighterStarRadius = e.LighterStarRadius;
+    HeavierStarRadius = e.HeavierStarRadius;
+
+    DecodeOptionCodes();
+    FollowMassRatio();
+    ComputeInitialConditions();
+    ComputeRunParameters();
+    return std::nullopt;
+}
+
+CircumbinExamplePayload Circumbin1::CaptureExample()
+{
+    EncodeOptionCodes();
+    AutoRegion = CenDistance > 2 ? 0 : 1;
+
+    CircumbinExamplePayload e;
+    e.AutoRegion = AutoRegion;
+    e.BrightHead = BrightHead;
+    e.TracesOn = TracesOn;
+    e.OsculatingOn = OsculatingOn;
+    e.TimeMarks = TimeMarks;
+    e.ViewWindow = ViewWindow;
+    e.ExtraWindows = ExtraWindows;
+    e.PlanetFrame = PlanetFrame;
+    e.MassRatio = MassRatio;
+    e.StarVelocity = StarVelocity;
+    e.PlanetDistance = PlanetDistance;
+    e.PlanetAngle = PlanetAngle;
+    e.PlanetVelocity = PlanetVelocity;
+    e.VelocityDirection = VelocityDirection;
+    e.LighterStarRadius = LighterStarRadius;
+    e.HeavierStarRadius = HeavierStarRadius;
+    return e;
+}
+
+} // namespace circumbin
