@@ -51,7 +51,7 @@ struct DefaultFigure {
     {
         bool printing = true;
         run.Start(page, area, 2);
-        while (printing) run.StepPrintRun(page, printing);
+        while (printing) printing = run.StepPrintRun(page);
         run.DrawFinalMarks(page);
         page.EndDoc();
         return m.StepCount;

@@ -90,7 +90,6 @@ struct RestrictedModule : orr::restricted::ColourSlots {
     // ---- Flags, codes and counters ----
     int TimeDirection = 1; // +1, or -1 after the velocities were reversed
     bool SoundsOn = true;
-    bool Printing = false;
     bool Portrait = false;
     bool DarkSky = true;
     bool StarsOn = true;
@@ -121,7 +120,6 @@ struct RestrictedModule : orr::restricted::ColourSlots {
     long PrintEndStep = 0;
     int AutoRun = 0;
     int OsculatingTime[3] = {0, 0, 0}; // revolutions, section, step; step 0: not yet
-    bool PictureStored = false, WritingData = false, PrintValues = false;
 
     FrameExtents CenExtents, GeoExtents, HelioExtents;
 

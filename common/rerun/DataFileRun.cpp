@@ -30,14 +30,14 @@ void DataFileRun::Start(const std::string& path)
     stepInSection_ = 0;
 }
 
-void DataFileRun::WriteDataStep(orr::SeqFile& f, bool& writingData)
+bool DataFileRun::WriteDataStep(orr::SeqFile& f)
 {
+    bool goOn = true;
     if (stepInSection_ < M.StepsPerSection) {
         // The file ends with the row of the step at which Print was chosen;
         // an interval of no steps has no rows.
         if (rows_ >= M.PrintEndStep) {
-            writingData = false;
-            return;
+            return false;
         }
         ++stepInSection_;
         ++M.StepCount;
@@ -53,26 +53,27 @@ void DataFileRun::WriteDataStep(orr::SeqFile& f, bool& writingData)
         ++rows_;
         if (M.CrashedLighterStar || M.CrashedHeavierStar) {
             if (M.SoundsOn) orr::Beep();
-            writingData = false;
+            goOn = false;
             f.print(M.CrashedLighterStar ? P.CrashLighter : P.CrashHeavier);
             f.endLine();
         } else if (rows_ >= M.PrintEndStep) {
-            writingData = false;
+            goOn = false;
         }
-        return;
+        return goOn;
     }
 
     // The section is complete.
     stepInSection_ = 0;
     if (M.SectionCount < M.SectionsPerRevolution - 1) {
         ++M.SectionCount;
-        if (M.RevolutionCount == M.PrintEndRevolutions && M.SectionCount == M.PrintEndSection + 1) writingData = false;
+        if (M.RevolutionCount == M.PrintEndRevolutions && M.SectionCount == M.PrintEndSection + 1) goOn = false;
     } else if (M.PrintEndRevolutions >= M.RevolutionCount) {
         ++M.RevolutionCount;
         f.print(" ");
         f.endLine();
         M.SectionCount = 0;
     }
+    return goOn;
 }
 
 void DataFileRun::WriteParameterLines(orr::SeqFile& f) const

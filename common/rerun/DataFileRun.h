@@ -32,9 +32,9 @@ public:
     // back to its initial conditions with all counters at 0 (the noted moment
     // of the osculating ellipse is kept for a figure printed later).
     void Start(const std::string& path);
-    // One display step and its row, or the end of a section; clears
-    // `writingData` when the interval is complete or the planet crashed.
-    void WriteDataStep(orr::SeqFile& file, bool& writingData);
+    // One display step and its row, or the end of a section; false when the
+    // interval is complete or the planet crashed (the file ends).
+    bool WriteDataStep(orr::SeqFile& file);
     // The six lines of the start values.
     void WriteParameterLines(orr::SeqFile& file) const;
 

@@ -314,18 +314,17 @@ void PrintRun::DrawPrintStart(orr::Canvas& page)
     disc(page, LighterPoint, LighterDiscRadius);
 }
 
-void PrintRun::StepPrintRun(orr::Canvas& page, bool& printing)
+bool PrintRun::StepPrintRun(orr::Canvas& page)
 {
+    bool goOn = true;
     if (!fitted() || M.StepCount >= M.PrintEndStep) {
-        printing = false;
-        return;
+        return false;
     }
     ++M.StepCount;
     M.IntegrateSteps();
     if (M.CrashedLighterStar || M.CrashedHeavierStar) {
         if (M.SoundsOn) orr::Beep();
-        printing = false;
-        return;
+        return false;
     }
 
     // Traces: the planet's to the end, the moving stars' in the first
@@ -360,7 +359,7 @@ void PrintRun::StepPrintRun(orr::Canvas& page, bool& printing)
             ++M.RevolutionCount;
             M.SectionCount = 0;
         }
-        if (M.RevolutionCount == M.PrintEndRevolutions && M.SectionCount == M.PrintEndSection + 1) printing = false;
+        if (M.RevolutionCount == M.PrintEndRevolutions && M.SectionCount == M.PrintEndSection + 1) goOn = false;
     }
 
     // The osculating ellipse at the moment the screen first showed one. The
@@ -371,7 +370,8 @@ void PrintRun::StepPrintRun(orr::Canvas& page, bool& printing)
         printStepEllipse(page);
 
     // The step at which Print was chosen is the last one drawn.
-    if (M.StepCount >= M.PrintEndStep) printing = false;
+    if (M.StepCount >= M.PrintEndStep) goOn = false;
+    return goOn;
 }
 
 void PrintRun::DrawFinalMarks(orr::Canvas& page)

@@ -46,9 +46,9 @@ public:
     // initial conditions with all counters and stop flags at 0 (the noted
     // moment of the osculating ellipse is kept), and the start picture.
     void Start(orr::Canvas& page, const PrintArea& area, int thickness);
-    // One display step drawn on the page; clears `printing` when the
-    // interval noted by the Print item is complete or the planet crashed.
-    void StepPrintRun(orr::Canvas& page, bool& printing);
+    // One display step drawn on the page; false when the interval noted by
+    // the Print item is complete or the planet crashed (the run ends).
+    bool StepPrintRun(orr::Canvas& page);
     // The bodies where the run ended.
     void DrawFinalMarks(orr::Canvas& page);
 
