@@ -4,6 +4,7 @@
 #include "Typing.h"
 #include "BoxRecorder.h"
 #include "Numbers.h"
+#include "RealBoxes.h"
 #include "ThreeExampleRecord.h"
 #include "ThreeProgram.h"
 #include "ViewSet.h"
@@ -392,6 +393,43 @@ TEST(ThreeSettings, CancelRestoresTheValuesAndTheUnitOfTheLastActivation)
     EXPECT_DOUBLE_EQ(st.m.MassRatio, 0.3333333333333333);
     EXPECT_FALSE(st.s.isVisible()); // Cancel presses OK, which closes the panel
     EXPECT_TRUE(rec.calls.isEmpty());
+}
+
+// A message box closing gives the focus back to the window; that is no new
+// visit, and Cancel still puts back what the window was entered with: the
+// values, the start frame in which they were given and its unit label.
+TEST(ThreeSettings, CancelAfterARangeMessageRestoresTheVisitsValuesAndStartFrame)
+{
+    Started st;
+    EnterWindow(*st.program.Views->chosen());
+    EnterWindow(st.s);
+    ASSERT_TRUE(st.s.isActiveWindow());
+    ASSERT_TRUE(st.m.StartGeo);
+    const double y = st.m.InitialY;
+    st.s.Option_Center->click();
+    ASSERT_TRUE(st.m.StartCenter);
+    ASSERT_EQ(st.s.Label_Units->text(), PlanetUnits);
+    st.enter(RowMass, "0.3");
+    st.type(RowDistance, "4");
+    {
+        EnterOnRealBoxes boxes;
+        st.leave(RowDistance);
+        EXPECT_EQ(boxes.answered, 1);
+    }
+    // The window system gives the focus back to the window behind the box.
+    EnterWindow(st.s);
+    ASSERT_DOUBLE_EQ(st.m.SatelliteDistance(), 3.5);
+
+    st.s.Command_Cancel_Click();
+    EXPECT_DOUBLE_EQ(st.m.MassRatio, 0.3333333333333333);
+    EXPECT_DOUBLE_EQ(st.m.SatelliteDistance(), 0.3);
+    EXPECT_TRUE(st.m.StartGeo);
+    EXPECT_FALSE(st.m.StartCenter);
+    EXPECT_TRUE(st.s.Option_Geo->isChecked());
+    EXPECT_EQ(st.s.Label_Distance->text(), "Satellite--Planet Distance:");
+    EXPECT_EQ(st.s.Label_Units->text(), SatUnits);
+    EXPECT_DOUBLE_EQ(st.m.InitialY, y); // the default start again
+    EXPECT_FALSE(st.s.isVisible());
 }
 
 TEST(ThreeSettings, OkOpensTheChosenWindowOrRefusesAnUndefinedStart)

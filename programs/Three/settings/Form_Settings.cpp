@@ -266,10 +266,14 @@ void Form_Settings::Form_Activate()
 
 void Form_Settings::Command_Cancel_Click()
 {
+    // The unit label followed a start frame or a unit clicked since; it goes
+    // back with them.
+    const bool labelFollowed = StartFrame() != SavedStartFrame || T.SatelliteUnits != SavedSatelliteUnits;
     T.UnitChoice = SavedUnitChoice;
     T.SatelliteUnits = SavedSatelliteUnits;
     SetUnitOptions();
     circumbin::Form_Settings::Command_Cancel_Click();
+    if (labelFollowed) ShowUnitLabel();
 }
 
 } // namespace three

@@ -101,13 +101,14 @@ Form_Settings::Form_Settings(Circumbin1& module, ViewSet& views, const SettingsD
     buildMenus();
     InstallHelpKey(this, [this] { return HelpContextID; });
 
-    // The window's Activate: when it becomes the active window of the program
-    // (not when the user comes back from another program).
+    // The window's Activate: when it is entered from another window of the
+    // program. Coming back from another program, or from a message, input
+    // or file box (modal, shown over this window and closed again) is no new
+    // visit: the values Cancel puts back stay those of the visit.
     connect(qApp, &QGuiApplication::focusWindowChanged, this, [this](QWindow* w) {
-        static QWindow* lastOwn = nullptr;
-        if (!w) return;
-        if (w == windowHandle() && lastOwn != w && isVisible()) Form_Activate();
-        lastOwn = w;
+        if (!w || w->modality() != Qt::NonModal) return;
+        if (w == windowHandle() && lastWindow_ != w && isVisible()) Form_Activate();
+        lastWindow_ = w;
     });
 }
 
@@ -334,6 +335,7 @@ void Form_Settings::Form_Activate()
     Hourglass(true);
     SketchLive = false;
     for (int row = 0; row < RowCount; ++row) SavedParameters[row] = variable(row);
+    SavedStartFrame = StartFrame();
     paintSettingsBackground();
     M.ComputeInitialConditions();
     SyncViewChecks();
@@ -575,8 +577,7 @@ void Form_Settings::ReadFrameOption()
     M.StartGeo = Option_Geo->isChecked();
     M.StartHelio = Option_Helio->isChecked();
     M.StartCenter = Option_Center->isChecked();
-    const int frame = M.StartGeo ? StartFrameGeo : M.StartCenter ? StartFrameCenter : StartFrameHelio;
-    Label_Distance->setText(D.distanceLabels[frame]);
+    Label_Distance->setText(D.distanceLabels[StartFrame()]);
 }
 
 void Form_Settings::Option_Click(int planetFrame)
@@ -645,10 +646,20 @@ void Form_Settings::SyncViewChecks()
     if (M.HelGeoShown) tick(true, true, false);
     if (M.HelCenShown) tick(true, false, true);
     if (M.GeoCenShown) tick(false, true, true);
+    SyncFrameOption();
+}
+
+void Form_Settings::SyncFrameOption()
+{
     if (M.StartGeo) Option_Geo->setChecked(true);
     else if (M.StartCenter) Option_Center->setChecked(true);
     else if (M.StartHelio) Option_Helio->setChecked(true);
     ReadFrameOption();
+}
+
+int Form_Settings::StartFrame() const
+{
+    return M.StartGeo ? StartFrameGeo : M.StartCenter ? StartFrameCenter : StartFrameHelio;
 }
 
 void Form_Settings::Command_Ok_Click()
@@ -670,6 +681,10 @@ void Form_Settings::Command_Cancel_Click()
 {
     const char* formats[RowCount] = {"#0.0##", "0.0##", "0.0##", "##0.0", "0.0##", "##0.0", "0.0##", "0.0##"};
     SketchLive = false;
+    // The saved numbers were given in the start frame of the visit: a frame
+    // clicked since is undone with them, or they would be read in it.
+    M.SetStartFrameFlags(SavedStartFrame);
+    SyncFrameOption();
     for (int row = 0; row < RowCount; ++row) showRow(row, SavedParameters[row], formats[row]);
     M.ComputeInitialConditions();
     SketchLive = true;

@@ -15,6 +15,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
+#include <QPointer>
+#include <QWindow>
 #include <QPushButton>
 #include <QRadioButton>
 #include <functional>
@@ -117,6 +119,10 @@ public:
     void ReadFrameOption();
     void ReadViewChecks();
     void SyncViewChecks();
+    // The option of the start-frame flag ticked, and its distance label.
+    void SyncFrameOption();
+    // The code of the start frame the flags name.
+    int StartFrame() const;
     virtual void Text_Change(int row);
     virtual void Text_LostFocus(int row);
     void Mnu_Dark_Click();
@@ -159,6 +165,8 @@ public:
     int SketchWidth = 0, SketchHeight = 0;
     bool SketchLive = false;
     double SavedParameters[RowCount] = {};
+    // The start frame at the last activation, which Cancel puts back too.
+    int SavedStartFrame = StartFrameGeo;
     int HelpContextID = 0;
 
     // Hosts.
@@ -192,6 +200,8 @@ private:
     void buildMenus();
     void paintSettingsBackground();
     bool keyAllowed(int row, QChar key) const;
+    // The program's window that had the focus last (boxes aside).
+    QPointer<QWindow> lastWindow_;
 };
 
 } // namespace circumbin
