@@ -71,8 +71,10 @@ const SettingsDesign& ThreeSettingsDesign()
         d.loadUnitsText.clear();
         d.starRadiusRefusal = QStringLiteral(
             "Admissible values are between 0.01 and 0.1 (in units of the Planet -- Satellite StarRadius).");
-        d.optionDistanceFormat = DistanceFormat;
-        d.optionVelocityFormat = DistanceFormat;
+        // The distances and speeds an example brings are as long as those a
+        // start frame gives: shown to six decimals, whole in the box.
+        d.hookDistanceFormat = d.optionDistanceFormat;
+        d.hookVelocityFormat = d.optionVelocityFormat;
         d.distanceSetsAutoRegion = false;
         d.hideBeforeTwoPaneWindows = true;
         d.onlyUserCloses = true;
@@ -224,7 +226,7 @@ void Form_Settings::Text_LostFocus(int row)
         box->setText(fmt(T.SatelliteDistance(), DistanceFormat));
         return;
     }
-    const double v = boxValue(row);
+    const double v = enteredValue(row);
     const QString title = QStringLiteral("Distance of the Satellite");
     if (v > 3.5) {
         refuseValue(row,

@@ -359,6 +359,7 @@ void Form_Settings::showRow(int row, double value, const std::string& format)
 {
     setBar(row, value);
     Text[row]->setText(QString::fromStdString(Format(value, format)));
+    shownText_[row] = Text[row]->text();
     // A long value shows its leading digits, not its tail.
     Text[row]->setCursorPosition(0);
     // The bar and the box hold rounded copies; the variable keeps the value.
@@ -373,8 +374,8 @@ void Form_Settings::hook()
     SyncViewChecks();
     SketchLive = false;
     const std::pair<int, const char*> order[] = {
-        {RowMass, "0.0####"},     {RowVelpl, "0.0###"},  {RowDistance, "#0.0########"},
-        {RowAngle, "##0.0"},      {RowVelsat, "#0.0########"}, {RowAngvel, "##0.0"},
+        {RowMass, "0.0####"},     {RowVelpl, "0.0###"},  {RowDistance, D.hookDistanceFormat},
+        {RowAngle, "##0.0"},      {RowVelsat, D.hookVelocityFormat}, {RowAngvel, "##0.0"},
         {RowPlanetRadius, "0.0####"}, {RowStarRadius, "0.0####"}};
     for (auto [row, format] : order) showRow(row, variable(row), format);
     SketchLive = true;
@@ -391,6 +392,14 @@ double Form_Settings::boxValue(int row) const
     QString t = Text[row]->text();
     t.replace(',', '.');
     return Val(t.toStdString());
+}
+
+double Form_Settings::enteredValue(int row)
+{
+    // Passing through a box without typing leaves the value as it was, not
+    // rounded to the digits shown.
+    if (Text[row]->text() == shownText_[row]) return variable(row);
+    return boxValue(row);
 }
 
 void Form_Settings::Text_Change(int row)
@@ -454,7 +463,7 @@ void Form_Settings::Text_LostFocus(int row)
     QLineEdit* box = Text[row];
     const QString t = box->text();
     const bool empty = t.isEmpty();
-    const double v = boxValue(row);
+    const double v = enteredValue(row);
     auto refuse = [&](const char* message, const char* title, double bound, const char* format) {
         refuseValue(row, QString::fromLatin1(message), QString::fromLatin1(title), bound, format);
     };

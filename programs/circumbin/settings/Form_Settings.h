@@ -78,9 +78,12 @@ struct SettingsDesign {
     QString loadUnitsText;
     // The refusal of the star's radius.
     QString starRadiusRefusal;
-    // Patterns of the distance and velocity boxes after a start frame was chosen.
+    // Patterns of the distance and velocity boxes after a start frame was
+    // chosen, and in the focus hook (which also shows an applied example).
     const char* optionDistanceFormat = "#0.0#####";
     const char* optionVelocityFormat = "#0.0#####";
+    const char* hookDistanceFormat = "#0.0########";
+    const char* hookVelocityFormat = "#0.0########";
     // A distance above 3 typed into the box turns the pre-run off.
     bool distanceSetsAutoRegion = true;
     // OK hides this window before every two-pane window, not only before
@@ -190,6 +193,10 @@ protected:
     virtual void showRow(int row, double value, const std::string& format);
     void setBar(int row, double value);
     double boxValue(int row) const;
+    // The value a box holds on leaving it: the variable's exact value while
+    // the box still shows the rounded text the program wrote into it, else
+    // the text as typed.
+    double enteredValue(int row);
     // A refused value: the message (warning icon, the quantity as title),
     // the row shows `value` in `format`, the start follows, and the focus
     // goes back to the box.
@@ -202,6 +209,8 @@ private:
     bool keyAllowed(int row, QChar key) const;
     // The program's window that had the focus last (boxes aside).
     QPointer<QWindow> lastWindow_;
+    // The text showRow last wrote into each box.
+    QString shownText_[RowCount];
 };
 
 } // namespace circumbin
