@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QApplication>
+#include <QThread>
 
 namespace circumbin {
 
@@ -52,7 +53,9 @@ void EndProgram(Program& p)
 {
     if (p.ExamplesWindow->IsLoaded() && p.ExamplesWindow->Unload()) return;
     p.PrintJob->ProgramEnding();
-    QCoreApplication::exit(0);
+    // Before the event loop runs there is none to end (and ending it then
+    // would end every nested loop that runs later at once).
+    if (QThread::currentThread()->loopLevel() > 0) QCoreApplication::exit(0);
 }
 
 } // namespace circumbin
