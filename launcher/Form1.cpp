@@ -70,6 +70,8 @@ void Form1::buildControls()
     FormSurface->setMinimumSize(twSize(MinClientWidth, MinClientHeight));
     setCentralWidget(FormSurface);
     resize(twSize(MinClientWidth, MinClientHeight));
+    // Its own place, below and to the right of the title window's.
+    move(twPoint(1725, 2280));
 
     Image1 = new QLabel(FormSurface);
     Image1->setGeometry(twRect(240, 120, 1500, 960));

@@ -49,7 +49,15 @@ printjob::ReRunHost PrintJobHost::makeHost()
         if (!Data.WriteDataStep(f)) Hooks.WritingData = false;
     };
     h.WriteParameterLines = [this](orr::SeqFile& f) { Data.WriteParameterLines(f); };
-    h.SetInitialState = [this] { M.SetInitialState(); };
+    h.SetInitialState = [this] {
+        M.SetInitialState();
+        // The centre-of-mass window stays on the screen while it prints: its
+        // picture follows the reset (traces cleared, the bodies at the
+        // start), or its next Go would draw from the paused place back to
+        // the start.
+        for (int code = 0; code < ViewCount; ++code)
+            if (ViewWindow* w = views_.view(code); w && w->isVisible()) w->Command_Restart_Click();
+    };
     h.FigureDone = [this] {
         // The settings window asks for a frame again.
         M.HelioShown = M.PlanetShown = M.CenShown = false;

@@ -247,6 +247,20 @@ TEST(Launcher, MenuWindowKeepsItsSmallestSize)
     EXPECT_GE(m->centralWidget()->height(), tw(6660));
 }
 
+// The menu window opens at its own place beside the title window, not over it
+// in the screen's corner.
+TEST(TitleWindow, TitleAndMenuWindowsOpenAtTheirPlaces)
+{
+    LauncherFolder folder(true);
+    Form2 t;
+    t.Form_Load();
+    EXPECT_EQ(t.pos(), twPoint(870, 945));
+    t.Command_Simulations->click();
+    Form1* m = launcher::MenuWindow();
+    ASSERT_TRUE(m->isVisible());
+    EXPECT_EQ(m->pos(), twPoint(1725, 2280));
+}
+
 TEST(TitleWindow, HintsFollowTheMouseOnlyWhileItIsActive)
 {
     LauncherFolder folder(true);

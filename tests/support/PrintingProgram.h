@@ -158,3 +158,40 @@ QImage PrintShownRun(PrintingRun<Program>& p, orr::frames::ViewWindow& w, const 
     EXPECT_EQ(PdfPages(file), 1);
     return RenderFirstPage(file, Dpi);
 }
+
+// How many pixels of two pictures of one size differ (-1: not of one size).
+inline int DifferingPixels(const QImage& a, const QImage& b)
+{
+    if (a.size() != b.size()) return -1;
+    int n = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            if (a.pixel(x, y) != b.pixel(x, y)) ++n;
+    return n;
+}
+
+// A figure printed from the centre-of-mass window after `steps`: the figure
+// resets the run, and the window, which stays on the screen, shows the
+// reset as Restart would (traces gone, the bodies at the start); its next Go
+// draws what it draws after Restart, with no line from the paused place back
+// to the start.
+template <class Program>
+void ExpectCentreOfMassWindowResetByTheFigure(PrintingRun<Program>& p, long steps)
+{
+    p.m->StarsOn = false; // a sky of its own at each redraw would differ
+    orr::frames::ViewWindow& w = p.view(orr::frames::CenView);
+    p.steps(w, steps);
+    w.Mnu_Print_Click();
+    ASSERT_TRUE(w.isVisible());
+    p.dlg->Command_Print_Click();
+    ASSERT_EQ(p.m->StepCount, 0);
+    ASSERT_TRUE(w.isVisible());
+    const QImage reset = w.panes[0].pic->screenImage();
+    p.steps(w, 3);
+    const QImage goAfterFigure = w.panes[0].pic->screenImage();
+
+    w.Command_Restart_Click();
+    EXPECT_EQ(DifferingPixels(w.panes[0].pic->screenImage(), reset), 0);
+    p.steps(w, 3);
+    EXPECT_EQ(DifferingPixels(w.panes[0].pic->screenImage(), goAfterFigure), 0);
+}

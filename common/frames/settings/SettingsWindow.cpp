@@ -37,13 +37,14 @@ SettingsWindow::SettingsWindow(RestrictedModule& module, ViewSet& views, const S
     buildMenus();
     InstallHelpKey(this, [this] { return HelpContextID; });
 
-    // The window's Activate: when it becomes the active window of the program
-    // (not when the user comes back from another program).
+    // The window's Activate: when it is entered from another window of the
+    // program. Coming back from another program, or from a message, input
+    // or file box (modal, shown over this window and closed again) is no new
+    // visit: the values Cancel puts back stay those of the visit.
     connect(qApp, &QGuiApplication::focusWindowChanged, this, [this](QWindow* w) {
-        static QWindow* lastOwn = nullptr;
-        if (!w) return;
-        if (w == windowHandle() && lastOwn != w && isVisible()) Form_Activate();
-        lastOwn = w;
+        if (!w || w->modality() != Qt::NonModal) return;
+        if (w == windowHandle() && lastWindow_ != w && isVisible()) Form_Activate();
+        lastWindow_ = w;
     });
 }
 
@@ -270,6 +271,7 @@ void SettingsWindow::Form_Activate()
     Hourglass(true);
     SketchLive = false;
     for (int row = 0; row < RowCount; ++row) SavedParameters[row] = variable(row);
+    SavedStartFrame = StartFrame();
     paintSettingsBackground();
     M.ComputeInitialConditions();
     SyncViewChecks();
@@ -293,6 +295,7 @@ void SettingsWindow::showRow(int row, double value, const std::string& format)
 {
     setBar(row, value);
     Text[row]->setText(QString::fromStdString(Format(value, format)));
+    shownText_[row] = Text[row]->text();
     // A long value shows its leading digits, not its tail.
     Text[row]->setCursorPosition(0);
     // The bar and the box hold rounded copies; the variable keeps the value.
@@ -307,8 +310,8 @@ void SettingsWindow::hook()
     SyncViewChecks();
     SketchLive = false;
     const std::pair<int, const char*> order[] = {
-        {RowMass, "0.0####"},     {RowVelpl, "0.0###"},  {RowDistance, "#0.0########"},
-        {RowAngle, "##0.0"},      {RowVelsat, "#0.0########"}, {RowAngvel, "##0.0"},
+        {RowMass, "0.0####"},     {RowVelpl, "0.0###"},  {RowDistance, D.hookDistanceFormat},
+        {RowAngle, "##0.0"},      {RowVelsat, D.hookVelocityFormat}, {RowAngvel, "##0.0"},
         {RowPlanetRadius, "0.0####"}, {RowStarRadius, "0.0####"}};
     for (auto [row, format] : order) showRow(row, variable(row), format);
     SketchLive = true;
@@ -325,6 +328,14 @@ double SettingsWindow::boxValue(int row) const
     QString t = Text[row]->text();
     t.replace(',', '.');
     return Val(t.toStdString());
+}
+
+double SettingsWindow::enteredValue(int row)
+{
+    // Passing through a box without typing leaves the value as it was, not
+    // rounded to the digits shown.
+    if (Text[row]->text() == shownText_[row]) return variable(row);
+    return boxValue(row);
 }
 
 void SettingsWindow::Text_Change(int row)
@@ -388,7 +399,7 @@ void SettingsWindow::Text_LostFocus(int row)
     QLineEdit* box = Text[row];
     const QString t = box->text();
     const bool empty = t.isEmpty();
-    const double v = boxValue(row);
+    const double v = enteredValue(row);
     auto refuse = [&](const char* message, const char* title, double bound, const char* format) {
         refuseValue(row, QString::fromLatin1(message), QString::fromLatin1(title), bound, format);
     };
@@ -511,8 +522,7 @@ void SettingsWindow::ReadFrameOption()
     M.StartGeo = Option_Geo->isChecked();
     M.StartHelio = Option_Helio->isChecked();
     M.StartCenter = Option_Center->isChecked();
-    const int frame = M.StartGeo ? StartFrameGeo : M.StartCenter ? StartFrameCenter : StartFrameHelio;
-    Label_Distance->setText(D.distanceLabels[frame]);
+    Label_Distance->setText(D.distanceLabels[StartFrame()]);
 }
 
 void SettingsWindow::Option_Click(int planetFrame)
@@ -581,10 +591,20 @@ void SettingsWindow::SyncViewChecks()
     if (M.HelGeoShown) tick(true, true, false);
     if (M.HelCenShown) tick(true, false, true);
     if (M.GeoCenShown) tick(false, true, true);
+    SyncFrameOption();
+}
+
+void SettingsWindow::SyncFrameOption()
+{
     if (M.StartGeo) Option_Geo->setChecked(true);
     else if (M.StartCenter) Option_Center->setChecked(true);
     else if (M.StartHelio) Option_Helio->setChecked(true);
     ReadFrameOption();
+}
+
+int SettingsWindow::StartFrame() const
+{
+    return M.StartGeo ? StartFrameGeo : M.StartCenter ? StartFrameCenter : StartFrameHelio;
 }
 
 void SettingsWindow::Command_Ok_Click()
@@ -606,6 +626,10 @@ void SettingsWindow::Command_Cancel_Click()
 {
     const char* formats[RowCount] = {"#0.0##", "0.0##", "0.0##", "##0.0", "0.0##", "##0.0", "0.0##", "0.0##"};
     SketchLive = false;
+    // The saved numbers were given in the start frame of the visit: a frame
+    // clicked since is undone with them, or they would be read in it.
+    M.SetStartFrameFlags(SavedStartFrame);
+    SyncFrameOption();
     for (int row = 0; row < RowCount; ++row) showRow(row, SavedParameters[row], formats[row]);
     M.ComputeInitialConditions();
     SketchLive = true;

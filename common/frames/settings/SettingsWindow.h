@@ -16,6 +16,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
+#include <QPointer>
+#include <QWindow>
 #include <QPushButton>
 #include <QRadioButton>
 #include <functional>
@@ -77,9 +79,12 @@ struct SettingsDesign {
     QString loadUnitsText;
     // The refusal of the star's radius.
     QString starRadiusRefusal;
-    // Patterns of the distance and velocity boxes after a start frame was chosen.
+    // Patterns of the distance and velocity boxes after a start frame was
+    // chosen, and in the focus hook (which also shows an applied example).
     const char* optionDistanceFormat = "#0.0#####";
     const char* optionVelocityFormat = "#0.0#####";
+    const char* hookDistanceFormat = "#0.0########";
+    const char* hookVelocityFormat = "#0.0########";
     // A distance above 3 typed into the box turns the pre-run off.
     bool distanceSetsAutoRegion = true;
     // OK hides this window before every two-pane window, not only before
@@ -116,6 +121,10 @@ public:
     void ReadFrameOption();
     void ReadViewChecks();
     void SyncViewChecks();
+    // The option of the start-frame flag ticked, and its distance label.
+    void SyncFrameOption();
+    // The code of the start frame the flags name.
+    int StartFrame() const;
     virtual void Text_Change(int row);
     virtual void Text_LostFocus(int row);
     void Mnu_Dark_Click();
@@ -158,6 +167,8 @@ public:
     int SketchWidth = 0, SketchHeight = 0;
     bool SketchLive = false;
     double SavedParameters[RowCount] = {};
+    // The start frame at the last activation, which Cancel puts back too.
+    int SavedStartFrame = StartFrameGeo;
     int HelpContextID = 0;
 
     // Hosts.
@@ -178,6 +189,10 @@ protected:
     virtual void showRow(int row, double value, const std::string& format);
     void setBar(int row, double value);
     double boxValue(int row) const;
+    // The value a box holds on leaving it: the variable's exact value while
+    // the box still shows the rounded text the program wrote into it, else
+    // the text as typed.
+    double enteredValue(int row);
     // A refused value: the message (warning icon, the quantity as title),
     // the row shows `value` in `format`, the start follows, and the focus
     // goes back to the box.
@@ -188,6 +203,10 @@ private:
     void buildMenus();
     void paintSettingsBackground();
     bool keyAllowed(int row, QChar key) const;
+    // The program's window that had the focus last (boxes aside).
+    QPointer<QWindow> lastWindow_;
+    // The text showRow last wrote into each box.
+    QString shownText_[RowCount];
 };
 
 } // namespace orr::frames

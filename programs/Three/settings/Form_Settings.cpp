@@ -72,8 +72,10 @@ const SettingsDesign& ThreeSettingsDesign()
         d.loadUnitsText.clear();
         d.starRadiusRefusal = QStringLiteral(
             "Admissible values are between 0.01 and 0.1 (in units of the Planet -- Satellite StarRadius).");
-        d.optionDistanceFormat = DistanceFormat;
-        d.optionVelocityFormat = DistanceFormat;
+        // The distances and speeds an example brings are as long as those a
+        // start frame gives: shown to six decimals, whole in the box.
+        d.hookDistanceFormat = d.optionDistanceFormat;
+        d.hookVelocityFormat = d.optionVelocityFormat;
         d.distanceSetsAutoRegion = false;
         d.hideBeforeTwoPaneWindows = true;
         d.onlyUserCloses = true;
@@ -225,7 +227,7 @@ void Form_Settings::Text_LostFocus(int row)
         box->setText(fmt(T.SatelliteDistance(), DistanceFormat));
         return;
     }
-    const double v = boxValue(row);
+    const double v = enteredValue(row);
     const QString title = QStringLiteral("Distance of the Satellite");
     if (v > 3.5) {
         refuseValue(row,
@@ -267,10 +269,14 @@ void Form_Settings::Form_Activate()
 
 void Form_Settings::Command_Cancel_Click()
 {
+    // The unit label followed a start frame or a unit clicked since; it goes
+    // back with them.
+    const bool labelFollowed = StartFrame() != SavedStartFrame || T.SatelliteUnits != SavedSatelliteUnits;
     T.UnitChoice = SavedUnitChoice;
     T.SatelliteUnits = SavedSatelliteUnits;
     SetUnitOptions();
     orr::frames::SettingsWindow::Command_Cancel_Click();
+    if (labelFollowed) ShowUnitLabel();
 }
 
 } // namespace three

@@ -253,6 +253,14 @@ TEST(PrintFigure, CentreOfMassFigureKeepsItsWindowAndPrintsTheTexts)
         << text.toStdString();
 }
 
+// The centre-of-mass window, which stays on the screen beside the dialog,
+// shows the run the figure reset, and its next Go starts cleanly.
+TEST(PrintFigure, CentreOfMassWindowShowsTheResetRunAfterTheFigure)
+{
+    PrintingProgram p;
+    ExpectCentreOfMassWindowResetByTheFigure(p, 700);
+}
+
 TEST(PrintFigure, CancelWhileBusyLeavesNoFile)
 {
     for (bool dataFile : {false, true}) {

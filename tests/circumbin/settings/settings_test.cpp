@@ -3,6 +3,7 @@
 #include "CircumbinProgram.h"
 #include "CircumbinSettings.h"
 #include "Numbers.h"
+#include "RealBoxes.h"
 #include "ViewSet.h"
 #include "ViewWindow.h"
 
@@ -231,6 +232,59 @@ TEST(Settings, CancelRestoresTheValuesOfTheLastActivation)
     EXPECT_DOUBLE_EQ(st.m.MassRatio, 0.5);
     EXPECT_DOUBLE_EQ(st.m.PlanetDistance, 0.24);
     EXPECT_FALSE(st.s.isVisible()); // Cancel presses OK, which closes the panel
+}
+
+// A message box closing gives the focus back to the window; that is no new
+// visit, and Cancel still puts back what the window was entered with: the
+// values and the start frame in which they were given.
+TEST(Settings, CancelAfterARangeMessageRestoresTheVisitsValuesAndStartFrame)
+{
+    Started st;
+    EnterWindow(*st.program.Views->chosen());
+    EnterWindow(st.s);
+    ASSERT_TRUE(st.s.isActiveWindow());
+    ASSERT_TRUE(st.m.StartGeo);
+    st.s.Option_Center->click();
+    ASSERT_TRUE(st.m.StartCenter);
+    st.type(RowMass, "0.3");
+    st.leave(RowMass);
+    st.type(RowDistance, "12");
+    {
+        EnterOnRealBoxes boxes;
+        st.leave(RowDistance);
+        EXPECT_EQ(boxes.answered, 1);
+    }
+    // The window system gives the focus back to the window behind the box.
+    EnterWindow(st.s);
+    ASSERT_DOUBLE_EQ(st.m.PlanetDistance, 10);
+
+    st.s.Command_Cancel_Click();
+    EXPECT_DOUBLE_EQ(st.m.MassRatio, 0.5);
+    EXPECT_DOUBLE_EQ(st.m.PlanetDistance, 0.24);
+    EXPECT_TRUE(st.m.StartGeo);
+    EXPECT_FALSE(st.m.StartCenter);
+    EXPECT_TRUE(st.s.Option_Geo->isChecked());
+    EXPECT_EQ(st.s.Label_Distance->text(), "Planet -- Star Distance:");
+    // The default start again, read in the lighter star's frame.
+    EXPECT_DOUBLE_EQ(st.m.InitialY, 0.24 + 1 / 1.5);
+    EXPECT_FALSE(st.s.isVisible());
+}
+
+// Coming back from another window of the program is a new visit: what Cancel
+// puts back is taken again.
+TEST(Settings, EnteringFromAnotherWindowTakesTheValuesAgain)
+{
+    Started st;
+    EnterWindow(*st.program.Views->chosen());
+    EnterWindow(st.s);
+    st.type(RowMass, "0.3");
+    st.leave(RowMass);
+    EnterWindow(*st.program.Views->chosen());
+    EnterWindow(st.s);
+    st.type(RowMass, "0.4");
+    st.leave(RowMass);
+    st.s.Command_Cancel_Click();
+    EXPECT_DOUBLE_EQ(st.m.MassRatio, 0.3);
 }
 
 TEST(Settings, TimeMarkItemsRescaleTheSections)

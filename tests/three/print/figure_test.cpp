@@ -142,6 +142,14 @@ TEST(ThreeFigure, LegendAndValuesNameThreesBodiesByFrame)
     }
 }
 
+// The centre-of-mass window, which stays on the screen beside the dialog,
+// shows the run the figure reset, and its next Go starts cleanly.
+TEST(ThreeFigure, CentreOfMassWindowShowsTheResetRunAfterTheFigure)
+{
+    PrintingThree p;
+    ExpectCentreOfMassWindowResetByTheFigure(p, 300);
+}
+
 TEST(ThreeFigure, LegendAndValuesShrinkPastTheirOwnLimits)
 {
     // The legend goes to 9 points past 1.3 figure widths and stays centred

@@ -4,6 +4,7 @@
 #include "Typing.h"
 #include "BoxRecorder.h"
 #include "Numbers.h"
+#include "RealBoxes.h"
 #include "ThreeExampleRecord.h"
 #include "ThreeProgram.h"
 #include "ViewSet.h"
@@ -12,6 +13,7 @@
 
 #include <QApplication>
 #include <QMenuBar>
+#include <QStyle>
 #include <QTest>
 #include <cmath>
 #include <gtest/gtest.h>
@@ -328,7 +330,7 @@ TEST(ThreeSettings, StartFramesShowTheirLabelsAndAbsoluteSpeeds)
     // The speed at the centre of mass is the start speed itself.
     EXPECT_DOUBLE_EQ(st.m.SatelliteVelocity(), st.m.CenSpeed);
     EXPECT_EQ(st.s.Text[RowVelsat]->text(),
-              QString::fromStdString(orr::Format(st.m.SatelliteVelocity(), "#0.0########")));
+              QString::fromStdString(orr::Format(st.m.SatelliteVelocity(), "#0.0#####")));
     st.chooseFrame(StartFrameHelio);
     EXPECT_EQ(st.s.Label_Distance->text(), "Satellite -- Star Distance:");
     EXPECT_DOUBLE_EQ(st.m.SatelliteVelocity(), st.m.HelioSpeed);
@@ -345,6 +347,64 @@ TEST(ThreeSettings, StartFramesShowTheirLabelsAndAbsoluteSpeeds)
     EXPECT_TRUE(rec.calls.isEmpty());
     EXPECT_TRUE(st.s.Option_Geo->isChecked());
     EXPECT_TRUE(st.m.StartGeo);
+}
+
+namespace {
+
+// The whole text of a box is in view: it is no wider than the box less its
+// frame and the line edit's own margins.
+bool WholeTextInView(const QLineEdit* box)
+{
+    const int frame = box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, box);
+    const int inner = box->width() - 2 * frame - 4;
+    return box->fontMetrics().horizontalAdvance(box->text()) <= inner;
+}
+
+} // namespace
+
+// The distance and the speed that a start frame or an example brings are
+// shown to six decimals, as the double star's settings window shows them:
+// whole in the box, leading digits first. The value itself stays exact, also
+// when the user passes through the box without changing it.
+TEST(ThreeSettings, DistanceAndSpeedBoxesShowTheirWholeValue)
+{
+    enum class From { CentreOfMass, Star, Example };
+    for (From from : {From::CentreOfMass, From::Star, From::Example}) {
+        SCOPED_TRACE(static_cast<int>(from));
+        Started st;
+        BoxRecorder rec;
+        switch (from) {
+        case From::CentreOfMass: st.chooseFrame(StartFrameCenter); break;
+        case From::Star: st.chooseFrame(StartFrameHelio); break;
+        case From::Example: {
+            // L4 on an elliptic orbit, as the extended set gives it.
+            ThreeExamplePayload p;
+            p.PlanetFrame = StartFrameGeo;
+            p.MassRatio = 0.001;
+            p.SatelliteDistance = 0.995086448;
+            p.SatelliteVelocity = 1.074693364;
+            ThreeExampleRecord record(st.m);
+            ASSERT_EQ(record.Apply(p), std::nullopt);
+            st.m.AutoRun = -1;
+            st.s.hook();
+            break;
+        }
+        }
+        const double distance = st.m.SatelliteDistance(), speed = st.m.SatelliteVelocity();
+        for (int row : {RowDistance, RowVelsat}) {
+            const QLineEdit* box = st.s.Text[row];
+            EXPECT_EQ(box->text().toStdString(), orr::Format(st.s.variable(row), "#0.0#####")) << row;
+            EXPECT_EQ(box->cursorPosition(), 0) << row;
+            EXPECT_TRUE(WholeTextInView(box)) << row << " " << box->text().toStdString();
+        }
+        for (int row : {RowDistance, RowVelsat}) {
+            st.focus(st.s.Text[row]);
+            st.leave(row);
+        }
+        EXPECT_EQ(st.m.SatelliteDistance(), distance);
+        EXPECT_EQ(st.m.SatelliteVelocity(), speed);
+        EXPECT_TRUE(rec.calls.isEmpty());
+    }
 }
 
 TEST(ThreeSettings, OnlyAnEnteredMassTooLightForTheUnitSwitchesIt)
@@ -392,6 +452,43 @@ TEST(ThreeSettings, CancelRestoresTheValuesAndTheUnitOfTheLastActivation)
     EXPECT_DOUBLE_EQ(st.m.MassRatio, 0.3333333333333333);
     EXPECT_FALSE(st.s.isVisible()); // Cancel presses OK, which closes the panel
     EXPECT_TRUE(rec.calls.isEmpty());
+}
+
+// A message box closing gives the focus back to the window; that is no new
+// visit, and Cancel still puts back what the window was entered with: the
+// values, the start frame in which they were given and its unit label.
+TEST(ThreeSettings, CancelAfterARangeMessageRestoresTheVisitsValuesAndStartFrame)
+{
+    Started st;
+    EnterWindow(*st.program.Views->chosen());
+    EnterWindow(st.s);
+    ASSERT_TRUE(st.s.isActiveWindow());
+    ASSERT_TRUE(st.m.StartGeo);
+    const double y = st.m.InitialY;
+    st.s.Option_Center->click();
+    ASSERT_TRUE(st.m.StartCenter);
+    ASSERT_EQ(st.s.Label_Units->text(), PlanetUnits);
+    st.enter(RowMass, "0.3");
+    st.type(RowDistance, "4");
+    {
+        EnterOnRealBoxes boxes;
+        st.leave(RowDistance);
+        EXPECT_EQ(boxes.answered, 1);
+    }
+    // The window system gives the focus back to the window behind the box.
+    EnterWindow(st.s);
+    ASSERT_DOUBLE_EQ(st.m.SatelliteDistance(), 3.5);
+
+    st.s.Command_Cancel_Click();
+    EXPECT_DOUBLE_EQ(st.m.MassRatio, 0.3333333333333333);
+    EXPECT_DOUBLE_EQ(st.m.SatelliteDistance(), 0.3);
+    EXPECT_TRUE(st.m.StartGeo);
+    EXPECT_FALSE(st.m.StartCenter);
+    EXPECT_TRUE(st.s.Option_Geo->isChecked());
+    EXPECT_EQ(st.s.Label_Distance->text(), "Satellite--Planet Distance:");
+    EXPECT_EQ(st.s.Label_Units->text(), SatUnits);
+    EXPECT_DOUBLE_EQ(st.m.InitialY, y); // the default start again
+    EXPECT_FALSE(st.s.isVisible());
 }
 
 TEST(ThreeSettings, OkOpensTheChosenWindowOrRefusesAnUndefinedStart)
