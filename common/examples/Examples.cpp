@@ -153,7 +153,9 @@ void Examples::BuildWindow()
 
     Picture_Comment = new QFrame(client);
     Picture_Comment->setGeometry(twRect(120, 3600, 5532, 4215));
-    Picture_Comment->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    // The style's own panel outline: a sunken panel's light lower and right
+    // edges vanish against a light window.
+    Picture_Comment->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
     Picture_Comment->setAutoFillBackground(true);
     colour(Picture_Comment, QPalette::Window, tipColour);
 

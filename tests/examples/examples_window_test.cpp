@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
@@ -14,6 +15,7 @@
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <cstdlib>
 #include <deque>
 #include <functional>
 #include <gtest/gtest.h>
@@ -763,5 +765,31 @@ TEST_F(ExamplesWindowTest, ProgramEndAsksOnceForAChangedSetAndUnloadsWhateverThe
         EXPECT_FALSE(w.IsLoaded());
         EXPECT_FALSE(w.isVisible());
         EXPECT_EQ(host.Returns, 0); // no window to go back to
+    }
+}
+
+TEST_F(ExamplesWindowTest, CommentPanelShowsItsBorderOnEverySide)
+{
+    writeSet("fake_1.dat", "Two", numbered(2));
+    Examples& w = open();
+    w.Show();
+    const QImage shot = w.centralWidget()->grab().toImage();
+    const QRect panel = w.Picture_Comment->geometry();
+    // Each edge line of the panel against the window just outside it.
+    struct Side {
+        const char* what;
+        QPoint edge, outside;
+    };
+    const Side sides[] = {
+        {"left", {panel.left(), panel.center().y()}, {panel.left() - 3, panel.center().y()}},
+        {"right", {panel.right(), panel.center().y()}, {panel.right() + 3, panel.center().y()}},
+        {"top", {panel.center().x(), panel.top()}, {panel.center().x(), panel.top() - 3}},
+        {"bottom", {panel.center().x(), panel.bottom()}, {panel.center().x(), panel.bottom() + 3}},
+    };
+    for (const Side& s : sides) {
+        ASSERT_TRUE(shot.rect().contains(s.outside)) << s.what;
+        const int contrast = std::abs(qGray(shot.pixel(s.edge)) - qGray(shot.pixel(s.outside)));
+        EXPECT_GT(contrast, 30) << s.what << " edge " << QColor(shot.pixel(s.edge)).name().toStdString()
+                                << " against " << QColor(shot.pixel(s.outside)).name().toStdString();
     }
 }
