@@ -5,12 +5,28 @@
 #include <QFontMetricsF>
 #include <QImage>
 #include <QPaintEngine>
+#include <algorithm>
 #include <cmath>
+#include <tuple>
+#include <utility>
 
 namespace orr {
 
 namespace {
 constexpr double Pi = 3.14159265358979;
+
+// Farther than any picture's size, and far from the integer limits.
+constexpr qint64 FarOut = qint64(1) << 20;
+
+// How far a pen of this width may reach beyond the points it joins.
+qint64 penMargin(int drawWidth) { return qint64(drawWidth) + 2; }
+
+// The rectangle of an ellipse about ctr, in floating point: twice a radius
+// near the integer limit does not fit an int.
+QRectF ellipseRect(const QPoint& ctr, int rx, int ry)
+{
+    return QRectF(double(ctr.x()) - rx, double(ctr.y()) - ry, 2.0 * rx, 2.0 * ry);
+}
 
 QImage& scratchImage(const QSize& atLeast)
 {
@@ -54,9 +70,21 @@ QPen Canvas::makePen(const QColor& c) const
     return pen;
 }
 
-template <typename DrawFn> void Canvas::drawShape(QPainter* p, const QRect& rawBounds, DrawFn fn)
+QRect Canvas::visiblePart(qint64 left, qint64 top, qint64 right, qint64 bottom) const
 {
-    QRect bounds = rawBounds.intersected(QRect(0, 0, int(deviceWidth()), int(deviceHeight())));
+    const qint64 w = static_cast<qint64>(deviceWidth()), h = static_cast<qint64>(deviceHeight());
+    left = std::max<qint64>(left, 0);
+    top = std::max<qint64>(top, 0);
+    right = std::min<qint64>(right, w - 1);
+    bottom = std::min<qint64>(bottom, h - 1);
+    if (left > right || top > bottom) return QRect();
+    return QRect(QPoint(int(left), int(top)), QPoint(int(right), int(bottom)));
+}
+
+template <typename DrawFn>
+void Canvas::drawShape(QPainter* p, qint64 left, qint64 top, qint64 right, qint64 bottom, DrawFn fn)
+{
+    const QRect bounds = visiblePart(left, top, right, bottom);
     if (bounds.isEmpty()) return;
     bool xorOnImage = DrawModeValue == DrawMode::Xor && p->paintEngine() &&
                       p->paintEngine()->type() == QPaintEngine::Raster;
@@ -88,10 +116,10 @@ void Canvas::Line(double x1, double y1, double x2, double y2, const QColor& c)
     QPainter* p = painter();
     if (!p) return;
     QPoint a = devicePoint(x1, y1), b = devicePoint(x2, y2);
-    int m = DrawWidth + 2;
-    QRect bounds = QRect(a, b).normalized().adjusted(-m, -m, m, m);
+    const qint64 m = penMargin(DrawWidth);
     QPen pen = makePen(c);
-    drawShape(p, bounds, [&](QPainter& q) {
+    drawShape(p, qint64(std::min(a.x(), b.x())) - m, qint64(std::min(a.y(), b.y())) - m,
+              qint64(std::max(a.x(), b.x())) + m, qint64(std::max(a.y(), b.y())) + m, [&](QPainter& q) {
         q.setPen(pen);
         q.drawLine(a, b);
     });
@@ -103,10 +131,21 @@ void Canvas::Box(double x1, double y1, double x2, double y2, const QColor& c, bo
     CurrentY = y2;
     QPainter* p = painter();
     if (!p) return;
-    QRect r = QRect(devicePoint(x1, y1), devicePoint(x2, y2)).normalized();
-    int m = DrawWidth + 2;
+    const QPoint a = devicePoint(x1, y1), b = devicePoint(x2, y2);
+    const qint64 m = penMargin(DrawWidth);
+    // The rectangle from a to b; given right to left or bottom to top, the
+    // span between the two corners (as the box has always been drawn).
+    qint64 left = a.x(), right = b.x(), top = a.y(), bottom = b.y();
+    if (right < left) std::tie(left, right) = std::pair(right + 1, left - 1);
+    if (bottom < top) std::tie(top, bottom) = std::pair(bottom + 1, top - 1);
+    // Corners far out of the drawing area are held at a distance from it
+    // that no pen reaches across: what shows is the same, and the
+    // rectangle's sizes stay in range.
+    auto hold = [](qint64 v, double size) { return int(std::clamp<qint64>(v, -FarOut, qint64(size) + FarOut)); };
+    const QRect r(QPoint(hold(left, deviceWidth()), hold(top, deviceHeight())),
+                  QPoint(hold(right, deviceWidth()), hold(bottom, deviceHeight())));
     QPen pen = makePen(c);
-    drawShape(p, r.adjusted(-m, -m, m, m), [&](QPainter& q) {
+    drawShape(p, left - m, top - m, right + m, bottom + m, [&](QPainter& q) {
         if (filled) {
             q.fillRect(r, c);
         } else {
@@ -126,18 +165,18 @@ void Canvas::Circle(double x, double y, double r, const QColor& c, double aspect
     if (!p || !(r >= 0) || !std::isfinite(x) || !std::isfinite(y)) return;
     QPoint ctr = devicePoint(x, y);
     double rd = toDevice(r);
-    int rx = nearest(aspect <= 1 ? rd : rd / aspect);
-    int ry = nearest(aspect <= 1 ? rd * aspect : rd);
-    int m = DrawWidth + 2;
-    QRect bounds(ctr.x() - rx - m, ctr.y() - ry - m, 2 * (rx + m) + 1, 2 * (ry + m) + 1);
+    const int rx = nearest(aspect <= 1 ? rd : rd / aspect);
+    const int ry = nearest(aspect <= 1 ? rd * aspect : rd);
+    const qint64 m = penMargin(DrawWidth);
     QPen pen = makePen(c);
     bool fill = FillStyleValue == FillStyle::Solid;
     QColor fillColor = FillColor;
-    drawShape(p, bounds, [&](QPainter& q) {
-        q.setPen(pen);
-        q.setBrush(fill ? QBrush(fillColor) : Qt::NoBrush);
-        q.drawEllipse(ctr, rx, ry);
-    });
+    drawShape(p, qint64(ctr.x()) - rx - m, qint64(ctr.y()) - ry - m, qint64(ctr.x()) + rx + m,
+              qint64(ctr.y()) + ry + m, [&](QPainter& q) {
+                  q.setPen(pen);
+                  q.setBrush(fill ? QBrush(fillColor) : Qt::NoBrush);
+                  q.drawEllipse(ellipseRect(ctr, rx, ry));
+              });
 }
 
 void Canvas::Arc(double x, double y, double r, const QColor& c, double start, double end, double aspect)
@@ -151,13 +190,13 @@ void Canvas::Arc(double x, double y, double r, const QColor& c, double start, do
     if (span <= 0) span += 2 * Pi;
     QPoint ctr = devicePoint(x, y);
     double rd = toDevice(r);
-    int rx = nearest(aspect <= 1 ? rd : rd / aspect);
-    int ry = nearest(aspect <= 1 ? rd * aspect : rd);
-    int m = DrawWidth + 2;
-    QRect bounds(ctr.x() - rx - m, ctr.y() - ry - m, 2 * (rx + m) + 1, 2 * (ry + m) + 1);
-    QRect ell(ctr.x() - rx, ctr.y() - ry, 2 * rx, 2 * ry);
+    const int rx = nearest(aspect <= 1 ? rd : rd / aspect);
+    const int ry = nearest(aspect <= 1 ? rd * aspect : rd);
+    const qint64 m = penMargin(DrawWidth);
+    const QRectF ell = ellipseRect(ctr, rx, ry);
     QPen pen = makePen(c);
-    drawShape(p, bounds, [&](QPainter& q) {
+    drawShape(p, qint64(ctr.x()) - rx - m, qint64(ctr.y()) - ry - m, qint64(ctr.x()) + rx + m,
+              qint64(ctr.y()) + ry + m, [&](QPainter& q) {
         q.setPen(pen);
         q.setBrush(Qt::NoBrush);
         q.drawArc(ell, nearest(start * 180 / Pi * 16), nearest(span * 180 / Pi * 16));
@@ -176,8 +215,7 @@ void Canvas::PSet(double x, double y, const QColor& c)
     if (!p) return;
     QPoint a = devicePoint(x, y);
     int w = DrawWidth < 1 ? 1 : DrawWidth;
-    QRect bounds(a.x() - w, a.y() - w, 2 * w + 1, 2 * w + 1);
-    drawShape(p, bounds, [&](QPainter& q) {
+    drawShape(p, qint64(a.x()) - w, qint64(a.y()) - w, qint64(a.x()) + w, qint64(a.y()) + w, [&](QPainter& q) {
         if (w == 1) {
             q.setPen(QPen(c, 1));
             q.drawPoint(a);
@@ -200,7 +238,10 @@ void Canvas::Print(const QString& text, bool endLine)
         p->setFont(font_);
         p->setPen(ForeColor);
         p->drawText(QPointF(at.x(), at.y() + fm.ascent()), text);
-        changed(QRect(at.x() - 1, at.y() - 1, int(fm.horizontalAdvance(text)) + 3, int(fm.height()) + 3));
+        const QRect touched = visiblePart(qint64(at.x()) - 1, qint64(at.y()) - 1,
+                                          qint64(at.x()) + qint64(fm.horizontalAdvance(text)) + 1,
+                                          qint64(at.y()) + qint64(fm.height()) + 1);
+        if (!touched.isEmpty()) changed(touched);
     }
     if (endLine) {
         CurrentX = 0;

@@ -89,6 +89,12 @@ protected:
     // Fonts are measured and drawn against this device.
     virtual QPaintDevice* fontDevice() const = 0;
 
+    // The part of a device rectangle (edges inclusive) that lies on the
+    // drawing area; empty when none does. The edges are 64-bit: far out of
+    // the picture a point is clamped to the integer limit, and a pen margin
+    // added to it must not wrap around.
+    QRect visiblePart(qint64 left, qint64 top, qint64 right, qint64 bottom) const;
+
     QColor backColor_ = Qt::white;
     QFont font_{QStringLiteral("MS Sans Serif"), 8};
 
@@ -97,7 +103,10 @@ private:
     // Draws a closed shape once onto the target; in exclusive-or mode every
     // pixel of the shape is inverted exactly once, so a second identical
     // call restores the picture bit for bit.
-    template <typename DrawFn> void drawShape(QPainter* p, const QRect& bounds, DrawFn fn);
+    // left..bottom: the device rectangle the shape may touch, edges
+    // inclusive, before it is limited to the drawing area.
+    template <typename DrawFn>
+    void drawShape(QPainter* p, qint64 left, qint64 top, qint64 right, qint64 bottom, DrawFn fn);
 
     ScaleMode scaleMode_ = ScaleMode::Pixels;
 };

@@ -1,10 +1,12 @@
 #include "Dialogs.h"
 
 #include "Printer.h"
+#include "Twips.h"
 
 #include <QApplication>
 #include <QFileDialog>
 #include <QInputDialog>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -68,13 +70,28 @@ BoxAnswer realMessage(const BoxCall& c)
     return a;
 }
 
+// The widest prompt an input box shows on one line; a longer one wraps to
+// lines of this width, so that the box stays the size of the others.
+constexpr long InputPromptTwips = 4800;
+
 BoxAnswer realInput(const BoxCall& c)
 {
-    bool ok = false;
-    QString t = QInputDialog::getText(parentWidget(), c.title, c.text, QLineEdit::Normal, c.defaultText, &ok);
+    QInputDialog dlg(parentWidget());
+    dlg.setWindowTitle(c.title);
+    dlg.setInputMode(QInputDialog::TextInput);
+    dlg.setLabelText(c.text);
+    dlg.setTextValue(c.defaultText);
+    if (auto* prompt = dlg.findChild<QLabel*>()) {
+        const int width = tw(InputPromptTwips);
+        if (prompt->fontMetrics().horizontalAdvance(c.text) > width) {
+            prompt->setWordWrap(true);
+            prompt->setFixedWidth(width);
+        }
+    }
+    const bool ok = dlg.exec() == QDialog::Accepted;
     BoxAnswer a;
     a.button = ok ? vbOK : vbCancel;
-    a.text = ok ? t : QString();
+    a.text = ok ? dlg.textValue() : QString();
     return a;
 }
 

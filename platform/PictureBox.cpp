@@ -4,6 +4,7 @@
 #include <QPaintEvent>
 #include <QTimer>
 #include <QWindow>
+#include <climits>
 
 namespace orr {
 
@@ -121,11 +122,19 @@ const QImage& PictureBox::keptImage()
 void PictureBox::BitBlt(int x, int y, int w, int h, PictureBox& source, int sx, int sy)
 {
     const QImage& src = source.screenImage();
+    // Only the part that lands on this picture is copied; its corners are
+    // reckoned in 64 bits, so that a block given far out does not wrap round.
+    const QRect to = visiblePart(x, y, qint64(x) + w - 1, qint64(y) + h - 1);
+    if (to.isEmpty()) return;
+    const qint64 fromLeft = qint64(to.left()) + sx - x, fromTop = qint64(to.top()) + sy - y;
+    if (fromLeft < INT_MIN || fromTop < INT_MIN || fromLeft + to.width() > INT_MAX ||
+        fromTop + to.height() > INT_MAX)
+        return; // nowhere near the source picture
     QPainter* p = painter();
     p->setCompositionMode(QPainter::CompositionMode_Source);
-    p->drawImage(QPoint(x, y), src, QRect(sx, sy, w, h));
+    p->drawImage(to.topLeft(), src, QRect(QPoint(int(fromLeft), int(fromTop)), to.size()));
     p->setCompositionMode(QPainter::CompositionMode_SourceOver);
-    changed(QRect(x, y, w, h));
+    changed(to);
 }
 
 void PictureBox::Cls()

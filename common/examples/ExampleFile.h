@@ -26,6 +26,7 @@ struct ExampleFileResult {
     enum Status {
         Loaded,
         NotFound,  // no file of that name
+        TooLarge,  // far larger than any set of examples: not read at all
         WrongTag,  // the first item is not the program's tag
         Corrupted, // a last index below -1, or more records than it says
         ReadError, // an item missing or unreadable; `error` tells which
@@ -34,13 +35,21 @@ struct ExampleFileResult {
     ExampleSet set;
 };
 
+// The largest file read as a set of examples. A set takes a few kilobytes,
+// and even thousands of examples with long comments stay far below this; a
+// larger file is some other file, and is refused before it is read into
+// memory.
+inline constexpr long long MaxExampleFileSize = 4LL << 20;
+
 // Reads a whole set. Nothing is half-read: the caller gets either the complete
 // set (Loaded) or the reason it was refused.
 ExampleFileResult ReadExampleFile(const std::string& path, const ExampleHost& host);
 
 // Writes the records (their number gives the last index) to a temporary file
 // beside `path` and renames it over `path` when all went well, so a failed
-// save leaves the old file as it was. Returns the error, if any.
+// save leaves the old file as it was. Where `path` is a symbolic link, the
+// file it leads to is written (beside it, then renamed over it), and the link
+// stays. Returns the error, if any.
 FileError WriteExampleFile(const std::string& path, const ExampleHost& host, const std::string& title,
                            const std::vector<ExampleRecord>& records);
 

@@ -153,7 +153,9 @@ void Examples::BuildWindow()
 
     Picture_Comment = new QFrame(client);
     Picture_Comment->setGeometry(twRect(120, 3600, 5532, 4215));
-    Picture_Comment->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    // The style's own panel outline: a sunken panel's light lower and right
+    // edges vanish against a light window.
+    Picture_Comment->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
     Picture_Comment->setAutoFillBackground(true);
     colour(Picture_Comment, QPalette::Window, tipColour);
 
@@ -363,6 +365,11 @@ Examples::LoadOutcome Examples::loadFile(const QString& path)
         box(QStringLiteral("File <") + path + QStringLiteral("> (with examples data) not found."), vbExclamation,
             QString::fromLatin1(Title));
         return LoadOutcome::NotFound;
+    case ExampleFileResult::TooLarge:
+        box(QStringLiteral("The file <") + path +
+                QStringLiteral("> is far too large to hold a set of examples.  Choose another file."),
+            vbCritical, QStringLiteral("Open Examples"));
+        return LoadOutcome::Refused;
     case ExampleFileResult::WrongTag:
     case ExampleFileResult::Corrupted:
         box(QStringLiteral("The file <") + path +
@@ -421,7 +428,14 @@ void Examples::ChooseAndLoad(const QString& preset)
         s.FileName = name;
         if (!ShowOpen(s)) return;
         LoadOutcome outcome = loadFile(s.FileName);
-        Mnu_Edit->setEnabled(true);
+        if (outcome == LoadOutcome::Loaded) {
+            // A set the user chose is the user's own, whichever set was asked
+            // for when the dialog came up: it is shown as an opened set, to be
+            // edited and saved in its file.
+            CustomMode = true;
+            SetOption(Option_Custom);
+            Mnu_Edit->setEnabled(true);
+        }
         if (outcome != LoadOutcome::Refused) return;
         name = s.FileName;
     }
@@ -624,7 +638,12 @@ void Examples::List1_DblClick()
 void Examples::ApplySelected(int index)
 {
     std::string error;
-    if (index < 0 || index >= List1->count() || index >= static_cast<int>(ExampleRecords.size())) {
+    if (index < 0) {
+        Hourglass(false);
+        box(QStringLiteral("No example is selected."), vbExclamation, QString::fromLatin1(Title));
+        return;
+    }
+    if (index >= List1->count() || index >= static_cast<int>(ExampleRecords.size())) {
         error = ExampleError(9).text;
     } else {
         const ExampleRecord record = ExampleRecords[index];
@@ -700,10 +719,11 @@ void Examples::ShowShippedSet(QRadioButton* option, int set, const QString& capt
     if (KeepSetWhileEditing()) return;
     SetOption(option);
     AskSaveChanges();
-    bool loaded = LoadExampleFile(QString::fromStdString(host_.SetFiles()[set]));
+    // Out of custom mode first: a refused set file leads to the open
+    // dialog, and a set chosen there comes up in custom mode.
     CustomMode = false;
     Mnu_Edit->setEnabled(false);
-    if (loaded) Label_Examples->setText(caption);
+    if (LoadExampleFile(QString::fromStdString(host_.SetFiles()[set]))) Label_Examples->setText(caption);
 }
 
 void Examples::Option_Basic_Click() { ShowShippedSet(Option_Basic, 0, BasicCaption); }

@@ -162,7 +162,7 @@ protected:
     void SaveOverSetFile();
     bool IsShippedSet(const QString& file) const;
     // The open dialog, offered again after a refused file until a file loads
-    // or the user cancels.
+    // or the user cancels. A set loaded from it is shown in custom mode.
     void ChooseAndLoad(const QString& preset);
     // Marks the option button of the set shown (without its click handling).
     void SetOption(QRadioButton* option);

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <string>
@@ -92,18 +93,32 @@ TEST(ShippedExamples, TrojanPlanetStaysNearItsLibrationPoint)
         CircumbinExampleRecord host(m);
         ASSERT_EQ(host.ApplyExample(0, r), "");
         ASSERT_FALSE(m.StartFromSettings().has_value());
-        const long steps = static_cast<long>(m.StepsPerSection) * m.SectionsPerRevolution * 20;
+        const int revolutions = 50;
+        const long steps = static_cast<long>(m.StepsPerSection) * m.SectionsPerRevolution * revolutions;
         double worst = 0;
+        // The planet's angle ahead of the lighter star, seen from the heavier
+        // one: 60 degrees at the point.
+        double fewest = 360, most = -360;
         for (long s = 0; s < steps; ++s) {
             m.IntegrateSteps();
+            ASSERT_FALSE(m.CrashedLighterStar || m.CrashedHeavierStar || m.GoneFar);
             const auto& S = m.SimulationState;
             // Near the point the distances to both stars stay close to 1
             // (an equilateral triangle); the planet librates around it.
             double gx = S.PlanetX - m.HeavierFraction * S.StarsX, gy = S.PlanetY - m.HeavierFraction * S.StarsY;
             double hx = S.PlanetX + m.LighterFraction * S.StarsX, hy = S.PlanetY + m.LighterFraction * S.StarsY;
             worst = std::max({worst, std::fabs(std::hypot(gx, gy) - 1), 3 * std::fabs(std::hypot(hx, hy) - 1)});
+            const double ahead = std::atan2(hx * S.StarsY - hy * S.StarsX, hx * S.StarsX + hy * S.StarsY) * 180 / M_PI;
+            fewest = std::min(fewest, ahead);
+            most = std::max(most, ahead);
         }
         EXPECT_LT(worst, 0.15);
+        // It swings to and fro about the point, on both sides of it, and never
+        // far from it, revolution after revolution.
+        EXPECT_LT(fewest, 60);
+        EXPECT_GT(most, 60);
+        EXPECT_GT(fewest, 40);
+        EXPECT_LT(most, 80);
         return;
     }
     FAIL() << "the extended set has no Trojan planet";

@@ -185,3 +185,81 @@ TEST_F(ExampleFileTest, FailedWriteLeavesTheOldFileAsItWas)
     // A folder that does not exist.
     EXPECT_TRUE(WriteExampleFile(path("no/such/folder.dat"), host, "Other", {}));
 }
+
+TEST_F(ExampleFileTest, FileFarLargerThanAnySetIsRefusedUnread)
+{
+    FakeHost host(true);
+    // A good set made up to a size with the blanks that may end a file.
+    const std::string set = "\"$9\"\r\n\"T\"\r\n 0 \r\n 0 \r\n\"N \"\r\n\"C\"\r\n 0             0 \r\n 1\r\n 1\r\n";
+    struct Case {
+        const char* what;
+        long long size;
+        ExampleFileResult::Status status;
+    };
+    const Case cases[] = {
+        {"a set at the largest size", MaxExampleFileSize, ExampleFileResult::Loaded},
+        {"one byte more", MaxExampleFileSize + 1, ExampleFileResult::TooLarge},
+        {"a hundred megabytes", 100LL << 20, ExampleFileResult::TooLarge},
+    };
+    for (const Case& c : cases) {
+        {
+            std::ofstream f(path("big.dat"), std::ios::binary | std::ios::trunc);
+            f << set;
+        }
+        // The rest of a very large file is never written to the disk: it
+        // is not to be read either.
+        fs::resize_file(path("big.dat"), static_cast<std::uintmax_t>(c.size));
+        if (c.status == ExampleFileResult::Loaded) {
+            std::ofstream f(path("big.dat"), std::ios::binary | std::ios::in | std::ios::out);
+            f.seekp(static_cast<std::streamoff>(set.size()));
+            f << std::string(static_cast<size_t>(c.size) - set.size(), ' ');
+        }
+        ExampleFileResult r = ReadExampleFile(path("big.dat"), host);
+        EXPECT_EQ(r.status, c.status) << c.what;
+        EXPECT_EQ(r.set.Records.size(), c.status == ExampleFileResult::Loaded ? 1u : 0u) << c.what;
+    }
+}
+
+TEST_F(ExampleFileTest, SavingThroughASymbolicLinkWritesTheLinkedFileAndKeepsTheLink)
+{
+    FakeHost host;
+    fs::create_directory(path("sets"));
+    fs::create_directory(path("links"));
+    write("sets/mine.dat", "old");
+    struct Case {
+        const char* what;
+        const char* link;
+        fs::path leadsTo;
+    };
+    const Case cases[] = {
+        {"a link beside the file", "beside.dat", "sets/mine.dat"},
+        {"a relative link from another folder", "links/relative.dat", "../sets/mine.dat"},
+        {"an absolute link", "links/absolute.dat", path("sets/mine.dat")},
+        {"a link to a link", "second.dat", "links/relative.dat"},
+    };
+    for (const Case& c : cases) {
+        fs::create_symlink(c.leadsTo, path(c.link));
+        write("sets/mine.dat", "old");
+        ASSERT_FALSE(WriteExampleFile(path(c.link), host, "Two Orbits", twoRecords())) << c.what;
+        EXPECT_TRUE(fs::is_symlink(path(c.link))) << c.what;
+        EXPECT_EQ(fs::read_symlink(path(c.link)), c.leadsTo) << c.what;
+        EXPECT_EQ(contents("sets/mine.dat"), TwoRecords) << c.what;
+        // Nothing is left beside the link or the file.
+        EXPECT_FALSE(fs::exists(path(std::string(c.link) + ".new~"))) << c.what;
+        EXPECT_FALSE(fs::exists(path("sets/mine.dat.new~"))) << c.what;
+    }
+
+    // A link to a file not yet made makes the file.
+    fs::create_symlink("sets/new.dat", path("ahead.dat"));
+    ASSERT_FALSE(WriteExampleFile(path("ahead.dat"), host, "Two Orbits", twoRecords()));
+    EXPECT_TRUE(fs::is_symlink(path("ahead.dat")));
+    EXPECT_EQ(contents("sets/new.dat"), TwoRecords);
+
+    // Links that lead round in a circle: an error, and nothing is written.
+    fs::create_symlink("loop_b.dat", path("loop_a.dat"));
+    fs::create_symlink("loop_a.dat", path("loop_b.dat"));
+    FileError e = WriteExampleFile(path("loop_a.dat"), host, "Two Orbits", twoRecords());
+    EXPECT_EQ(e.number, 75);
+    EXPECT_TRUE(fs::is_symlink(path("loop_a.dat")));
+    EXPECT_TRUE(fs::is_symlink(path("loop_b.dat")));
+}

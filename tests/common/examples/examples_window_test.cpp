@@ -1,10 +1,13 @@
 // The Examples window as a user drives it, with every box it shows answered
 // from a script.
+#include "ExampleFile.h"
 #include "Examples.h"
 #include "FakeHost.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QImage>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
@@ -12,7 +15,9 @@
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <cstdlib>
 #include <deque>
+#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -196,7 +201,7 @@ TEST_F(ExamplesWindowTest, OkAppliesTheSelectedExampleAndRefusesOneThatWouldGive
     }
 }
 
-TEST_F(ExamplesWindowTest, OkWithNothingSelectedAppliesNothing)
+TEST_F(ExamplesWindowTest, OkWithNothingSelectedSaysSoAndAppliesNothing)
 {
     writeSet("fake_3.dat", "Empty", {});
     writeSet("fake_1.dat", "Two", numbered(2));
@@ -206,9 +211,17 @@ TEST_F(ExamplesWindowTest, OkWithNothingSelectedAppliesNothing)
     ASSERT_EQ(w.LastIndex, -1);
     w.Command_OK_Click();
     w.List1_DblClick();
+    // A list with nothing selected in it says the same.
+    w.Option_Basic_Click();
+    ASSERT_EQ(w.List1->count(), 2);
+    w.List1->setCurrentRow(-1);
+    w.Command_OK_Click();
     EXPECT_TRUE(host.Applied.empty());
-    EXPECT_EQ(boxes.texts(), QStringList({"This example data is corrupted!  Subscript out of range",
-                                          "This example data is corrupted!  Subscript out of range"}));
+    EXPECT_EQ(boxes.texts(), QStringList({"No example is selected.", "No example is selected.", "No example is selected."}));
+    for (const BoxCall& c : boxes.calls) {
+        EXPECT_EQ(c.style, vbExclamation);
+        EXPECT_EQ(c.title, "Examples");
+    }
 }
 
 TEST_F(ExamplesWindowTest, DoubleClickAppliesAtOnceButWhileACommentIsTypedOnlyCommitsIt)
@@ -438,6 +451,8 @@ TEST_F(ExamplesWindowTest, RefusedFileChangesNeitherListNorFileNorUnsavedEdits)
         {"truncated", head + " 2 \r\n\"A \"\r\n\"\"\r\n 0 \r\n", "Input past end of file (Error  62)", false},
         {"number out of range", head + " 0 \r\n\"A \"\r\n\"\"\r\n 99999             0 \r\n 1\r\n 1\r\n",
          "Overflow (Error  6)", false},
+        {"far too large", head + "-1 \r\n" + std::string(static_cast<size_t>(MaxExampleFileSize), ' '),
+         "The file <bad.dat> is far too large to hold a set of examples.  Choose another file.", true},
     };
     for (const Case& c : cases) {
         QFile f("bad.dat");
@@ -498,6 +513,94 @@ TEST_F(ExamplesWindowTest, RefusedFileChangesNeitherListNorFileNorUnsavedEdits)
     EXPECT_EQ(boxes.texts(), QStringList({"File <gone.dat> (with examples data) not found."}));
     EXPECT_EQ(w.SetFile, "fake_1.dat");
     EXPECT_EQ(w.List1->count(), 3);
+}
+
+TEST_F(ExamplesWindowTest, GoodSetChosenAfterARefusedShippedSetComesUpAsAnOpenedSet)
+{
+    auto refuse = [](const char* file) {
+        QFile f(QString::fromLatin1(file));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write("\"$2\"\r\n\"Three's\"\r\n-1 \r\n"); // another program's set
+    };
+    struct Case {
+        const char* what;
+        const char* refusedFile;
+        std::function<void(Examples&)> ask; // null: the window's load asks
+    };
+    const Case cases[] = {
+        {"the basic set at the window's load", "fake_1.dat", nullptr},
+        {"the extended set by its option", "fake_2.dat", [](Examples& w) { w.Option_Extended_Click(); }},
+        {"the basic set from the Options menu", "fake_1.dat", [](Examples& w) { w.Mnu_Basic_Click(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        writeSet("fake_1.dat", "Basic", numbered(3));
+        writeSet("fake_2.dat", "Extended", numbered(3));
+        writeSet("found.dat", "Found", numbered(2));
+        if (!c.ask) refuse(c.refusedFile);
+        boxes.calls.clear();
+        boxes.answer(vbOK);              // corrupted or irrelevant
+        boxes.answer(vbOK, "found.dat"); // the open dialog
+        Examples& w = open();
+        if (c.ask) {
+            refuse(c.refusedFile);
+            c.ask(w);
+        }
+
+        ASSERT_EQ(boxes.calls.size(), 2) << boxes.texts().join("|").toStdString();
+        EXPECT_EQ(boxes.calls[1].kind, BoxCall::OpenFile);
+        EXPECT_EQ(listed(), QStringList({"One ", "Two "}));
+        EXPECT_EQ(w.SetFile, "found.dat");
+        EXPECT_EQ(w.Label_Examples->text(), "Found");
+        // The chosen set is the user's: custom mode, its option and the Edit menu.
+        EXPECT_TRUE(w.CustomMode);
+        EXPECT_TRUE(w.Option_Custom->isChecked());
+        EXPECT_TRUE(w.Mnu_Edit->isEnabled());
+        // ...and it is edited and saved in its own file.
+        w.List1->setCurrentRow(1);
+        w.Mnu_Up_Click();
+        boxes.answer(vbYes);
+        boxes.answer(vbOK, "Found again");
+        w.Mnu_Save_Click();
+        ExampleFileResult saved = ReadExampleFile("found.dat", host);
+        ASSERT_EQ(saved.status, ExampleFileResult::Loaded);
+        EXPECT_EQ(saved.set.Records[0].Name, "Two ");
+    }
+
+    // The dialog cancelled: the window stays out of custom mode with the set
+    // it showed.
+    writeSet("fake_1.dat", "Basic", numbered(3));
+    Examples& w = open();
+    refuse("fake_2.dat");
+    w.Option_Extended_Click();
+    EXPECT_FALSE(w.CustomMode);
+    EXPECT_FALSE(w.Mnu_Edit->isEnabled());
+    EXPECT_EQ(w.SetFile, "fake_1.dat");
+}
+
+TEST_F(ExamplesWindowTest, SetOpenedThroughASymbolicLinkIsSavedInTheLinkedFile)
+{
+    writeSet("fake_1.dat", "Basic", numbered(1));
+    ASSERT_TRUE(QDir().mkdir("kept"));
+    writeSet("kept/mine.dat", "Mine", numbered(3));
+    ASSERT_TRUE(QFile::link("kept/mine.dat", "link.dat"));
+    Examples& w = open();
+    w.Show();
+    boxes.answer(vbOK, "link.dat");
+    w.Mnu_Open_Click();
+    ASSERT_EQ(w.SetFile, "link.dat");
+    w.List1->setCurrentRow(2);
+    w.Mnu_Up_Click();
+
+    boxes.answer(vbYes);          // overwrite this file?
+    boxes.answer(vbOK, "Linked"); // the set's title
+    w.Mnu_Save_Click();
+    EXPECT_FALSE(w.Dirty);
+    EXPECT_EQ(QFileInfo("link.dat").symLinkTarget(), QFileInfo("kept/mine.dat").absoluteFilePath());
+    ExampleFileResult saved = ReadExampleFile("kept/mine.dat", host);
+    ASSERT_EQ(saved.status, ExampleFileResult::Loaded);
+    EXPECT_EQ(saved.set.SetTitle, "Linked");
+    EXPECT_EQ(saved.set.Records[1].Name, "Three ");
 }
 
 TEST_F(ExamplesWindowTest, FailedSaveKeepsTheOldFileAndOffersAnotherOne)
@@ -662,5 +765,31 @@ TEST_F(ExamplesWindowTest, ProgramEndAsksOnceForAChangedSetAndUnloadsWhateverThe
         EXPECT_FALSE(w.IsLoaded());
         EXPECT_FALSE(w.isVisible());
         EXPECT_EQ(host.Returns, 0); // no window to go back to
+    }
+}
+
+TEST_F(ExamplesWindowTest, CommentPanelShowsItsBorderOnEverySide)
+{
+    writeSet("fake_1.dat", "Two", numbered(2));
+    Examples& w = open();
+    w.Show();
+    const QImage shot = w.centralWidget()->grab().toImage();
+    const QRect panel = w.Picture_Comment->geometry();
+    // Each edge line of the panel against the window just outside it.
+    struct Side {
+        const char* what;
+        QPoint edge, outside;
+    };
+    const Side sides[] = {
+        {"left", {panel.left(), panel.center().y()}, {panel.left() - 3, panel.center().y()}},
+        {"right", {panel.right(), panel.center().y()}, {panel.right() + 3, panel.center().y()}},
+        {"top", {panel.center().x(), panel.top()}, {panel.center().x(), panel.top() - 3}},
+        {"bottom", {panel.center().x(), panel.bottom()}, {panel.center().x(), panel.bottom() + 3}},
+    };
+    for (const Side& s : sides) {
+        ASSERT_TRUE(shot.rect().contains(s.outside)) << s.what;
+        const int contrast = std::abs(qGray(shot.pixel(s.edge)) - qGray(shot.pixel(s.outside)));
+        EXPECT_GT(contrast, 30) << s.what << " edge " << QColor(shot.pixel(s.edge)).name().toStdString()
+                                << " against " << QColor(shot.pixel(s.outside)).name().toStdString();
     }
 }

@@ -5,7 +5,7 @@
 
 #include "CircumbinProgram.h"
 #include "Examples.h"
-#include "Form_Settings.h"
+#include "CircumbinSettings.h"
 #include "PrintJobHost.h"
 #include "PrintSet.h"
 #include "Printer.h"
@@ -104,7 +104,7 @@ void EndProgram(const Case& c)
     auto program = std::make_unique<Program>();
     program->Main(QString());
     auto& settings = *program->Settings;
-    circumbin::ViewWindow& view = *program->Views->chosen();
+    orr::frames::ViewWindow& view = *program->Views->chosen();
     ASSERT_TRUE(settings.isVisible());
     ASSERT_TRUE(view.isVisible());
 

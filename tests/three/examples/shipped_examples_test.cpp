@@ -180,6 +180,20 @@ void ExpectKeepsItsPlace(const Track& t, double years, double within)
     EXPECT_LT(MaxOf(t, 0, years, [&](const Sample& s) { return DriftFromStart(t, s); }), within);
 }
 
+// How far the satellite is from a triangular point, as the angle between the
+// two seen from the star, in degrees: the point lies 60 degrees ahead of the
+// planet (side +1, L4) or behind it (side -1, L5).
+double AngleFromTrianglePoint(const Track& t, const Sample& s, int side)
+{
+    return std::fabs(side * std::atan2(s.eta, s.xi + t.mu2) * 180 / M_PI - 60);
+}
+
+// The widest swing about a triangular point between two times, in degrees.
+double WidestSwing(const Track& t, int side, double from, double to)
+{
+    return MaxOf(t, from, to, [&](const Sample& s) { return AngleFromTrianglePoint(t, s, side); });
+}
+
 // A triangular point: both distances equal the star--planet distance.
 void ExpectTriangle(const Track& t, int side)
 {
@@ -187,6 +201,16 @@ void ExpectTriangle(const Track& t, int side)
     EXPECT_NEAR(std::hypot(s.xi + t.mu2, s.eta), 1, 1e-13);
     EXPECT_NEAR(std::hypot(s.xi - t.mu1, s.eta), 1, 1e-13);
     EXPECT_GT(side * s.eta, 0.8);
+}
+
+// An exact solution at a triangular point: the satellite starts there and
+// keeps the point, in the turning and stretching frame and in its angle seen
+// from the star, year after year.
+void ExpectStaysAtTrianglePoint(const Track& t, int side, double years)
+{
+    ExpectTriangle(t, side);
+    ExpectKeepsItsPlace(t, years, 1e-6);
+    EXPECT_LT(WidestSwing(t, side, 0, years), 1e-4);
 }
 
 // A collinear point on the line of the bodies.
@@ -255,10 +279,7 @@ const std::map<std::string, Expectation>& Expectations()
           [](const Track& t) { EXPECT_GT(MaxOf(t, 0, 1, [](const Sample& s) { return s.geoDistance; }), 0.5); }}},
         {"Satellite at L4 ",
          {100, Outcome::Bounded,
-          [](const Track& t) {
-              ExpectTriangle(t, +1);
-              ExpectKeepsItsPlace(t, 100, 1e-6);
-          }}},
+          [](const Track& t) { ExpectStaysAtTrianglePoint(t, +1, 100); }}},
         {"Satellite at L1 (unstable) ",
          {4, std::nullopt,
           [](const Track& t) {
@@ -294,15 +315,11 @@ const std::map<std::string, Expectation>& Expectations()
           }}},
         {"Satellite at L5 ",
          {100, Outcome::Bounded,
-          [](const Track& t) {
-              ExpectTriangle(t, -1);
-              ExpectKeepsItsPlace(t, 100, 1e-6);
-          }}},
+          [](const Track& t) { ExpectStaysAtTrianglePoint(t, -1, 100); }}},
         {"L4 on an elliptic orbit ",
          {100, Outcome::Bounded,
           [](const Track& t) {
-              ExpectTriangle(t, +1);
-              ExpectKeepsItsPlace(t, 100, 1e-6);
+              ExpectStaysAtTrianglePoint(t, +1, 100);
               // The triangle breathes with the star--planet distance.
               EXPECT_GT(MaxOf(t, 0, 2, [](const Sample& s) { return s.starPlanet; }), 1.39);
           }}},
@@ -472,4 +489,47 @@ TEST(LibrationPoints, CollinearPointsBalanceTheForces)
     EXPECT_NEAR(shipped::CollinearPoint(1, 0.01), 0.8486240967178642, 1e-15);
     EXPECT_NEAR(shipped::CollinearPoint(2, 0.01), 1.1463196963279816, 1e-15);
     EXPECT_NEAR(shipped::CollinearPoint(3, 0.01), -1.004125359482988, 1e-15);
+}
+
+// The comments call the triangular points of the light planet stable, also on
+// an ellipse: a satellite pushed a little away from the point (here a tenth
+// of a degree along its orbit, about what retyping the shown angle does)
+// only swings about it, year after year; at the heavy planet's point the
+// same push grows until the satellite has left.
+TEST(ShippedExamples, TrianglePointsCalledStableHoldADisplacedSatelliteForYears)
+{
+    struct Case {
+        const char* file;
+        const char* name;
+        int side;
+        bool stable;
+    };
+    const Case cases[] = {
+        {"three_1.dat", "Satellite at L4 ", +1, true},
+        {"three_2.dat", "Satellite at L5 ", -1, true},
+        {"three_2.dat", "L4 on an elliptic orbit ", +1, true},
+        {"three_2.dat", "L4 of a heavy planet (unstable) ", +1, false},
+    };
+    const double years = 100;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const orr::ExampleSet set = Load(Shipped, c.file);
+        const auto found = std::find_if(set.Records.begin(), set.Records.end(),
+                                        [&](const orr::ExampleRecord& r) { return r.Name == c.name; });
+        ASSERT_NE(found, set.Records.end());
+        orr::ExampleRecord pushed = *found;
+        auto p = std::any_cast<ThreeExamplePayload>(pushed.Payload);
+        ASSERT_EQ(p.PlanetFrame, StartFrameCenter);
+        p.SatelliteAngle += 0.1;
+        pushed.Payload = p;
+        const Track t = RunExample(pushed, years);
+        const double swing = WidestSwing(t, c.side, 0, years);
+        if (c.stable) {
+            EXPECT_EQ(t.outcome, Outcome::Bounded);
+            EXPECT_GE(t.endYears, years);
+            EXPECT_LT(swing, 1.0);
+        } else {
+            EXPECT_GT(swing, 30);
+        }
+    }
 }
