@@ -1,7 +1,7 @@
 #include "ThreeViewProfile.h"
 
 #include "DesignParts.h"
-#include "ThreeBaseDesigns.h"
+#include "StandardDesigns.h"
 #include "StepChange.h"
 
 namespace three {
@@ -23,7 +23,7 @@ OsculatingMember SatelliteMember(double aMax)
 }
 
 // What the six windows of Three have in common where they differ from the
-// double star's windows.
+// engine's standard windows.
 void CommonDifferences(WindowDesign& s, long width, long height)
 {
     s.caption = QStringLiteral(" Planet with a Satellite");
@@ -75,7 +75,7 @@ void CommonDifferences(WindowDesign& s, long width, long height)
 
 WindowDesign HelioWindow()
 {
-    WindowDesign s = BaseHelioDesign();
+    WindowDesign s = StandardWindowDesigns()[HelioView];
     CommonDifferences(s, 6975, 7845);
     s.extraItems = {{false, QStringLiteral("Additional &Window")}, {true, QStringLiteral("Add &Geocentric Frame")}};
     s.switchItems = {{PlanetView, QStringLiteral("&Geocentric Frame")},
@@ -97,7 +97,7 @@ WindowDesign HelioWindow()
 
 WindowDesign PlanetWindow()
 {
-    WindowDesign s = BasePlanetDesign();
+    WindowDesign s = StandardWindowDesigns()[PlanetView];
     CommonDifferences(s, 6990, 7845);
     s.speedLargeChange = 20;
     s.extraItems = {{true, QStringLiteral("Additional &Window")}, {false, QStringLiteral("Add &Heliocentric Frame")}};
@@ -112,7 +112,7 @@ WindowDesign PlanetWindow()
 
 WindowDesign CenWindow()
 {
-    WindowDesign s = BaseCenDesign();
+    WindowDesign s = StandardWindowDesigns()[CenView];
     CommonDifferences(s, 6990, 7845);
     s.printCaption = QStringLiteral("&Print ...");
     s.extraItems = {{true, QStringLiteral("Add &Geocentric Frame")}, {false, QStringLiteral("Add &Heliocentric Frame")}};
@@ -140,7 +140,7 @@ WindowDesign CenWindow()
 
 WindowDesign HelCenWindow()
 {
-    WindowDesign s = BaseHelCenDesign();
+    WindowDesign s = StandardWindowDesigns()[HelCenView];
     CommonDifferences(s, 11655, 7815);
     s.switchItems = {{HelioView, QStringLiteral("&Heliocentric Frame")},
                      {PlanetView, QStringLiteral("&Geocentric Frame")},
@@ -159,7 +159,7 @@ WindowDesign HelCenWindow()
 
 WindowDesign HelGeoWindow()
 {
-    WindowDesign s = BaseHelGeoDesign();
+    WindowDesign s = StandardWindowDesigns()[HelGeoView];
     CommonDifferences(s, 11670, 7815);
     s.switchItems = {{HelioView, QStringLiteral("&Heliocentric Frame")},
                      {PlanetView, QStringLiteral("&Geocentric Frame")},
@@ -175,7 +175,7 @@ WindowDesign HelGeoWindow()
 
 WindowDesign GeoCenWindow()
 {
-    WindowDesign s = BaseGeoCenDesign();
+    WindowDesign s = StandardWindowDesigns()[GeoCenView];
     CommonDifferences(s, 11640, 7830);
     s.switchItems = {{HelioView, QStringLiteral("&Heliocentric Frame")},
                      {PlanetView, QStringLiteral("&Geocentric Frame")},

@@ -1,7 +1,7 @@
 #include "Form_Settings.h"
 
 #include "Numbers.h"
-#include "ThreeBaseDesigns.h"
+#include "StandardSettings.h"
 #include "Twips.h"
 
 #include <QEvent>
@@ -31,8 +31,8 @@ QString fmt(double v, const char* pattern) { return QString::fromStdString(Forma
 const SettingsDesign& ThreeSettingsDesign()
 {
     static const SettingsDesign d = [] {
-        // What is not named here is the double star's.
-        SettingsDesign d = BaseSettingsDesign();
+        // What is not named here is the standard settings window's.
+        SettingsDesign d = orr::frames::StandardSettingsDesign();
         d.caption = QStringLiteral(" Planet and a Satellite -- Settings");
         d.left = 420;
         d.top = 1815;
