@@ -42,7 +42,7 @@ inline std::vector<std::pair<ContextItem, QString>> ContextMenu(std::initializer
 // A caption of the menu that differs from the usual one (a trailing blank).
 inline void RenameContextItem(WindowDesign& s, ContextItem item, const QString& caption)
 {
-    for (auto& [i, c] : s.contextItems)
+    for (auto& [i, c] : s.menus.contextItems)
         if (i == item) c = caption;
 }
 
@@ -50,21 +50,36 @@ inline void RenameContextItem(WindowDesign& s, ContextItem item, const QString& 
 // wording ("&Each Revolution", "1/2 &Revolution", ...).
 inline void EachRevolutionMarks(WindowDesign& s)
 {
-    s.markCaptions[0] = QStringLiteral("&No Time Marks");
-    s.markCaptions[1] = QStringLiteral("&Each Revolution");
-    s.markCaptions[2] = QStringLiteral("1/2 &Revolution");
-    s.markCaptions[3] = QStringLiteral("1/6 R&evolution");
-    s.markCaptions[4] = QStringLiteral("1/12 Re&volution");
+    s.menus.markCaptions[0] = QStringLiteral("&No Time Marks");
+    s.menus.markCaptions[1] = QStringLiteral("&Each Revolution");
+    s.menus.markCaptions[2] = QStringLiteral("1/2 &Revolution");
+    s.menus.markCaptions[3] = QStringLiteral("1/6 R&evolution");
+    s.menus.markCaptions[4] = QStringLiteral("1/12 Re&volution");
 }
 
 // The same in the long wording ("&One per Revolution", "... per 1/2 &Revolution", ...).
 inline void PerRevolutionMarks(WindowDesign& s)
 {
-    s.markCaptions[0] = QStringLiteral("&No Time Marks");
-    s.markCaptions[1] = QStringLiteral("&One per Revolution");
-    s.markCaptions[2] = QStringLiteral("... per 1/2 &Revolution");
-    s.markCaptions[3] = QStringLiteral("... per 1/6 R&evolution");
-    s.markCaptions[4] = QStringLiteral("... per 1/12 Re&volution");
+    s.menus.markCaptions[0] = QStringLiteral("&No Time Marks");
+    s.menus.markCaptions[1] = QStringLiteral("&One per Revolution");
+    s.menus.markCaptions[2] = QStringLiteral("... per 1/2 &Revolution");
+    s.menus.markCaptions[3] = QStringLiteral("... per 1/6 R&evolution");
+    s.menus.markCaptions[4] = QStringLiteral("... per 1/12 Re&volution");
+}
+
+// A single-frame window of the given pane, at the given design size.
+inline WindowDesign SingleFrameWindow(int code, const QString& caption, long width, long height, Frame frame,
+                                      const QString& paneName)
+{
+    WindowDesign s;
+    s.code = code;
+    s.caption = caption;
+    s.designWidth = width;
+    s.designHeight = height;
+    s.paneCount = 1;
+    s.frames[0] = frame;
+    s.paneNames[0] = paneName;
+    return s;
 }
 
 // The double star's two-pane window of the given panes, at its design size,
@@ -72,23 +87,17 @@ inline void PerRevolutionMarks(WindowDesign& s)
 inline WindowDesign TwoPaneWindow(int code, Frame left, const QString& leftName, Frame right,
                                   const QString& rightName)
 {
-    WindowDesign s;
-    s.code = code;
-    s.caption = QStringLiteral(" Double Star with a Planet");
-    s.designWidth = 11400;
-    s.designHeight = 7065;
+    WindowDesign s = SingleFrameWindow(code, QStringLiteral(" Double Star with a Planet"), 11400, 7065, left, leftName);
     s.paneCount = 2;
-    s.frames[0] = left;
     s.frames[1] = right;
-    s.paneNames[0] = leftName;
     s.paneNames[1] = rightName;
-    s.marksCaption = QStringLiteral("Time &Marks");
+    s.menus.marksCaption = QStringLiteral("Time &Marks");
     PerRevolutionMarks(s);
-    s.contextItems = ContextMenu(EraseThenReverse);
+    s.menus.contextItems = ContextMenu(EraseThenReverse);
     // The first pane's title decides the weight of both.
-    s.titles[0].bold = TitleStrip::Bold::Both;
-    s.eraseOsculating = EraseOsculating::HelAndGeoRecomputed;
-    s.headRedrawsSmall = false;
+    s.scene.titles[0].bold = TitleStrip::Bold::Both;
+    s.osculating.erase = EraseOsculating::HelAndGeoRecomputed;
+    s.menus.headRedrawsSmall = false;
     return s;
 }
 

@@ -11,9 +11,6 @@ public:
     explicit Form_Helio(ViewSet& set, const WindowDesign& design);
 
     void RedrawScene() override;
-    void hook() override;
-
-protected:
 };
 
 } // namespace orr::frames::views

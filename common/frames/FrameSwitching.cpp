@@ -41,7 +41,7 @@ void ViewWindow::Mnu_Geo_Click()
         S.Geo()->ShowNormal();
         // Where the item does not lay the window out, it keeps the layout
         // its first showing or its last resize gave it.
-        if (design.geoItemLaysOut) S.ComputeGeoLayout();
+        if (design.layout.geoItemLaysOut) S.ComputeGeoLayout();
         S.RedrawGeoWindow();
     }
     M.GeoWindowOn = Mnu_Geo->isChecked();

@@ -38,7 +38,7 @@ void ViewWindow::AdvanceAnimation()
     const int perRevolution = std::max(1, M.SectionsPerRevolution);
     if (M.SectionCount % perRevolution == 0) {
         const bool counterFull = M.StepCount != 0 && std::abs(M.RevolutionCount + M.TimeDirection) > RevolutionLimit;
-        if (std::labs(M.StepCount) > design.restartStepLimit || counterFull) {
+        if (std::labs(M.StepCount) > design.run.restartStepLimit || counterFull) {
             Command_Restart_Click();
             return;
         }
@@ -68,7 +68,7 @@ void ViewWindow::MoveBodies()
     M.GeoX = M.HelioX - st.StarsX;
     M.GeoY = M.HelioY - st.StarsY;
 
-    auto shows = [this](Frame f) { return design.widensAllExtents || PaneOf(f) != nullptr; };
+    auto shows = [this](Frame f) { return design.run.widensAllExtents || PaneOf(f) != nullptr; };
     if (shows(Frame::Center)) orr::restricted::Widen(M.CenExtents, st.PlanetX, st.PlanetY);
     if (shows(Frame::Lighter)) orr::restricted::Widen(M.GeoExtents, M.GeoX, M.GeoY);
     if (shows(Frame::Heavier)) orr::restricted::Widen(M.HelioExtents, M.HelioX, M.HelioY);
@@ -120,15 +120,15 @@ void ViewWindow::StopRun()
     for (int i = 0; i < paneCount(); ++i) {
         PanePicture& c = *panes[i].pic;
         const double th = c.TextHeight(QStringLiteral("R"));
-        const double extra = design.stopStripPlusThree ? 3 : 0;
-        if (design.stopStripSecondLine) {
+        const double extra = design.run.stopStripPlusThree ? 3 : 0;
+        if (design.run.stopStripSecondLine) {
             // The title line stays readable; the message takes the line under it.
             c.Box(0, th, PicWidth, 2 * th + extra, Q(M.SkyColor), true);
-            c.CurrentX = design.stopTextX;
+            c.CurrentX = design.run.stopTextX;
             c.CurrentY = th + 2;
         } else {
             c.Box(0, 0, PicWidth, th + extra, Q(M.SkyColor), true);
-            c.CurrentX = design.stopTextX;
+            c.CurrentX = design.run.stopTextX;
             c.CurrentY = 0;
         }
     }

@@ -111,7 +111,7 @@ void ViewWindow::Form_Activate()
         --layoutDepth_;
         Activated = true;
     }
-    if (design.activateRescalesAndRedraws) {
+    if (design.layout.activateRescalesAndRedraws) {
         ComputeRescale();
         RedrawScene();
     }
@@ -181,7 +181,7 @@ void ViewWindow::LayoutCenterPane(Pane& p, double W, double H)
     const double A = M.SemiMajor, B = M.SemiMinor, dL = M.GeoDistance;
     const double mu1 = M.HeavierFraction, mu2 = M.LighterFraction;
     float& s = *p.scale;
-    switch (design.centerLayout) {
+    switch (design.layout.centerLayout) {
     case CenterLayout::SingleFrame:
         if (M.Portrait) {
             s = float(0.43 * H / (0.5 + dL));
@@ -191,7 +191,7 @@ void ViewWindow::LayoutCenterPane(Pane& p, double W, double H)
         } else {
             s = float(0.45 * W / (A * mu1 + dL));
             if (s * 2 * (B * mu1 + dL) > H) s = float(0.43 * H / (B * mu1 + dL));
-            *p.cx = A == 1 && design.cenLandscapeCentredWhenCircular ? CInt(0.5 * W)
+            *p.cx = A == 1 && design.layout.cenLandscapeCentredWhenCircular ? CInt(0.5 * W)
                                                                     : CInt(0.5 * W - 0.5 * (mu1 - mu2) * s);
             *p.cy = CInt(0.5 * H + 14);
         }
@@ -210,7 +210,7 @@ void ViewWindow::LayoutCenterPane(Pane& p, double W, double H)
         }
         break;
     case CenterLayout::Shifted: {
-        const double f = design.centerScaleFactor;
+        const double f = design.layout.centerScaleFactor;
         if (M.Portrait) {
             s = float(f * H / (0.5 + dL));
             if (s * 2 * (B * mu1 + dL) > W) s = float(f * W / (B * mu1 + dL));
@@ -267,7 +267,7 @@ void ViewWindow::SymbolSizes(double s1, bool initial)
     int R = CInt(0.07 * s1);
     if (R > 12) R = 12;
     if (R < 8) R = 8;
-    if (initial && design.smallInitialStar) R = std::max(8, CInt(0.05 * s1));
+    if (initial && design.layout.smallInitialStar) R = std::max(8, CInt(0.05 * s1));
     M.HeavierStarPixRadius = R;
     M.HeavierStarPixOutline = R + 1;
     LighterAndPlanetSizes(s1);
@@ -299,15 +299,15 @@ void ViewWindow::Zoom(double f)
     }
     const double s1 = *panes[0].scale;
     int R = CInt(0.07 * s1);
-    if (R > 12 && (f > 1 || design.zoomOutUpperBound)) R = 12;
+    if (R > 12 && (f > 1 || design.layout.zoomOutUpperBound)) R = 12;
     if (R < 8) R = 8;
     M.HeavierStarPixRadius = R;
     // One less here, where the layouts take one more.
     M.HeavierStarPixOutline = R - 1;
     LighterAndPlanetSizes(s1);
-    if (design.zoomSetsRays) SetRaysFromRadius(R);
+    if (design.layout.zoomSetsRays) SetRaysFromRadius(R);
     RedrawScene();
-    if (design.zoomRedrawsSmall) {
+    if (design.layout.zoomRedrawsSmall) {
         if (S.GeoVisible() && M.GeoWindowOn) S.RedrawGeoWindow();
         if (S.HelVisible() && M.HelWindowOn) S.RedrawHelWindow();
     } else {
@@ -324,7 +324,7 @@ void ViewWindow::Mnu_Rescale_Click()
 
 void ViewWindow::Mnu_InScale_Click()
 {
-    if (design.initialScaleFromExtents) {
+    if (design.layout.initialScaleFromExtents) {
         M.SetInitialState();
         M.PrecomputeExtents();
         ComputeRescale();
@@ -347,7 +347,7 @@ void ViewWindow::TakeUpOptionChecks()
     Mnu_Oscul->setChecked(M.OsculatingOn);
     Mnu_Traces->setChecked(M.TracesOn);
     Mnu_Thick->setChecked(M.TraceWidth != 1);
-    if (design.marksToggle) Mnu_Marks->setChecked(M.TimeMarks != 0);
+    if (design.menus.marksToggle) Mnu_Marks->setChecked(M.TimeMarks != 0);
     if (Mnu_Geo) Mnu_Geo->setChecked(M.GeoWindowOn);
     if (Mnu_Hel) Mnu_Hel->setChecked(M.HelWindowOn);
 }
@@ -368,20 +368,42 @@ void ViewWindow::ShowWantedSmallWindows(bool onlyHidden)
 
 void ViewWindow::hook()
 {
+    if (design.hook.endsWithoutReset) {
+        HookWithoutReset();
+        return;
+    }
     const bool kept = M.Portrait;
     TakeUpOptionChecks();
     SizePanes();
-    if (design.hookAlwaysRescales) ComputeRescale();
+    if (design.hook.alwaysRescales) ComputeRescale();
     else ChooseLayout();
     if (M.Portrait != kept || M.NewSettings) {
         M.SetInitialState();
-        if (design.hookShowsSmallWindows) ShowWantedSmallWindows(design.code == PlanetView);
+        if (design.hook.showsSmallWindows) ShowWantedSmallWindows(design.hook.smallOnlyHidden);
         M.NewSettings = false;
     }
-    if (design.hookSetsTimeStep) M.SetTimeStep();
+    if (design.hook.setsTimeStep) M.SetTimeStep();
     Command_Go->setEnabled(true);
     ShowCounter();
     RedrawScene();
+}
+
+// A window that redraws at each activation: its hook redraws only after a
+// reset, and the counter stands as the run left it.
+void ViewWindow::HookWithoutReset()
+{
+    Command_Go->setEnabled(true);
+    ShowCounter();
+    const bool kept = M.Portrait;
+    TakeUpOptionChecks();
+    SizePanes();
+    ChooseLayout();
+    if (M.Portrait == kept && !M.NewSettings) return;
+    M.SetInitialState();
+    ShowCounter();
+    RedrawScene();
+    ShowWantedSmallWindows(false);
+    M.NewSettings = false;
 }
 
 // ---------------------------------------------------------------------------
@@ -401,16 +423,16 @@ void ViewWindow::DrawGoOsculating()
     const double mu1 = M.HeavierFraction, mu2 = M.LighterFraction;
     const auto& st = M.SimulationState;
     auto heavierIn = [&](Pane* p) {
-        if (p) DrawOsculating(*p, design.heavierMember, M.HelioX, M.HelioY, M.HelioVX / std::sqrt(mu1),
+        if (p) DrawOsculating(*p, design.osculating.heavierMember, M.HelioX, M.HelioY, M.HelioVX / std::sqrt(mu1),
                               M.HelioVY / std::sqrt(mu1));
     };
     auto lighterIn = [&](Pane* p) {
         if (p && mu2 > 0.01)
-            DrawOsculating(*p, design.lighterMember, M.GeoX, M.GeoY, (st.PlanetVX - mu1 * st.StarsVX) / std::sqrt(mu2),
+            DrawOsculating(*p, design.osculating.lighterMember, M.GeoX, M.GeoY, (st.PlanetVX - mu1 * st.StarsVX) / std::sqrt(mu2),
                            (st.PlanetVY - mu1 * st.StarsVY) / std::sqrt(mu2));
     };
-    const bool geoShown = !design.goSmallNeedsVisible || S.GeoVisible();
-    const bool helShown = !design.goSmallNeedsVisible || S.HelVisible();
+    const bool geoShown = !design.osculating.goSmallNeedsVisible || S.GeoVisible();
+    const bool helShown = !design.osculating.goSmallNeedsVisible || S.HelVisible();
     auto smallWindows = [&](bool recompute) {
         if (mu2 > 0.01 && M.GeoWindowOn && geoShown)
             S.Geo()->DrawOsculating(M.GeoX, M.GeoY, (st.PlanetVX - mu1 * st.StarsVX) / std::sqrt(mu2),
@@ -421,9 +443,9 @@ void ViewWindow::DrawGoOsculating()
         }
     };
 
-    if (design.goRecomputesHelio) RecomputeHelio();
-    if (design.goNotesOsculatingTime) NoteOsculatingTime();
-    switch (design.goOsculating) {
+    if (design.osculating.goRecomputesHelio) RecomputeHelio();
+    if (design.osculating.goNotesTime) NoteOsculatingTime();
+    switch (design.osculating.go) {
     case GoOsculating::HeavierPaneAndSmall:
         heavierIn(PaneOf(Frame::Heavier));
         smallWindows(false);
@@ -435,16 +457,16 @@ void ViewWindow::DrawGoOsculating()
     case GoOsculating::SmallOnly: smallWindows(true); break;
     case GoOsculating::HeavierPane:
         heavierIn(PaneOf(Frame::Heavier));
-        if (design.goSmallWindows) smallWindows(true);
+        if (design.osculating.goSmallWindows) smallWindows(true);
         break;
     case GoOsculating::LighterThenHeavierPane:
         lighterIn(PaneOf(Frame::Lighter));
         heavierIn(PaneOf(Frame::Heavier));
-        if (design.goSmallWindows) smallWindows(true);
+        if (design.osculating.goSmallWindows) smallWindows(true);
         break;
     case GoOsculating::LighterPane:
         lighterIn(PaneOf(Frame::Lighter));
-        if (design.goSmallWindows) smallWindows(true);
+        if (design.osculating.goSmallWindows) smallWindows(true);
         break;
     }
 }
@@ -452,7 +474,7 @@ void ViewWindow::DrawGoOsculating()
 void ViewWindow::Command_Go_Click()
 {
     const bool wasRunning = Running();
-    if (M.OsculatingOn && (wasRunning || !design.goDrawsOnlyWhenPausing)) DrawGoOsculating();
+    if (M.OsculatingOn && (wasRunning || !design.osculating.goOnlyWhenPausing)) DrawGoOsculating();
     Timer1->setRunning(!wasRunning);
     if (wasRunning) Timer1->timer().stop();
 }

@@ -73,7 +73,7 @@ void ViewWindow::SetRaysFromRadius(int R)
 
 StarRays ViewWindow::StarRays() const
 {
-    if (!design.raysFromRadius) return {HeavierStarPixRay, HeavierStarPixDiagonal, HeavierStarPixDiagonalInner};
+    if (!design.layout.raysFromRadius) return {HeavierStarPixRay, HeavierStarPixDiagonal, HeavierStarPixDiagonalInner};
     return RaysOfRadius(M.HeavierStarPixRadius);
 }
 
@@ -177,8 +177,8 @@ void ViewWindow::StepAxes(Pane& p, bool gapped)
     c.DrawWidth = 1;
     int G = StarRays().ray;
     if (p.frame == Frame::Lighter) {
-        if (design.lighterAxes == AxesGap::None) gapped = false;
-        else if (design.lighterAxes == AxesGap::LighterOutline) G = M.LighterStarPixOutline;
+        if (design.scene.lighterAxes == AxesGap::None) gapped = false;
+        else if (design.scene.lighterAxes == AxesGap::LighterOutline) G = M.LighterStarPixOutline;
     }
     if (gapped) {
         c.Line(0.02 * W, Y0, X0 - G, Y0, AxesColor);
@@ -217,7 +217,7 @@ void ViewWindow::DrawStarOrbit(Pane& p)
     // In exclusive-or mode the orbit is drawn whole on a sheet of its own and
     // combined with the picture once, so that every pixel of the curve is
     // inverted once, also where two chords meet.
-    const bool xorOrbit = design.heavierOrbitXor && p.frame == Frame::Heavier;
+    const bool xorOrbit = design.scene.heavierOrbitXor && p.frame == Frame::Heavier;
     std::optional<orr::ImageCanvas> sheet;
     if (xorOrbit) sheet.emplace(std::max(1, int(p.pic->ScaleWidth())), std::max(1, int(p.pic->ScaleHeight())));
     orr::Canvas& c = sheet ? static_cast<orr::Canvas&>(*sheet) : *p.pic;
@@ -255,7 +255,7 @@ void ViewWindow::DrawStarOrbit(Pane& p)
 
 void ViewWindow::StepTitle(Pane& p)
 {
-    const TitleStrip& t = design.titles[&p == &panes[0] ? 0 : 1];
+    const TitleStrip& t = design.scene.titles[&p == &panes[0] ? 0 : 1];
     PanePicture& c = *p.pic;
     c.FillColor = Q(M.SkyColor);
     // The width is measured in the weight the last redraw left.
@@ -284,10 +284,10 @@ void ViewWindow::ChooseTraceColors(TraceColors which)
     if (which == TraceColors::All) M.HeavierStarTraceColor = M.TraceColorTable[n % 2 + 4];
 }
 
-void ViewWindow::StepTraceColors() { ChooseTraceColors(design.traceColors); }
+void ViewWindow::StepTraceColors() { ChooseTraceColors(design.scene.traceColors); }
 
-OsculatingMember ViewWindow::HeavierMember(const Pane&) const { return design.heavierMember; }
-OsculatingMember ViewWindow::LighterMember(const Pane&) const { return design.lighterMember; }
+OsculatingMember ViewWindow::HeavierMember(const Pane&) const { return design.osculating.heavierMember; }
+OsculatingMember ViewWindow::LighterMember(const Pane&) const { return design.osculating.lighterMember; }
 
 void ViewWindow::DrawOsculating(Pane& p, const OsculatingMember& m, double x, double y, double vx, double vy)
 {
@@ -331,7 +331,7 @@ void ViewWindow::StepStart(Pane& p)
     c.DrawModeValue = DrawMode::Copy;
     c.FillStyleValue = FillStyle::Solid;
     const QColor ring = Q(M.LighterStarTraceColor);
-    const QColor segment = design.startSegmentColor.isValid() ? design.startSegmentColor : ring;
+    const QColor segment = design.scene.startSegmentColor.isValid() ? design.scene.startSegmentColor : ring;
     if (p.frame == Frame::Center) c.Line(p.heavier.x(), p.heavier.y(), p.lighter.x(), p.lighter.y(), segment);
     c.FillColor = Q(M.SkyColor);
     if (p.movesHeavier()) c.Circle(p.heavier.x(), p.heavier.y(), M.HeavierStarPixRadius, ring);
@@ -400,7 +400,7 @@ QString ViewWindow::RatioTitle(Frame f, float numerator, float denominator) cons
 {
     const double q = denominator != 0 ? double(numerator) / denominator : 0;
     return P.frameTitles[int(f)] + QStringLiteral(" (") +
-           QString::fromStdString(Format(std::isfinite(q) ? q : 0, design.ratioPattern)) + QStringLiteral(" : 1)");
+           QString::fromStdString(Format(std::isfinite(q) ? q : 0, design.scene.ratioPattern)) + QStringLiteral(" : 1)");
 }
 
 QString ViewWindow::MassTitle(Frame f) const

@@ -79,7 +79,7 @@ void ViewWindow::buildControls()
     Scroll_Speed = new HScrollBar(Surface);
     Scroll_Speed->setGeometry(twRect(3720, 120, 1455, 240));
     Scroll_Speed->setSmallChange(5);
-    Scroll_Speed->setLargeChange(design.speedLargeChange);
+    Scroll_Speed->setLargeChange(design.run.speedLargeChange);
 
     QFont small(QStringLiteral("Tahoma"));
     small.setPointSizeF(7.5);
@@ -112,7 +112,7 @@ void ViewWindow::buildControls()
     Picture1->setAutoRedraw(true);
     Picture1->Cls();
     Picture1->onMouseUp = [this](Qt::MouseButton b, double, double) {
-        if (design.picture1PopsUp) Form_MouseUp(b);
+        if (design.menus.picture1PopsUp) Form_MouseUp(b);
     };
 
     Timer1 = new RunControl(Command_Go, Scroll_Speed, this);
@@ -191,7 +191,7 @@ QAction*& ViewWindow::switchItem(int target)
 void ViewWindow::buildMenus()
 {
     Mnu_File = MenuBar->addMenu(QStringLiteral("&File"));
-    Mnu_Print = Mnu_File->addAction(design.printCaption);
+    Mnu_Print = Mnu_File->addAction(design.menus.printCaption);
     Mnu_Exit = Mnu_File->addAction(QStringLiteral("E&xit"));
     Mnu_Examples = MenuBar->addAction(QStringLiteral("&Examples"));
     Mnu_Settings = MenuBar->addAction(QStringLiteral("&Settings"));
@@ -204,9 +204,9 @@ void ViewWindow::buildMenus()
     Mnu_Dark = addOption(QStringLiteral("&Dark Sky"), true, &ViewWindow::Mnu_Dark_Click);
     Mnu_Stars = addOption(QStringLiteral("&Stars on the Sky"), true, &ViewWindow::Mnu_Stars_Click);
     Mnu_Head = addOption(QStringLiteral("&Bright Head"), false, &ViewWindow::Mnu_Head_Click);
-    if (design.marksToggle)
-        Mnu_Marks = addOption(design.marksCaption, true, static_cast<void (ViewWindow::*)()>(&ViewWindow::Mnu_Marks_Click));
-    if (design.tracesBeforeOscul) {
+    if (design.menus.marksToggle)
+        Mnu_Marks = addOption(design.menus.marksCaption, true, static_cast<void (ViewWindow::*)()>(&ViewWindow::Mnu_Marks_Click));
+    if (design.menus.tracesBeforeOscul) {
         Mnu_Traces = addOption(QStringLiteral("&Traces"), true, &ViewWindow::Mnu_Traces_Click);
         Mnu_Oscul = addOption(QStringLiteral("&Osculating Orbit"), true, &ViewWindow::Mnu_Oscul_Click);
     } else {
@@ -214,12 +214,12 @@ void ViewWindow::buildMenus()
         Mnu_Traces = addOption(QStringLiteral("&Traces"), true, &ViewWindow::Mnu_Traces_Click);
     }
     Mnu_Thick = addOption(QStringLiteral("Thick &Curves"), false, &ViewWindow::Mnu_Thick_Click);
-    if (!design.marksToggle) {
-        Mnu_MarksMenu = Mnu_Options->addMenu(design.marksCaption);
+    if (!design.menus.marksToggle) {
+        Mnu_MarksMenu = Mnu_Options->addMenu(design.menus.marksCaption);
         Mnu_Marks = Mnu_MarksMenu->menuAction();
         const int marks[5] = {0, 1, 2, 6, 12};
         for (int i = 0; i < 5; ++i) {
-            Mnu_m[i] = Mnu_MarksMenu->addAction(design.markCaptions[i]);
+            Mnu_m[i] = Mnu_MarksMenu->addAction(design.menus.markCaptions[i]);
             const int k = marks[i];
             connect(Mnu_m[i], &QAction::triggered, this, [this, k] { Mnu_Marks_Click(k); });
         }
@@ -236,7 +236,7 @@ void ViewWindow::buildMenus()
     Mnu_View = MenuBar->addMenu(QStringLiteral("&View"));
     QMenu* frames = Mnu_View;
     if (!IsTwoPane(design.code)) {
-        for (const auto& [geo, caption] : design.extraItems) {
+        for (const auto& [geo, caption] : design.menus.extraItems) {
             QAction* a = Mnu_View->addAction(caption);
             a->setCheckable(true);
             a->setChecked(true);
@@ -251,7 +251,7 @@ void ViewWindow::buildMenus()
         frames = Mnu_Frames;
     }
     bool separated = false;
-    for (const auto& [target, caption] : design.switchItems) {
+    for (const auto& [target, caption] : design.menus.switchItems) {
         if (IsTwoPane(target) && !separated) {
             frames->addSeparator();
             separated = true;
@@ -276,7 +276,7 @@ void ViewWindow::buildMenus()
     connect(Mnu_Close, &QAction::triggered, this, [this] { Mnu_Exit_Click(); });
 
     Mnu_Help = MenuBar->addMenu(QStringLiteral("&Help"));
-    Mnu_How = Mnu_Help->addAction(design.howToCaption);
+    Mnu_How = Mnu_Help->addAction(design.menus.howToCaption);
     Mnu_Physics = Mnu_Help->addAction(QStringLiteral("Help on &Physics"));
     Mnu_Help->addSeparator();
     Mnu_About = Mnu_Help->addAction(QStringLiteral("&About ..."));
@@ -288,7 +288,7 @@ void ViewWindow::buildMenus()
 void ViewWindow::buildContextMenu()
 {
     Menu_Context = new QMenu(QStringLiteral("Context Menu"), this);
-    for (const auto& [item, caption] : design.contextItems) {
+    for (const auto& [item, caption] : design.menus.contextItems) {
         QAction* a = Menu_Context->addAction(caption);
         switch (item) {
         case ContextItem::StartPause:
@@ -309,7 +309,7 @@ void ViewWindow::buildContextMenu()
             break;
         case ContextItem::Examples:
             Menu_Examples = a;
-            a->setEnabled(design.contextExamplesEnabled);
+            a->setEnabled(design.menus.contextExamplesEnabled);
             connect(a, &QAction::triggered, this, [this] { Mnu_Examples_Click(); });
             break;
         case ContextItem::Settings:
@@ -353,7 +353,7 @@ void ViewWindow::Command_Restart_Click()
         if ((!visibleOnly || S.GeoVisible()) && M.GeoWindowOn) S.RedrawGeoWindow();
         if ((!visibleOnly || S.HelVisible()) && M.HelWindowOn) S.RedrawHelWindow();
     };
-    switch (design.restartOrder) {
+    switch (design.run.restartOrder) {
     case RestartOrder::ResetEnableCountRedrawSmallByFlag:
         reset();
         enableAndCount();
@@ -384,13 +384,13 @@ void ViewWindow::Command_Restart_Click()
 void ViewWindow::Command_Erase_Click()
 {
     RedrawScene();
-    if (design.eraseOsculating == EraseOsculating::None) return;
-    if (!M.OsculatingOn || (design.eraseNeedsRunning && !Running())) return;
-    if (design.eraseOsculating != EraseOsculating::HelFromLastStep) RecomputeHelio();
+    if (design.osculating.erase == EraseOsculating::None) return;
+    if (!M.OsculatingOn || (design.osculating.eraseNeedsRunning && !Running())) return;
+    if (design.osculating.erase != EraseOsculating::HelFromLastStep) RecomputeHelio();
     const double mu1 = M.HeavierFraction, mu2 = M.LighterFraction;
     if (S.HelVisible() && M.HelWindowOn)
         S.Hel()->DrawOsculating(M.HelioX, M.HelioY, M.HelioVX / std::sqrt(mu1), M.HelioVY / std::sqrt(mu1));
-    if (design.eraseOsculating == EraseOsculating::HelAndGeoRecomputed && IsTwoPane(design.code) && S.GeoVisible() &&
+    if (design.osculating.erase == EraseOsculating::HelAndGeoRecomputed && IsTwoPane(design.code) && S.GeoVisible() &&
         M.GeoWindowOn && mu2 > 0.01) {
         const auto& s = M.SimulationState;
         S.Geo()->DrawOsculating(M.GeoX, M.GeoY, (s.PlanetVX - mu1 * s.StarsVX) / std::sqrt(mu2),
@@ -408,7 +408,7 @@ void ViewWindow::RecomputeHelio()
 
 void ViewWindow::Mnu_Dark_Click()
 {
-    if (design.pauseBeforeDark) Pause();
+    if (design.run.pauseBeforeDark) Pause();
     Mnu_Dark->setChecked(!Mnu_Dark->isChecked());
     M.DarkSky = Mnu_Dark->isChecked();
     M.SetColors();
@@ -425,7 +425,7 @@ void ViewWindow::Mnu_Head_Click()
     Mnu_Head->setChecked(!Mnu_Head->isChecked());
     M.BrightHead = Mnu_Head->isChecked();
     RedrawScene();
-    if (design.headRedrawsSmall) {
+    if (design.menus.headRedrawsSmall) {
         if (M.GeoWindowOn) S.RedrawGeoWindow();
         if (M.HelWindowOn) S.RedrawHelWindow();
     }
@@ -459,7 +459,7 @@ void ViewWindow::Mnu_Reverse_Click()
     s.StarsVY = -s.StarsVY;
     s.PlanetVX = -s.PlanetVX;
     s.PlanetVY = -s.PlanetVY;
-    if (design.reverseMovesStepCount) M.StepCount += M.TimeDirection;
+    if (design.run.reverseMovesStepCount) M.StepCount += M.TimeDirection;
     M.SectionCount += M.TimeDirection;
     M.TimeDirection = -M.TimeDirection;
 }
@@ -541,10 +541,10 @@ bool ViewWindow::eventFilter(QObject* o, QEvent* e)
 
 void ViewWindow::Mnu_Increase_Click()
 {
-    const StepMenuState st = design.stepChange == StepChange::Halving
-                                 ? HalveSteps(M.StepsPerSection, M.SubstepsPerStep, design.increaseFloor, design.substepsCap)
-                                 : M.IncreaseStep(design.changeStepFactor, design.increaseFloor);
-    if (design.substepsCap > 0) M.SubstepsPerStep = std::min(M.SubstepsPerStep, design.substepsCap);
+    const StepMenuState st = design.run.stepChange == StepChange::Halving
+                                 ? HalveSteps(M.StepsPerSection, M.SubstepsPerStep, design.run.increaseFloor, design.run.substepsCap)
+                                 : M.IncreaseStep(design.run.changeStepFactor, design.run.increaseFloor);
+    if (design.run.substepsCap > 0) M.SubstepsPerStep = std::min(M.SubstepsPerStep, design.run.substepsCap);
     if (st.IncreaseEnabled) Mnu_Increase->setEnabled(*st.IncreaseEnabled);
     if (st.DecreaseEnabled) Mnu_Decrease->setEnabled(*st.DecreaseEnabled);
     Command_Restart_Click();
@@ -552,11 +552,11 @@ void ViewWindow::Mnu_Increase_Click()
 
 void ViewWindow::Mnu_Decrease_Click()
 {
-    if (design.pauseBeforeDecrease) Pause();
-    StepMenuState st = design.stepChange == StepChange::Halving
-                           ? DoubleSteps(M.StepsPerSection, M.SubstepsPerStep, design.decreaseCap)
-                           : M.DecreaseStep(design.changeStepFactor);
-    if (design.decreaseAlwaysEnablesIncrease) st.IncreaseEnabled = true;
+    if (design.run.pauseBeforeDecrease) Pause();
+    StepMenuState st = design.run.stepChange == StepChange::Halving
+                           ? DoubleSteps(M.StepsPerSection, M.SubstepsPerStep, design.run.decreaseCap)
+                           : M.DecreaseStep(design.run.changeStepFactor);
+    if (design.run.decreaseAlwaysEnablesIncrease) st.IncreaseEnabled = true;
     if (st.IncreaseEnabled) Mnu_Increase->setEnabled(*st.IncreaseEnabled);
     if (st.DecreaseEnabled) Mnu_Decrease->setEnabled(*st.DecreaseEnabled);
     Command_Restart_Click();

@@ -112,7 +112,7 @@ public:
     // ---- Handlers (public: the other windows, the hosts and tests run them) ----
     void Form_Load();
     void Command_Go_Click();
-    virtual void Command_Restart_Click();
+    void Command_Restart_Click();
     void Command_Erase_Click();
     void Timer1_Timer();
     void Mnu_Dark_Click();
@@ -149,8 +149,9 @@ public:
     void Form_Resize();
     void Form_Activate();
     // The focus hook: takes up the current settings (check marks, layout,
-    // reset when new settings came or the orientation turned, redraw).
-    virtual void hook();
+    // reset when new settings came or the orientation turned, redraw), as
+    // the design's hook says.
+    void hook();
 
     // ---- Procedures ----
     // Pauses a running window through its Go click.
@@ -262,6 +263,8 @@ protected:
     bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
+    // The hook of a window whose design ends it without a reset.
+    void HookWithoutReset();
     void buildControls();
     void buildPanes();
     void buildMenus();

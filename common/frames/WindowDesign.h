@@ -98,19 +98,9 @@ inline TitleStrip NarrowTitle()
     return t;
 }
 
-struct WindowDesign {
-    int code = HelioView;
-    QString caption;                 // window caption
-    long designWidth = 6540, designHeight = 7395; // twips
-    Frame frames[2] = {Frame::Heavier, Frame::Heavier};
-    int paneCount = 1;
-    QString paneNames[2];            // Pic_Helio, Pic_Cen, Pic_Geo
-    QRect paneDesign[2];             // twips; empty: the usual places
-    double labelYearsPoints = 12;
-    bool keepsBackground = true;     // the panes keep their drawing
-    int speedLargeChange = 10;
+// The menus: captions, order and what a few items do besides their usual work.
+struct MenuDesign {
     QString printCaption = QStringLiteral("&Print");
-
     // Options menu.
     bool tracesBeforeOscul = false;  // item order Traces, Oscul (else Oscul, Traces)
     QString marksCaption;            // "Time &Marks" or "Time &Marks ..."
@@ -119,6 +109,9 @@ struct WindowDesign {
     // without the submenu of marks per revolution.
     bool marksToggle = false;
     QString howToCaption = QStringLiteral("&How To ...");
+    // Bright Head redraws the small windows by their flags (single-frame
+    // windows) or not at all (two-pane windows).
+    bool headRedrawsSmall = true;
 
     // View menu: the small-window items of a single-frame window, in order
     // (true: Form_Geo's item Mnu_Geo; false: Form_Hel's Mnu_Hel), and the
@@ -131,8 +124,11 @@ struct WindowDesign {
     std::vector<std::pair<ContextItem, QString>> contextItems;
     bool contextExamplesEnabled = true;
     bool picture1PopsUp = false;     // the focus-hook picture also pops the menu up
+};
 
-    // Run.
+// Run control: Restart, the stop message, Change Step, Pause and Reverse.
+struct RunDesign {
+    int speedLargeChange = 10;
     RestartOrder restartOrder = RestartOrder::ResetRedrawSmallEnableCount;
     long restartStepLimit = 2000000;
     bool stopStripPlusThree = true;  // stop strip TextHeight("R") + 3 (else without the 3)
@@ -150,26 +146,33 @@ struct WindowDesign {
     bool pauseBeforeDecrease = false;
     bool pauseBeforeDark = false;
     bool reverseMovesStepCount = false; // Reverse moves the step count by one in the old direction
-    EraseOsculating eraseOsculating = EraseOsculating::HelRecomputed;
+    // Every step widens the boxes of all three frames (else only of the
+    // frames the window shows).
+    bool widensAllExtents = true;
+};
+
+// Osculating ellipses: which the window draws and when Erase and Go draw them.
+struct OsculatingDesign {
+    EraseOsculating erase = EraseOsculating::HelRecomputed;
     // Erase draws the small windows' ellipses only while the run is going
     // (else whenever osculating orbits are on).
     bool eraseNeedsRunning = true;
-    GoOsculating goOsculating = GoOsculating::HeavierPane;
-    bool goNotesOsculatingTime = false;
+    GoOsculating go = GoOsculating::HeavierPane;
+    bool goNotesTime = false;
     // Go draws the ellipses when it pauses only (else on starting too), and
     // in a small window only while it is on the screen (else by its flag).
-    bool goDrawsOnlyWhenPausing = false;
+    bool goOnlyWhenPausing = false;
     bool goSmallNeedsVisible = false;
     bool goRecomputesHelio = false;  // before noting the time and drawing
     // After its own panes, Go draws the small windows' ellipses too (the
     // heavier star's recomputed first).
     bool goSmallWindows = false;
-    // Every step widens the boxes of all three frames (else only of the
-    // frames the window shows).
-    bool widensAllExtents = true;
-    // Bright Head redraws the small windows by their flags (single-frame
-    // windows) or not at all (two-pane windows).
-    bool headRedrawsSmall = true;
+    // Osculating ellipses drawn in the window's heavier-star and lighter-star panes.
+    OsculatingMember heavierMember, lighterMember;
+};
+
+// Layout and zoom.
+struct LayoutDesign {
     // Zoom: Form_Cen redraws the small windows; the others renew their captions.
     bool zoomRedrawsSmall = false;
     bool zoomOutUpperBound = true;   // Zoom Out keeps the heavier star at most 12 pixels
@@ -192,14 +195,23 @@ struct WindowDesign {
     bool initialScaleFromExtents = false;
     // The View menu's Mnu_Geo computes Form_Geo's layout before redrawing it.
     bool geoItemLaysOut = true;
+};
 
-    // Focus hook.
-    bool hookEndsWithoutReset = false;  // no reset: the hook ends before SetTimeStep and the redraw
-    bool hookShowsSmallWindows = true;  // a reset shows, lays out and redraws the wanted small windows
-    bool hookAlwaysRescales = false;    // the extents decide the layout, whatever has run
-    bool hookSetsTimeStep = true;       // the time step recomputed before the redraw
+// The focus hook, run when the window becomes the chosen one.
+struct HookDesign {
+    // No reset: the hook takes up the options and the layout and ends there,
+    // unless the orientation or the settings changed; then it resets, redraws
+    // and shows the wanted small windows after the redraw.
+    bool endsWithoutReset = false;
+    bool showsSmallWindows = true;  // a reset shows, lays out and redraws the wanted small windows
+    // Of those, only the ones not on the screen are shown anew.
+    bool smallOnlyHidden = false;
+    bool alwaysRescales = false;    // the extents decide the layout, whatever has run
+    bool setsTimeStep = true;       // the time step recomputed before the redraw
+};
 
-    // Full redraw.
+// The full redraw of the panes.
+struct SceneDesign {
     TitleStrip titles[2];
     const char* ratioPattern = "0.0#"; // the scale ratio in the two-pane titles
     AxesGap lighterAxes = AxesGap::StarRays;
@@ -209,8 +221,25 @@ struct WindowDesign {
     // The star-to-star segment among the start marks of the centre-of-mass
     // pane (invalid: the lighter star's trace colour).
     QColor startSegmentColor;
-    // Osculating ellipses drawn in the window's heavier-star and lighter-star panes.
-    OsculatingMember heavierMember, lighterMember;
+};
+
+struct WindowDesign {
+    int code = HelioView;
+    QString caption;                 // window caption
+    long designWidth = 6540, designHeight = 7395; // twips
+    Frame frames[2] = {Frame::Heavier, Frame::Heavier};
+    int paneCount = 1;
+    QString paneNames[2];            // Pic_Helio, Pic_Cen, Pic_Geo
+    QRect paneDesign[2];             // twips; empty: the usual places
+    double labelYearsPoints = 12;
+    bool keepsBackground = true;     // the panes keep their drawing
+
+    MenuDesign menus;
+    RunDesign run;
+    OsculatingDesign osculating;
+    LayoutDesign layout;
+    HookDesign hook;
+    SceneDesign scene;
 };
 
 } // namespace orr::frames

@@ -39,59 +39,59 @@ void CommonDifferences(WindowDesign& s, long width, long height)
     s.keepsBackground = true;
 
     // Options: Dark, Stars, Head, Marks, Oscul, Traces, Thick; the marks are one flag.
-    s.tracesBeforeOscul = false;
-    s.marksToggle = true;
-    s.marksCaption = QStringLiteral("Time &Marks");
-    s.howToCaption = QStringLiteral("&How To ...");
-    s.contextItems = ContextMenu(EraseThenReverse);
-    s.contextExamplesEnabled = true;
+    s.menus.tracesBeforeOscul = false;
+    s.menus.marksToggle = true;
+    s.menus.marksCaption = QStringLiteral("Time &Marks");
+    s.menus.howToCaption = QStringLiteral("&How To ...");
+    s.menus.contextItems = ContextMenu(EraseThenReverse);
+    s.menus.contextExamplesEnabled = true;
 
     // Run.
-    s.restartStepLimit = 2000000;
-    s.changeStepFactor = 1.5;
-    s.increaseFloor = 50;
-    s.substepsCap = MaxSubsteps;
-    s.pauseBeforeDecrease = false;
-    s.pauseBeforeDark = false;
-    s.reverseMovesStepCount = false;
-    s.eraseNeedsRunning = false;
-    s.widensAllExtents = false;
-    s.stopStripPlusThree = true;
-    s.stopStripSecondLine = false;
-    s.stopTextX = 3;
+    s.run.restartStepLimit = 2000000;
+    s.run.changeStepFactor = 1.5;
+    s.run.increaseFloor = 50;
+    s.run.substepsCap = MaxSubsteps;
+    s.run.pauseBeforeDecrease = false;
+    s.run.pauseBeforeDark = false;
+    s.run.reverseMovesStepCount = false;
+    s.osculating.eraseNeedsRunning = false;
+    s.run.widensAllExtents = false;
+    s.run.stopStripPlusThree = true;
+    s.run.stopStripSecondLine = false;
+    s.run.stopTextX = 3;
 
     // Go draws the ellipses when it pauses, in a small window only while it is shown.
-    s.goDrawsOnlyWhenPausing = true;
-    s.goSmallNeedsVisible = true;
+    s.osculating.goOnlyWhenPausing = true;
+    s.osculating.goSmallNeedsVisible = true;
 
     // Layout.
-    s.initialScaleFromExtents = true;
-    s.activateRescalesAndRedraws = false;
-    s.hookEndsWithoutReset = false;
+    s.layout.initialScaleFromExtents = true;
+    s.layout.activateRescalesAndRedraws = false;
+    s.hook.endsWithoutReset = false;
 
-    s.heavierMember = SatelliteMember(10);
-    s.lighterMember = SatelliteMember(10);
+    s.osculating.heavierMember = SatelliteMember(10);
+    s.osculating.lighterMember = SatelliteMember(10);
 }
 
 WindowDesign HelioWindow()
 {
     WindowDesign s = StandardWindowDesigns()[HelioView];
     CommonDifferences(s, 6975, 7845);
-    s.extraItems = {{false, QStringLiteral("Additional &Window")}, {true, QStringLiteral("Add &Geocentric Frame")}};
-    s.switchItems = {{PlanetView, QStringLiteral("&Geocentric Frame")},
+    s.menus.extraItems = {{false, QStringLiteral("Additional &Window")}, {true, QStringLiteral("Add &Geocentric Frame")}};
+    s.menus.switchItems = {{PlanetView, QStringLiteral("&Geocentric Frame")},
                      {CenView, QStringLiteral("&Center-of-Mass Frame")},
                      {HelGeoView, QStringLiteral("&Helio- and Geo-")},
                      {HelCenView, QStringLiteral("Helio- and C-of-&Mass")},
                      {GeoCenView, QStringLiteral("C-of-Mass and G&eo-")}};
     // The small windows are redrawn by their flags, as in the centre-of-mass window.
-    s.restartOrder = RestartOrder::ResetEnableCountRedrawSmallByFlag;
-    s.raysFromRadius = true;
-    s.hookSetsTimeStep = false;
-    s.geoItemLaysOut = false;
-    s.titles[0].measurePad = 10;
-    s.traceColors = TraceColors::PlanetAndLighter;
-    s.stopTextX = 0;
-    s.heavierMember = SatelliteMember(15);
+    s.run.restartOrder = RestartOrder::ResetEnableCountRedrawSmallByFlag;
+    s.layout.raysFromRadius = true;
+    s.hook.setsTimeStep = false;
+    s.layout.geoItemLaysOut = false;
+    s.scene.titles[0].measurePad = 10;
+    s.scene.traceColors = TraceColors::PlanetAndLighter;
+    s.run.stopTextX = 0;
+    s.osculating.heavierMember = SatelliteMember(15);
     return s;
 }
 
@@ -99,14 +99,14 @@ WindowDesign PlanetWindow()
 {
     WindowDesign s = StandardWindowDesigns()[PlanetView];
     CommonDifferences(s, 6990, 7845);
-    s.speedLargeChange = 20;
-    s.extraItems = {{true, QStringLiteral("Additional &Window")}, {false, QStringLiteral("Add &Heliocentric Frame")}};
-    s.switchItems = {{CenView, QStringLiteral("&Center-of-Mass Frame")},
+    s.run.speedLargeChange = 20;
+    s.menus.extraItems = {{true, QStringLiteral("Additional &Window")}, {false, QStringLiteral("Add &Heliocentric Frame")}};
+    s.menus.switchItems = {{CenView, QStringLiteral("&Center-of-Mass Frame")},
                      {HelioView, QStringLiteral("&Heliocentric Frame")},
                      {HelGeoView, QStringLiteral("H&elio- and Geo-")},
                      {HelCenView, QStringLiteral("Helio- and C-of-&Mass")},
                      {GeoCenView, QStringLiteral("C-of-Mass and Ge&o-")}};
-    s.lighterAxes = AxesGap::LighterOutline;
+    s.scene.lighterAxes = AxesGap::LighterOutline;
     return s;
 }
 
@@ -114,27 +114,27 @@ WindowDesign CenWindow()
 {
     WindowDesign s = StandardWindowDesigns()[CenView];
     CommonDifferences(s, 6990, 7845);
-    s.printCaption = QStringLiteral("&Print ...");
-    s.extraItems = {{true, QStringLiteral("Add &Geocentric Frame")}, {false, QStringLiteral("Add &Heliocentric Frame")}};
-    s.switchItems = {{PlanetView, QStringLiteral("&Geocentric Frame")},
+    s.menus.printCaption = QStringLiteral("&Print ...");
+    s.menus.extraItems = {{true, QStringLiteral("Add &Geocentric Frame")}, {false, QStringLiteral("Add &Heliocentric Frame")}};
+    s.menus.switchItems = {{PlanetView, QStringLiteral("&Geocentric Frame")},
                      {HelioView, QStringLiteral("&Heliocentric Frame")},
                      {HelGeoView, QStringLiteral("H&elio- and Geo-")},
                      {HelCenView, QStringLiteral("Helio- and C-of-&Mass")},
                      {GeoCenView, QStringLiteral("C-of-Mass and Ge&o-")}};
     // Trading steps against substeps by halves, from 32 to 1024 steps a month.
-    s.stepChange = StepChange::Halving;
-    s.increaseFloor = 32;
-    s.decreaseCap = 1024;
-    s.stopStripSecondLine = true;
-    s.stopStripPlusThree = false;
-    s.zoomRedrawsSmall = false;
-    s.cenLandscapeCentredWhenCircular = true;
-    s.hookAlwaysRescales = true;
-    s.hookSetsTimeStep = false;
-    s.titles[0].measurePad = 0;
-    s.titles[0].boxPad = 20;
+    s.run.stepChange = StepChange::Halving;
+    s.run.increaseFloor = 32;
+    s.run.decreaseCap = 1024;
+    s.run.stopStripSecondLine = true;
+    s.run.stopStripPlusThree = false;
+    s.layout.zoomRedrawsSmall = false;
+    s.layout.cenLandscapeCentredWhenCircular = true;
+    s.hook.alwaysRescales = true;
+    s.hook.setsTimeStep = false;
+    s.scene.titles[0].measurePad = 0;
+    s.scene.titles[0].boxPad = 20;
     // The trace colours stay as a year boundary or another window chose them.
-    s.traceColors = TraceColors::None;
+    s.scene.traceColors = TraceColors::None;
     return s;
 }
 
@@ -142,18 +142,18 @@ WindowDesign HelCenWindow()
 {
     WindowDesign s = StandardWindowDesigns()[HelCenView];
     CommonDifferences(s, 11655, 7815);
-    s.switchItems = {{HelioView, QStringLiteral("&Heliocentric Frame")},
+    s.menus.switchItems = {{HelioView, QStringLiteral("&Heliocentric Frame")},
                      {PlanetView, QStringLiteral("&Geocentric Frame")},
                      {CenView, QStringLiteral("&Center-of-Mass Frame")},
                      {HelGeoView, QStringLiteral("Helio- and G&eocentric")},
                      {GeoCenView, QStringLiteral("Geo- and C-of-&Mass ")}};
-    s.restartStepLimit = 2000000000;
-    s.stopStripSecondLine = true;
-    s.centerLayout = CenterLayout::Shifted;
-    s.centerScaleFactor = 0.4;
-    s.hookShowsSmallWindows = false;
-    s.goSmallWindows = true;
-    s.heavierOrbitXor = true;
+    s.run.restartStepLimit = 2000000000;
+    s.run.stopStripSecondLine = true;
+    s.layout.centerLayout = CenterLayout::Shifted;
+    s.layout.centerScaleFactor = 0.4;
+    s.hook.showsSmallWindows = false;
+    s.osculating.goSmallWindows = true;
+    s.scene.heavierOrbitXor = true;
     return s;
 }
 
@@ -161,15 +161,15 @@ WindowDesign HelGeoWindow()
 {
     WindowDesign s = StandardWindowDesigns()[HelGeoView];
     CommonDifferences(s, 11670, 7815);
-    s.switchItems = {{HelioView, QStringLiteral("&Heliocentric Frame")},
+    s.menus.switchItems = {{HelioView, QStringLiteral("&Heliocentric Frame")},
                      {PlanetView, QStringLiteral("&Geocentric Frame")},
                      {CenView, QStringLiteral("&Center-of-Mass Frame")},
                      {HelCenView, QStringLiteral("Helio- and C-of-&Mass")},
                      {GeoCenView, QStringLiteral("C-of-Mass and G&eo-")}};
-    s.hookShowsSmallWindows = false;
-    s.goSmallWindows = true;
-    s.heavierOrbitXor = true;
-    s.lighterAxes = AxesGap::LighterOutline;
+    s.hook.showsSmallWindows = false;
+    s.osculating.goSmallWindows = true;
+    s.scene.heavierOrbitXor = true;
+    s.scene.lighterAxes = AxesGap::LighterOutline;
     return s;
 }
 
@@ -177,32 +177,32 @@ WindowDesign GeoCenWindow()
 {
     WindowDesign s = StandardWindowDesigns()[GeoCenView];
     CommonDifferences(s, 11640, 7830);
-    s.switchItems = {{HelioView, QStringLiteral("&Heliocentric Frame")},
+    s.menus.switchItems = {{HelioView, QStringLiteral("&Heliocentric Frame")},
                      {PlanetView, QStringLiteral("&Geocentric Frame")},
                      {CenView, QStringLiteral("&Center-of-Mass Frame")},
                      {HelCenView, QStringLiteral("Helio- and C-of-&Mass")},
                      {HelGeoView, QStringLiteral("H&elio- and Geocentric")}};
-    s.contextItems = ContextMenu({ContextItem::StartPause, ContextItem::Restart, ContextItem::Erase,
+    s.menus.contextItems = ContextMenu({ContextItem::StartPause, ContextItem::Restart, ContextItem::Erase,
                                   ContextItem::Reverse, ContextItem::Settings, ContextItem::Examples,
                                   ContextItem::Exit});
     RenameContextItem(s, ContextItem::Examples, QStringLiteral("Examples "));
-    s.decreaseAlwaysEnablesIncrease = true;
-    s.stopTextX = 0;
-    s.centerLayout = CenterLayout::Shifted;
-    s.centerScaleFactor = 0.4;
-    s.hookShowsSmallWindows = false;
-    s.goSmallWindows = true;
-    s.lighterAxes = AxesGap::None;
-    s.lighterMember.keepMode = true;
-    s.ratioPattern = "0.00";
+    s.run.decreaseAlwaysEnablesIncrease = true;
+    s.run.stopTextX = 0;
+    s.layout.centerLayout = CenterLayout::Shifted;
+    s.layout.centerScaleFactor = 0.4;
+    s.hook.showsSmallWindows = false;
+    s.osculating.goSmallWindows = true;
+    s.scene.lighterAxes = AxesGap::None;
+    s.osculating.lighterMember.keepMode = true;
+    s.scene.ratioPattern = "0.00";
     // The first pane's width decides the weight of both titles; the second
     // title's strip follows its own width.
-    s.titles[0].measurePad = 0;
-    s.titles[0].boxPad = 10;
-    s.titles[1] = NarrowTitle();
-    s.titles[1].measurePad = 10;
+    s.scene.titles[0].measurePad = 0;
+    s.scene.titles[0].boxPad = 10;
+    s.scene.titles[1] = NarrowTitle();
+    s.scene.titles[1].measurePad = 10;
     // The star-to-star spoke of the start stays light grey on either sky.
-    s.startSegmentColor = QColor(192, 192, 192);
+    s.scene.startSegmentColor = QColor(192, 192, 192);
     return s;
 }
 

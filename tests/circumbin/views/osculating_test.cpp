@@ -106,16 +106,16 @@ TEST(CircumbinOsculatingEllipse, MembersOfTheWindowsKeepTheirLimits)
         OsculatingMember m;
         bool drawn;
     } cases[] = {
-        {"Form_Helio", CircumbinWindowDesigns()[HelioView].heavierMember, true},
-        {"Form_Planet", CircumbinWindowDesigns()[PlanetView].lighterMember, false},
-        {"Form_HelGeo heavier star", CircumbinWindowDesigns()[HelGeoView].heavierMember, false},
+        {"Form_Helio", CircumbinWindowDesigns()[HelioView].osculating.heavierMember, true},
+        {"Form_Planet", CircumbinWindowDesigns()[PlanetView].osculating.lighterMember, false},
+        {"Form_HelGeo heavier star", CircumbinWindowDesigns()[HelGeoView].osculating.heavierMember, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.member);
         EXPECT_EQ(ComputeOsculatingConic(c.m, true, 0, 2.6, v, 0).has_value(), c.drawn);
     }
     // The lighter-star panes of the two-pane windows stop at 1.5.
-    const OsculatingMember geo = CircumbinWindowDesigns()[HelGeoView].lighterMember;
+    const OsculatingMember geo = CircumbinWindowDesigns()[HelGeoView].osculating.lighterMember;
     EXPECT_TRUE(ComputeOsculatingConic(geo, true, 0, 1.4, 1 / std::sqrt(1.4), 0).has_value());
     EXPECT_FALSE(ComputeOsculatingConic(geo, true, 0, 1.6, 1 / std::sqrt(1.6), 0).has_value());
 }
@@ -143,7 +143,7 @@ TEST(CircumbinOsculatingEllipse, ApseLineFromTheMembersSmallestEccentricity)
     ASSERT_GT(c->e, 0.01);
     ASSERT_LT(c->e, 0.1);
     OsculatingMember withApse;
-    const OsculatingMember helio = CircumbinWindowDesigns()[HelioView].heavierMember;
+    const OsculatingMember helio = CircumbinWindowDesigns()[HelioView].osculating.heavierMember;
     std::unique_ptr<PanePicture> a(blankPicture()), b(blankPicture());
     const OsculatingPlace at = placeAt(200, 200, 150);
     ASSERT_TRUE(DrawOsculatingEllipse(*a, withApse, at, 0, r, v, 0));

@@ -68,9 +68,9 @@ TEST(ThreeOsculating, MembersHaveNoDistanceLimit)
         for (int code = 0; code < ViewCount; ++code) {
             const WindowDesign& d = f.designs[code];
             const bool helio = code == HelioView;
-            EXPECT_EQ(ComputeOsculatingConic(d.heavierMember, true, 0, s.y, s.v, 0).has_value(), helio || !s.helioOnly)
+            EXPECT_EQ(ComputeOsculatingConic(d.osculating.heavierMember, true, 0, s.y, s.v, 0).has_value(), helio || !s.helioOnly)
                 << code;
-            EXPECT_EQ(ComputeOsculatingConic(d.lighterMember, true, 0, s.y, s.v, 0).has_value(), !s.helioOnly) << code;
+            EXPECT_EQ(ComputeOsculatingConic(d.osculating.lighterMember, true, 0, s.y, s.v, 0).has_value(), !s.helioOnly) << code;
         }
         EXPECT_EQ(ComputeOsculatingConic(f.profile.geoMember, true, 0, s.y, s.v, 0).has_value(), !s.helioOnly);
         EXPECT_EQ(ComputeOsculatingConic(f.profile.helMember, true, 0, s.y, s.v, 0).has_value(), !s.helioOnly);
