@@ -17,10 +17,11 @@ class PrintSet;
 
 // Held by the program's module; the dialog works on the program's copy.
 struct PrintHooks {
-    // A figure is being produced; the print run repeats its step while set.
+    // A figure is being produced; End Picture and Cancel clear it to end the
+    // print run before the ordered interval is done.
     bool Printing = false;
     // Begin writes the data file instead of printing; while the file is
-    // written, the writer repeats its step while set.
+    // written, Cancel clears it to end the writing early.
     bool WritingData = false;
     // The values line is printed and the data file gets its parameter lines.
     bool PrintValues = false;
@@ -49,9 +50,9 @@ struct ReRunHost {
     // Scale fit for the laid-out figure rectangle, the simulation back at its
     // initial conditions with all counters at 0, and the start picture.
     std::function<void(PrintSet&)> StartPrintRun;
-    // One display step drawn on the page; clears Printing when the ordered
-    // interval is done or the run cannot go on.
-    std::function<void(PrintSet&)> StepPrintRun;
+    // One display step drawn on the page; false when the ordered interval is
+    // done or the run cannot go on.
+    std::function<bool(PrintSet&)> StepPrintRun;
     // The marks at the end of the run, before frame and caption.
     std::function<void(PrintSet&)> DrawFinalMarks;
     // Display steps of the ordered interval (the progress box counts them).
@@ -66,9 +67,9 @@ struct ReRunHost {
     // the header; the program writes the rows) ---
     // The simulation back at its initial conditions for the rows.
     std::function<void()> StartDataRun;
-    // One display step and its row, or the end of a section; clears
-    // WritingData when the ordered interval is done.
-    std::function<void(orr::SeqFile&)> WriteDataStep;
+    // One display step and its row, or the end of a section; false when the
+    // ordered interval is done.
+    std::function<bool(orr::SeqFile&)> WriteDataStep;
     // The parameter lines after the rows (written when PrintValues is set).
     std::function<void(orr::SeqFile&)> WriteParameterLines;
 

@@ -234,11 +234,10 @@ void PrintSet::printPath()
 
     long step = 0;
     while (hooks_.Printing && !jobCancelled_) {
-        if (!host_.StepPrintRun) {
+        if (!host_.StepPrintRun || !host_.StepPrintRun(*this)) {
             hooks_.Printing = false;
             break;
         }
-        host_.StepPrintRun(*this);
         ++step;
         if (hooks_.Printing && !progressStep(step, true)) return;
     }
@@ -324,11 +323,10 @@ bool PrintSet::writeDataFile()
         setProgressInterval();
         long step = 0;
         while (hooks_.WritingData && !dataFile_.error()) {
-            if (!host_.WriteDataStep) {
+            if (!host_.WriteDataStep || !host_.WriteDataStep(dataFile_)) {
                 hooks_.WritingData = false;
                 break;
             }
-            host_.WriteDataStep(dataFile_);
             ++step;
             // A Cancel while events run has closed and deleted the file.
             if (hooks_.WritingData && !progressStep(step, false)) return false;

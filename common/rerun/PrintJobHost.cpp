@@ -26,9 +26,7 @@ printjob::ReRunHost PrintJobHost::makeHost()
     h.StartPrintRun = [this](printjob::PrintSet& d) {
         Run.Start(d.Page(), PrintArea{d.PrintLeft, d.PrintTop, d.PrintWidth, d.PrintHeight}, d.PrintThickness);
     };
-    h.StepPrintRun = [this](printjob::PrintSet& d) {
-        if (!Run.StepPrintRun(d.Page())) Hooks.Printing = false;
-    };
+    h.StepPrintRun = [this](printjob::PrintSet& d) { return Run.StepPrintRun(d.Page()); };
     h.DrawFinalMarks = [this](printjob::PrintSet& d) { Run.DrawFinalMarks(d.Page()); };
     h.PrintEndStep = [this] { return M.PrintEndStep; };
     h.Period = [this] {
@@ -45,9 +43,7 @@ printjob::ReRunHost PrintJobHost::makeHost()
                QStringLiteral(",  satellite's velocity  ") + f(M.PlanetVelocity, "0.00#") + QStringLiteral(")");
     };
     h.StartDataRun = [this] { Data.Start(dialog_->DataFile().path()); };
-    h.WriteDataStep = [this](orr::SeqFile& f) {
-        if (!Data.WriteDataStep(f)) Hooks.WritingData = false;
-    };
+    h.WriteDataStep = [this](orr::SeqFile& f) { return Data.WriteDataStep(f); };
     h.WriteParameterLines = [this](orr::SeqFile& f) { Data.WriteParameterLines(f); };
     h.SetInitialState = [this] {
         M.SetInitialState();

@@ -113,14 +113,12 @@ struct CircleHost {
         h.StepPrintRun = [this](printjob::PrintSet& d) {
             ++StepCalls;
             ++Step;
-            if (Step >= EndStep) {
-                hooks.Printing = false;
-                return;
-            }
+            if (Step >= EndStep) return false;
             orr::Printer& p = d.Page();
             p.DrawWidth = d.PrintThickness;
             p.Line(px(Step - 1), py(Step - 1), px(Step), py(Step));
             if (AtStep) AtStep(Step);
+            return true;
         };
         h.DrawFinalMarks = [this](printjob::PrintSet& d) {
             ++Finals;
@@ -149,8 +147,8 @@ struct CircleHost {
             f.nextZone();
             f.print(orr::Format(std::cos(angle(Step)), "#0.0####"));
             f.endLine();
-            if (Step >= EndStep) hooks.WritingData = false;
             if (AtStep) AtStep(Step);
+            return Step < EndStep;
         };
         h.WriteParameterLines = [](orr::SeqFile& f) {
             f.print("Ratio of the masses m/M = ");
