@@ -53,7 +53,7 @@ static void BM_CircumbinTickHeaviest(benchmark::State& state)
     for (auto _ : state) {
         v.w->AdvanceAnimation();
         state.PauseTiming();
-        if (++ticks % 1500 == 0 || v.m.CrashedLighterStar || v.m.CrashedHeavierStar || v.m.GoneFar)
+        if (++ticks % 1500 == 0 || v.m.Stop.CrashedLighter || v.m.Stop.CrashedHeavier || v.m.Stop.GoneFar)
             v.w->Command_Restart_Click();
         QCoreApplication::processEvents();
         state.ResumeTiming();
@@ -71,7 +71,7 @@ static void BM_CircumbinTickAndPaint(benchmark::State& state)
     for (auto _ : state) {
         v.w->AdvanceAnimation();
         QCoreApplication::processEvents();
-        if (++ticks % 1500 == 0 || v.m.CrashedLighterStar || v.m.CrashedHeavierStar || v.m.GoneFar) {
+        if (++ticks % 1500 == 0 || v.m.Stop.CrashedLighter || v.m.Stop.CrashedHeavier || v.m.Stop.GoneFar) {
             state.PauseTiming();
             v.w->Command_Restart_Click();
             QCoreApplication::processEvents();

@@ -36,13 +36,13 @@ struct DefaultFigure {
         }();
         m.PlanetDistance = planetDistance;
         m.StartFromSettings();
-        m.StepsPerSection = defaults.StepsPerSection;
-        m.SectionsPerRevolution = defaults.SectionsPerRevolution;
-        m.SubstepsPerStep = defaults.SubstepsPerStep;
+        m.Clock.StepsPerSection = defaults.Clock.StepsPerSection;
+        m.Clock.SectionsPerRevolution = defaults.Clock.SectionsPerRevolution;
+        m.Clock.SubstepsPerStep = defaults.Clock.SubstepsPerStep;
         m.SetInitialState();
-        m.PrintEndRevolutions = revolutions;
-        m.PrintEndSection = 0;
-        m.PrintEndStep = static_cast<long>(revolutions) * m.StepsPerSection * m.SectionsPerRevolution;
+        m.Clock.PrintEndRevolutions = revolutions;
+        m.Clock.PrintEndSection = 0;
+        m.Clock.PrintEndStep = static_cast<long>(revolutions) * m.Clock.StepsPerSection * m.Clock.SectionsPerRevolution;
         run.PrintFrame = Frame::Heavier;
     }
 
@@ -54,7 +54,7 @@ struct DefaultFigure {
         while (printing) printing = run.StepPrintRun(page);
         run.DrawFinalMarks(page);
         page.EndDoc();
-        return m.StepCount;
+        return m.Clock.StepCount;
     }
 };
 

@@ -63,7 +63,7 @@ void Form_Geo::Redraw()
     if (M.MassRatio < 0.25) Pic->Circle(M.GeoCenterX, M.GeoCenterY, M.GeoStarDiscRadius, InfluenceColor);
     Pic->DrawStyleValue = DrawStyle::Solid;
 
-    if (M.LighterFraction > 0.01 && M.OsculatingOn) {
+    if (M.LighterFraction > 0.01 && M.Options.OsculatingOn) {
         const auto& st = M.SimulationState;
         const double k = std::sqrt(M.LighterFraction);
         DrawOsculating(M.GeoX, M.GeoY, (st.PlanetVX - M.HeavierFraction * st.StarsVX) / k,

@@ -40,7 +40,7 @@ void Form_Hel::Redraw()
     RedrawBegin();
     RedrawAxes(2 * M.HelStarPixRadius);
 
-    if (M.OsculatingOn) {
+    if (M.Options.OsculatingOn) {
         M.ComputeHelio();
         const double k = std::sqrt(M.HeavierFraction);
         DrawOsculating(M.HelioX, M.HelioY, M.HelioVX / k, M.HelioVY / k);

@@ -165,9 +165,9 @@ void SmallFrameWindow::MoveBodies()
     const Symbol head = PlanetHeadSymbol(M);
     Pic->DrawModeValue = DrawMode::Xor;
     XorSymbol(*Pic, head, planetOldX(), planetOldY());
-    if (M.TracesOn) {
+    if (M.Options.TracesOn) {
         Pic->DrawModeValue = DrawMode::Copy;
-        Pic->DrawWidth = M.TraceWidth;
+        Pic->DrawWidth = M.Options.TraceWidth;
         Pic->Line(planetOldX(), planetOldY(), planetX(), planetY(), Q(M.PlanetTraceColor));
         Pic->DrawWidth = 1;
     }
@@ -201,7 +201,7 @@ void SmallFrameWindow::RedrawBegin()
     // The head takes the colour of the current Bright Head option, as the
     // view window's redraw gives it: a Bright Head that came with an example
     // would otherwise draw the head in the old colour and erase it in the new.
-    M.HeadColor = M.BrightHead ? M.BrightHeadColor : M.CrashColor;
+    M.HeadColor = M.Options.BrightHead ? M.BrightHeadColor : M.CrashColor;
     if (windowState() & Qt::WindowMinimized) setWindowState(windowState() & ~Qt::WindowMinimized);
     const QPoint at = MapPlanet();
     planetX() = planetOldX() = at.x();
@@ -210,7 +210,7 @@ void SmallFrameWindow::RedrawBegin()
     Pic->DrawModeValue = DrawMode::Copy;
     Pic->setFontBold(false);
     Pic->Cls();
-    if (!M.StarsOn) return;
+    if (!M.Options.StarsOn) return;
     const long screen = screenWidth(M);
     const int N = screen > 0 ? CInt(100.0 * Pic->width() * 15 / screen) : 0;
     const double W = picWidth();
@@ -256,7 +256,7 @@ void SmallFrameWindow::RedrawStripAndCaption(const QString& caption, const QStri
 
 void SmallFrameWindow::RedrawStartMark()
 {
-    if (M.StepCount != 0 || M.TimeMarks == 0) return;
+    if (M.Clock.StepCount != 0 || M.Options.TimeMarks == 0) return;
     Pic->DrawModeValue = DrawMode::Copy;
     Pic->FillStyleValue = FillStyle::Solid;
     Pic->FillColor = Q(M.MarkFillColor);

@@ -160,7 +160,7 @@ Symbol PlanetHeadSymbol(const RestrictedModule& m)
     Symbol s;
     const QColor outline(m.XorColor.r, m.XorColor.g, m.XorColor.b);
     s.Circle(m.PlanetPixRadius, outline, QColor(m.HeadColor.r, m.HeadColor.g, m.HeadColor.b));
-    if (!m.BrightHead) s.Circle(m.PlanetPixOutline, outline);
+    if (!m.Options.BrightHead) s.Circle(m.PlanetPixOutline, outline);
     return s;
 }
 
@@ -168,7 +168,7 @@ void DrawFinalHead(orr::Canvas& c, const RestrictedModule& m, int x, int y, bool
 {
     c.DrawModeValue = orr::DrawMode::Copy;
     c.DrawWidth = 1;
-    if (!m.BrightHead) {
+    if (!m.Options.BrightHead) {
         c.FillStyleValue = orr::FillStyle::Transparent;
         c.Circle(x, y, m.PlanetPixOutline, QColor(m.TextColor.r, m.TextColor.g, m.TextColor.b));
     }

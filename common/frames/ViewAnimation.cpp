@@ -23,31 +23,31 @@ constexpr int RevolutionLimit = 32767;
 
 void ViewWindow::AdvanceAnimation()
 {
-    M.StepCount += M.TimeDirection;
+    M.Clock.StepCount += M.Clock.TimeDirection;
     M.IntegrateSteps();
-    if (M.CrashedLighterStar || M.CrashedHeavierStar || M.GoneFar) {
+    if (M.Stop.CrashedLighter || M.Stop.CrashedHeavier || M.Stop.GoneFar) {
         StopRun();
         return;
     }
     MoveBodies();
 
-    const int perSection = std::max(1, M.StepsPerSection);
-    if (M.StepCount % perSection != 0) return;
-    M.SectionCount += M.TimeDirection;
+    const int perSection = std::max(1, M.Clock.StepsPerSection);
+    if (M.Clock.StepCount % perSection != 0) return;
+    M.Clock.SectionCount += M.Clock.TimeDirection;
 
-    const int perRevolution = std::max(1, M.SectionsPerRevolution);
-    if (M.SectionCount % perRevolution == 0) {
-        const bool counterFull = M.StepCount != 0 && std::abs(M.RevolutionCount + M.TimeDirection) > RevolutionLimit;
-        if (std::labs(M.StepCount) > design.run.restartStepLimit || counterFull) {
+    const int perRevolution = std::max(1, M.Clock.SectionsPerRevolution);
+    if (M.Clock.SectionCount % perRevolution == 0) {
+        const bool counterFull = M.Clock.StepCount != 0 && std::abs(M.Clock.RevolutionCount + M.Clock.TimeDirection) > RevolutionLimit;
+        if (std::labs(M.Clock.StepCount) > design.run.restartStepLimit || counterFull) {
             Command_Restart_Click();
             return;
         }
-        if (M.StepCount != 0) M.RevolutionCount += M.TimeDirection;
+        if (M.Clock.StepCount != 0) M.Clock.RevolutionCount += M.Clock.TimeDirection;
         ShowCounter();
-        M.SectionCount = 0;
+        M.Clock.SectionCount = 0;
         ChooseTraceColors(TraceColors::All);
     }
-    if (M.TimeMarks != 0) DrawTimeMarks();
+    if (M.Options.TimeMarks != 0) DrawTimeMarks();
 }
 
 void ViewWindow::MoveBodies()
@@ -86,9 +86,9 @@ void ViewWindow::MoveBodies()
         Pane& p = panes[i];
         PanePicture& c = *p.pic;
         XorMovingBodies(p, p.heavierOld, p.lighterOld, p.planetOld);
-        if (M.TracesOn) {
+        if (M.Options.TracesOn) {
             c.DrawModeValue = DrawMode::Copy;
-            c.DrawWidth = M.TraceWidth;
+            c.DrawWidth = M.Options.TraceWidth;
             if (p.movesHeavier())
                 c.Line(p.heavierOld.x(), p.heavierOld.y(), p.heavier.x(), p.heavier.y(), Q(M.HeavierStarTraceColor));
             if (p.movesLighter())
@@ -108,7 +108,7 @@ void ViewWindow::MoveBodies()
 
 void ViewWindow::StopRun()
 {
-    if (M.SoundsOn) Beep();
+    if (M.Options.SoundsOn) Beep();
     Command_Go->setText(QStringLiteral("&Go"));
     Command_Go->setEnabled(false);
     MoveBodies();
@@ -134,10 +134,10 @@ void ViewWindow::StopRun()
     }
 
     QString message;
-    if (M.CrashedLighterStar) {
+    if (M.Stop.CrashedLighter) {
         message = P.crashedLighter;
         if (S.GeoVisible() && M.GeoWindowOn) S.Geo()->FinalHead();
-    } else if (M.CrashedHeavierStar) {
+    } else if (M.Stop.CrashedHeavier) {
         message = P.crashedHeavier;
         if (S.HelVisible() && M.HelWindowOn) S.Hel()->FinalHead();
     } else {

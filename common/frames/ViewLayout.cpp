@@ -129,7 +129,7 @@ void ViewWindow::ShowNormal()
 
 void ViewWindow::ChooseLayout()
 {
-    if (M.AutoRegion == 0 && M.SectionsPerRevolution / 2.0 > M.SectionCount && M.RevolutionCount == 0)
+    if (M.AutoRegion == 0 && M.Clock.SectionsPerRevolution / 2.0 > M.Clock.SectionCount && M.Clock.RevolutionCount == 0)
         ComputeLayout();
     else
         ComputeRescale();
@@ -341,13 +341,13 @@ void ViewWindow::Mnu_InScale_Click()
 
 void ViewWindow::TakeUpOptionChecks()
 {
-    Mnu_Dark->setChecked(M.DarkSky);
-    Mnu_Head->setChecked(M.BrightHead);
-    Mnu_Stars->setChecked(M.StarsOn);
-    Mnu_Oscul->setChecked(M.OsculatingOn);
-    Mnu_Traces->setChecked(M.TracesOn);
-    Mnu_Thick->setChecked(M.TraceWidth != 1);
-    if (design.menus.marksToggle) Mnu_Marks->setChecked(M.TimeMarks != 0);
+    Mnu_Dark->setChecked(M.Options.DarkSky);
+    Mnu_Head->setChecked(M.Options.BrightHead);
+    Mnu_Stars->setChecked(M.Options.StarsOn);
+    Mnu_Oscul->setChecked(M.Options.OsculatingOn);
+    Mnu_Traces->setChecked(M.Options.TracesOn);
+    Mnu_Thick->setChecked(M.Options.TraceWidth != 1);
+    if (design.menus.marksToggle) Mnu_Marks->setChecked(M.Options.TimeMarks != 0);
     if (Mnu_Geo) Mnu_Geo->setChecked(M.GeoWindowOn);
     if (Mnu_Hel) Mnu_Hel->setChecked(M.HelWindowOn);
 }
@@ -412,10 +412,10 @@ void ViewWindow::HookWithoutReset()
 void ViewWindow::NoteOsculatingTime()
 {
     if (M.OsculatingTime[2] != 0) return;
-    M.OsculatingTime[0] = M.RevolutionCount;
-    M.OsculatingTime[1] = M.SectionCount;
+    M.OsculatingTime[0] = M.Clock.RevolutionCount;
+    M.OsculatingTime[1] = M.Clock.SectionCount;
     // Held as wide as the step count: a first pause after many steps keeps its step.
-    M.OsculatingTime[2] = int(std::clamp<long>(M.StepCount, INT_MIN, INT_MAX));
+    M.OsculatingTime[2] = int(std::clamp<long>(M.Clock.StepCount, INT_MIN, INT_MAX));
 }
 
 void ViewWindow::DrawGoOsculating()
@@ -474,7 +474,7 @@ void ViewWindow::DrawGoOsculating()
 void ViewWindow::Command_Go_Click()
 {
     const bool wasRunning = Running();
-    if (M.OsculatingOn && (wasRunning || !design.osculating.goOnlyWhenPausing)) DrawGoOsculating();
+    if (M.Options.OsculatingOn && (wasRunning || !design.osculating.goOnlyWhenPausing)) DrawGoOsculating();
     Timer1->setRunning(!wasRunning);
     if (wasRunning) Timer1->timer().stop();
 }

@@ -156,8 +156,8 @@ void ViewWindow::Begin()
     if (P.redrawShowsGo && !Running()) Command_Go->setText(Timer1->goCaption);
     BuildTitles();
     for (int i = 0; i < paneCount(); ++i) panes[i].pic->DrawModeValue = DrawMode::Copy;
-    M.HeadColor = M.BrightHead ? M.BrightHeadColor : M.CrashColor;
-    if (M.StarsOn) {
+    M.HeadColor = M.Options.BrightHead ? M.BrightHeadColor : M.CrashColor;
+    if (M.Options.StarsOn) {
         DrawStars();
     } else {
         for (int i = 0; i < paneCount(); ++i) {
@@ -278,7 +278,7 @@ void ViewWindow::StepTitle(Pane& p)
 void ViewWindow::ChooseTraceColors(TraceColors which)
 {
     if (which == TraceColors::None) return;
-    const int n = std::abs(M.RevolutionCount);
+    const int n = std::abs(M.Clock.RevolutionCount);
     M.PlanetTraceColor = M.TraceColorTable[n % 4];
     M.LighterStarTraceColor = M.TraceColorTable[n % 2 + 4];
     if (which == TraceColors::All) M.HeavierStarTraceColor = M.TraceColorTable[n % 2 + 4];
@@ -305,14 +305,14 @@ void ViewWindow::DrawOsculating(Pane& p, const OsculatingMember& m, double x, do
 
 void ViewWindow::StepOsculatingHeavier(Pane& p)
 {
-    if (!M.OsculatingOn) return;
+    if (!M.Options.OsculatingOn) return;
     const double k = std::sqrt(M.HeavierFraction);
     DrawOsculating(p, HeavierMember(p), M.HelioX, M.HelioY, M.HelioVX / k, M.HelioVY / k);
 }
 
 void ViewWindow::StepOsculatingLighter(Pane& p)
 {
-    if (!M.OsculatingOn || !(M.LighterFraction > 0.01)) return;
+    if (!M.Options.OsculatingOn || !(M.LighterFraction > 0.01)) return;
     const auto& st = M.SimulationState;
     const double k = std::sqrt(M.LighterFraction);
     DrawOsculating(p, LighterMember(p), M.GeoX, M.GeoY, (st.PlanetVX - M.HeavierFraction * st.StarsVX) / k,
@@ -321,13 +321,13 @@ void ViewWindow::StepOsculatingLighter(Pane& p)
 
 void ViewWindow::StepStart(Pane& p)
 {
-    if (M.StepCount != 0) return;
+    if (M.Clock.StepCount != 0) return;
     PanePicture& c = *p.pic;
     c.DrawStyleValue = DrawStyle::Dash;
     c.FillStyleValue = FillStyle::Transparent;
     if (M.MassRatio < 0.25) c.Circle(p.lighter.x(), p.lighter.y(), InfluencePixRadius, InfluenceColor);
     c.DrawStyleValue = DrawStyle::Solid;
-    if (M.TimeMarks == 0) return;
+    if (M.Options.TimeMarks == 0) return;
     c.DrawModeValue = DrawMode::Copy;
     c.FillStyleValue = FillStyle::Solid;
     const QColor ring = Q(M.LighterStarTraceColor);

@@ -8,7 +8,6 @@
 #include "Form_Hel.h"
 #include "Help.h"
 #include "SharedHandlers.h"
-#include "StepChange.h"
 #include "Numbers.h"
 #include "System.h"
 #include "Twips.h"
@@ -340,7 +339,7 @@ void ViewWindow::Timer1_Timer()
     else Timer1->timer().stop();
 }
 
-void ViewWindow::ShowCounter() { Label_Years->setText(QString::number(M.RevolutionCount)); }
+void ViewWindow::ShowCounter() { Label_Years->setText(QString::number(M.Clock.RevolutionCount)); }
 
 void ViewWindow::Command_Restart_Click()
 {
@@ -385,7 +384,7 @@ void ViewWindow::Command_Erase_Click()
 {
     RedrawScene();
     if (design.osculating.erase == EraseOsculating::None) return;
-    if (!M.OsculatingOn || (design.osculating.eraseNeedsRunning && !Running())) return;
+    if (!M.Options.OsculatingOn || (design.osculating.eraseNeedsRunning && !Running())) return;
     if (design.osculating.erase != EraseOsculating::HelFromLastStep) RecomputeHelio();
     const double mu1 = M.HeavierFraction, mu2 = M.LighterFraction;
     if (S.HelVisible() && M.HelWindowOn)
@@ -410,7 +409,7 @@ void ViewWindow::Mnu_Dark_Click()
 {
     if (design.run.pauseBeforeDark) Pause();
     Mnu_Dark->setChecked(!Mnu_Dark->isChecked());
-    M.DarkSky = Mnu_Dark->isChecked();
+    M.Options.DarkSky = Mnu_Dark->isChecked();
     M.SetColors();
     S.ApplyPictureColors();
     RedrawScene();
@@ -418,12 +417,12 @@ void ViewWindow::Mnu_Dark_Click()
     if (S.HelVisible() && M.HelWindowOn) S.RedrawHelWindow();
 }
 
-void ViewWindow::Mnu_Stars_Click() { shared::ToggleOption(Mnu_Stars, M.StarsOn); }
+void ViewWindow::Mnu_Stars_Click() { shared::ToggleOption(Mnu_Stars, M.Options.StarsOn); }
 
 void ViewWindow::Mnu_Head_Click()
 {
     Mnu_Head->setChecked(!Mnu_Head->isChecked());
-    M.BrightHead = Mnu_Head->isChecked();
+    M.Options.BrightHead = Mnu_Head->isChecked();
     RedrawScene();
     if (design.menus.headRedrawsSmall) {
         if (M.GeoWindowOn) S.RedrawGeoWindow();
@@ -431,16 +430,16 @@ void ViewWindow::Mnu_Head_Click()
     }
 }
 
-void ViewWindow::Mnu_Oscul_Click() { shared::ToggleOption(Mnu_Oscul, M.OsculatingOn); }
+void ViewWindow::Mnu_Oscul_Click() { shared::ToggleOption(Mnu_Oscul, M.Options.OsculatingOn); }
 
-void ViewWindow::Mnu_Traces_Click() { shared::ToggleOption(Mnu_Traces, M.TracesOn); }
+void ViewWindow::Mnu_Traces_Click() { shared::ToggleOption(Mnu_Traces, M.Options.TracesOn); }
 
-void ViewWindow::Mnu_Thick_Click() { shared::ToggleThick(Mnu_Thick, M.TraceWidth); }
+void ViewWindow::Mnu_Thick_Click() { shared::ToggleThick(Mnu_Thick, M.Options.TraceWidth); }
 
 void ViewWindow::Mnu_Marks_Click(int k)
 {
     if (k == 0) {
-        shared::NoTimeMarks(M.TimeMarks);
+        shared::NoTimeMarks(M.Options.TimeMarks);
         return;
     }
     if (M.SetTimeMarksFromView(k)) Command_Restart_Click();
@@ -449,7 +448,7 @@ void ViewWindow::Mnu_Marks_Click(int k)
 void ViewWindow::Mnu_Marks_Click()
 {
     Mnu_Marks->setChecked(!Mnu_Marks->isChecked());
-    M.TimeMarks = Mnu_Marks->isChecked() ? -1 : 0;
+    M.Options.TimeMarks = Mnu_Marks->isChecked() ? -1 : 0;
 }
 
 void ViewWindow::Mnu_Reverse_Click()
@@ -459,9 +458,9 @@ void ViewWindow::Mnu_Reverse_Click()
     s.StarsVY = -s.StarsVY;
     s.PlanetVX = -s.PlanetVX;
     s.PlanetVY = -s.PlanetVY;
-    if (design.run.reverseMovesStepCount) M.StepCount += M.TimeDirection;
-    M.SectionCount += M.TimeDirection;
-    M.TimeDirection = -M.TimeDirection;
+    if (design.run.reverseMovesStepCount) M.Clock.StepCount += M.Clock.TimeDirection;
+    M.Clock.SectionCount += M.Clock.TimeDirection;
+    M.Clock.TimeDirection = -M.Clock.TimeDirection;
 }
 
 // ---------------------------------------------------------------------------
@@ -542,9 +541,9 @@ bool ViewWindow::eventFilter(QObject* o, QEvent* e)
 void ViewWindow::Mnu_Increase_Click()
 {
     const StepMenuState st = design.run.stepChange == StepChange::Halving
-                                 ? HalveSteps(M.StepsPerSection, M.SubstepsPerStep, design.run.increaseFloor, design.run.substepsCap)
-                                 : M.IncreaseStep(design.run.changeStepFactor, design.run.increaseFloor);
-    if (design.run.substepsCap > 0) M.SubstepsPerStep = std::min(M.SubstepsPerStep, design.run.substepsCap);
+                                 ? M.Clock.HalveSteps(design.run.increaseFloor, design.run.substepsCap)
+                                 : M.Clock.IncreaseStep(design.run.changeStepFactor, design.run.increaseFloor);
+    if (design.run.substepsCap > 0) M.Clock.SubstepsPerStep = std::min(M.Clock.SubstepsPerStep, design.run.substepsCap);
     if (st.IncreaseEnabled) Mnu_Increase->setEnabled(*st.IncreaseEnabled);
     if (st.DecreaseEnabled) Mnu_Decrease->setEnabled(*st.DecreaseEnabled);
     Command_Restart_Click();
@@ -554,8 +553,8 @@ void ViewWindow::Mnu_Decrease_Click()
 {
     if (design.run.pauseBeforeDecrease) Pause();
     StepMenuState st = design.run.stepChange == StepChange::Halving
-                           ? DoubleSteps(M.StepsPerSection, M.SubstepsPerStep, design.run.decreaseCap)
-                           : M.DecreaseStep(design.run.changeStepFactor);
+                           ? M.Clock.DoubleSteps(design.run.decreaseCap)
+                           : M.Clock.DecreaseStep(design.run.changeStepFactor);
     if (design.run.decreaseAlwaysEnablesIncrease) st.IncreaseEnabled = true;
     if (st.IncreaseEnabled) Mnu_Increase->setEnabled(*st.IncreaseEnabled);
     if (st.DecreaseEnabled) Mnu_Decrease->setEnabled(*st.DecreaseEnabled);

@@ -17,7 +17,7 @@ RestrictedModule::RestrictedModule()
 
 void RestrictedModule::SetColors()
 {
-    rm::SetColors(*this, DarkSky);
+    rm::SetColors(*this, Options.DarkSky);
 }
 
 void RestrictedModule::LoadSettingsDefaults()
@@ -116,37 +116,19 @@ void RestrictedModule::IntegrateSteps()
 
 void RestrictedModule::IntegrateSteps(rm::SimulationState& s)
 {
-    rm::StopFlags stop;
-    stop.CrashedLighter = CrashedLighterStar;
-    stop.CrashedHeavier = CrashedHeavierStar;
-    stop.GoneFar = GoneFar;
-    rm::StepSizes h;
-    h.TimeStep = TimeStep;
-    h.HalfStep = HalfStep;
-    h.HalfStepSq = HalfStepSq;
-    rm::IntegrateSteps(s, Field(), h, SubstepsPerStep, stop);
-    CrashedLighterStar = stop.CrashedLighter;
-    CrashedHeavierStar = stop.CrashedHeavier;
-    GoneFar = stop.GoneFar;
+    rm::IntegrateSteps(s, Field(), Step, Clock.SubstepsPerStep, Stop);
 }
 
 void RestrictedModule::SetTimeStep()
 {
-    const rm::StepSizes h =
-        rm::MakeStepSizes(Period / StepsPerSection / SectionsPerRevolution / SubstepsPerStep);
-    TimeStep = h.TimeStep;
-    HalfStep = h.HalfStep;
-    HalfStepSq = h.HalfStepSq;
+    Step = rm::MakeStepSizes(Clock.SubstepTime(Period));
 }
 
 void RestrictedModule::SetInitialState()
 {
-    TimeDirection = 1;
-    CrashedLighterStar = CrashedHeavierStar = GoneFar = false;
+    Clock.ResetCounters();
+    Stop = {};
     OsculatingTime[0] = OsculatingTime[1] = OsculatingTime[2] = 0;
-    SectionCount = 0;
-    StepCount = 0;
-    RevolutionCount = 0;
 
     SetTimeStep();
 
@@ -170,7 +152,7 @@ void RestrictedModule::SetInitialState()
 
 void RestrictedModule::ApplyRunConstantRule()
 {
-    if (CenDistance > 2 && SectionsPerRevolution > 2) SectionsPerRevolution = 2;
+    if (CenDistance > 2 && Clock.SectionsPerRevolution > 2) Clock.SectionsPerRevolution = 2;
 
     // Display steps per revolution: fewer for a planet far out (it moves
     // slowly), more for one close to the lighter star (it moves fast).
@@ -179,24 +161,24 @@ void RestrictedModule::ApplyRunConstantRule()
 
     // A planet very far out would round its section to no steps at all, and
     // the time step would become infinite.
-    StepsPerSection = std::max(1, orr::CInt(static_cast<double>(n) / SectionsPerRevolution));
+    Clock.StepsPerSection = std::max(1, orr::CInt(static_cast<double>(n) / Clock.SectionsPerRevolution));
 
     AutoRegion = CenDistance > 2 ? 0 : 1;
 }
 
 void RestrictedModule::ComputeRunParameters()
 {
-    if (TimeMarks > 0) SectionsPerRevolution = TimeMarks;
+    if (Options.TimeMarks > 0) Clock.SectionsPerRevolution = Options.TimeMarks;
 
     rm::ComputeMassFractions(MassRatio, HeavierFraction, LighterFraction);
     FollowStarVelocity();
 
-    if (CenDistance > 2 && SectionsPerRevolution > 2) SectionsPerRevolution = 2;
+    if (CenDistance > 2 && Clock.SectionsPerRevolution > 2) Clock.SectionsPerRevolution = 2;
 
     int n = CenDistance >= 2 ? orr::CInt(200 / CenDistance) : 200;
     if (GeoDistance > 0.01 && GeoDistance <= 0.4) n = orr::CInt(200 / std::sqrt(GeoDistance));
 
-    StepsPerSection = std::max(1, orr::CInt(static_cast<double>(n) / SectionsPerRevolution));
+    Clock.StepsPerSection = std::max(1, orr::CInt(static_cast<double>(n) / Clock.SectionsPerRevolution));
 }
 
 void RestrictedModule::InitExtents()
@@ -244,7 +226,7 @@ void RestrictedModule::PrecomputeExtents()
     InitExtents();
 
     // Counted wide: a revolution of many short steps must not wrap around.
-    WidenExtentsOver(static_cast<long>(StepsPerSection) * SectionsPerRevolution * AutoRegion);
+    WidenExtentsOver(static_cast<long>(Clock.StepsPerSection) * Clock.SectionsPerRevolution * AutoRegion);
 }
 
 void RestrictedModule::ComputeHelio()
@@ -272,7 +254,7 @@ void RestrictedModule::WidenExtentsOver(long count)
         IntegrateSteps();
         // After a crash every further step would leave the state and the
         // extents as they are.
-        if (CrashedLighterStar || CrashedHeavierStar) break;
+        if (Stop.CrashedLighter || Stop.CrashedHeavier) break;
         ComputeHelioAndGeo();
         rm::Widen(CenExtents, s.PlanetX, s.PlanetY);
         rm::Widen(HelioExtents, HelioX, HelioY);
@@ -282,53 +264,14 @@ void RestrictedModule::WidenExtentsOver(long count)
 
 void RestrictedModule::SetTimeMarksFromSettings(int k)
 {
-    TimeMarks = k;
-    if (k <= 0) return;
-    const int s = SectionsPerRevolution;
-    if (s == k) return;
-    const double ratio = static_cast<double>(s) / k;
-    // Neither count may reach 0: the time step divides by both.
-    StepsPerSection = std::max(1, orr::CInt(static_cast<double>(StepsPerSection) * s / k));
-    SubstepsPerStep = std::max(1, orr::CInt(SubstepsPerStep / ratio));
-    SectionsPerRevolution = k;
+    Options.TimeMarks = k;
+    Clock.SetSectionsFromSettings(k);
 }
 
 bool RestrictedModule::SetTimeMarksFromView(int k)
 {
-    TimeMarks = k;
-    if (k <= 0) return false;
-    if (SectionsPerRevolution == k) return false;
-    StepsPerSection = std::max(
-        1, orr::CInt(static_cast<double>(StepsPerSection) * SectionsPerRevolution / k));
-    SectionsPerRevolution = k;
-    return true;
-}
-
-StepMenuState RestrictedModule::IncreaseStep(double f, int floor)
-{
-    StepMenuState r;
-    StepsPerSection = orr::CInt(StepsPerSection / f);
-    SubstepsPerStep = std::max(1, orr::CInt(SubstepsPerStep * f));
-    r.DecreaseEnabled = true;
-    if (StepsPerSection < floor) {
-        StepsPerSection = floor;
-        r.IncreaseEnabled = false;
-    }
-    StepsPerSection = std::max(1, StepsPerSection);
-    return r;
-}
-
-StepMenuState RestrictedModule::DecreaseStep(double f)
-{
-    StepMenuState r;
-    StepsPerSection = std::max(1, orr::CInt(StepsPerSection * f));
-    SubstepsPerStep = std::max(1, orr::CInt(SubstepsPerStep / f));
-    if (StepsPerSection > 50) r.IncreaseEnabled = true;
-    if (StepsPerSection > 1000) {
-        StepsPerSection = 1000;
-        r.DecreaseEnabled = false;
-    }
-    return r;
+    Options.TimeMarks = k;
+    return Clock.SetSectionsFromView(k);
 }
 
 } // namespace orr::restricted

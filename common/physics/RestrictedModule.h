@@ -12,7 +12,9 @@
 // display steps, a display step into integration substeps.
 #pragma once
 
+#include "DisplayOptions.h"
 #include "RestrictedMotion.h"
+#include "RunClock.h"
 
 #include <cmath>
 #include <initializer_list>
@@ -70,11 +72,16 @@ inline const std::string StartAtStarMessage =
     "The planet starts at the centre of this star: its position and velocity cannot be "
     "given in the frame of reference of the star.";
 
-// How the Change Step items are left: a value says enable or disable the item,
-// none leaves it as it is.
-struct StepMenuState {
-    std::optional<bool> IncreaseEnabled;
-    std::optional<bool> DecreaseEnabled;
+using orr::DisplayOptions;
+using orr::MaxSubsteps;
+using orr::RunClock;
+using orr::StepMenuState;
+
+// The display options of the frame windows: those of every program, and the
+// bright head and the osculating ellipses.
+struct FrameOptions : DisplayOptions {
+    bool BrightHead = false;
+    bool OsculatingOn = true;
 };
 
 // A program built on this module (another double-star program with other
@@ -87,17 +94,15 @@ struct RestrictedModule : orr::restricted::ColourSlots {
     RestrictedModule();
     virtual ~RestrictedModule() = default;
 
-    // ---- Flags, codes and counters ----
-    int TimeDirection = 1; // +1, or -1 after the velocities were reversed
-    bool SoundsOn = true;
+    // ---- The run clock, the options and the stop flags ----
+    RunClock Clock;
+    FrameOptions Options;
+    orr::restricted::StopFlags Stop;
+
+    // ---- Flags and codes ----
     bool Portrait = false;
-    bool DarkSky = true;
-    bool StarsOn = true;
     bool NoFrameChosen = false;
-    bool BrightHead = false;
-    bool TracesOn = true;
     bool NewSettings = false;
-    int TimeMarks = 12; // marks per revolution: 0, 1, 2, 6 or 12
     bool StartGeo = false, StartHelio = false, StartCenter = true;
     int ViewWindow = 0;   // 0 Helio, 1 Planet, 2 Cen, 3 HelCen, 4 HelGeo, 5 GeoCen
     int PlanetFrame = 0;  // StartFrameGeo, StartFrameHelio, StartFrameCenter
@@ -105,19 +110,8 @@ struct RestrictedModule : orr::restricted::ColourSlots {
     bool HelioShown = false, PlanetShown = false, CenShown = false;
     bool HelCenShown = false, HelGeoShown = false, GeoCenShown = false;
     bool GeoWindowOn = false, HelWindowOn = false;
-    bool OsculatingOn = true;
-    int TraceWidth = 1;
-    bool CrashedLighterStar = false, CrashedHeavierStar = false, GoneFar = false;
     int AutoRegion = 0; // 1: the start pre-runs one revolution to find the region shown
-    int SubstepsPerStep = 85;
-    int SectionsPerRevolution = 12;
-    int StepsPerSection = 150;
     int ScreenWidth = 0, ScreenHeight = 0; // twips; never held in 16 bits
-    long StepCount = 0;
-    int SectionCount = 0;
-    int RevolutionCount = 0;
-    int PrintEndRevolutions = 0, PrintEndSection = 0;
-    long PrintEndStep = 0;
     int AutoRun = 0;
     int OsculatingTime[3] = {0, 0, 0}; // revolutions, section, step; step 0: not yet
 
@@ -161,7 +155,7 @@ struct RestrictedModule : orr::restricted::ColourSlots {
     double HelioX = 0, HelioY = 0, HelioVX = 0, HelioVY = 0; // planet relative to the heavier star
     double GeoX = 0, GeoY = 0;                               // planet relative to the lighter star
     double Period = orr::restricted::TwoPi;
-    double TimeStep = 0, HalfStep = 0, HalfStepSq = 0;
+    orr::restricted::StepSizes Step; // of one substep
 
     std::string DataPath;
 
@@ -181,11 +175,11 @@ struct RestrictedModule : orr::restricted::ColourSlots {
 
     // ---- Integrator and time base ----
 
-    // One display step of SimulationState (SubstepsPerStep substeps).
+    // One display step of SimulationState (Clock.SubstepsPerStep substeps).
     void IntegrateSteps();
     // The same on another state, with the module's stop flags.
     void IntegrateSteps(orr::restricted::SimulationState& s);
-    // dt = Period / StepsPerSection / SectionsPerRevolution / SubstepsPerStep.
+    // Step from the clock: dt = Period / StepsPerSection / SectionsPerRevolution / SubstepsPerStep.
     void SetTimeStep();
     // Counters, stop flags and state back to the start held in Initial*.
     void SetInitialState();
@@ -228,11 +222,6 @@ struct RestrictedModule : orr::restricted::ColourSlots {
     // Time marks chosen in a view window: keeps the display steps per
     // revolution. Returns true when the window has to restart its run.
     bool SetTimeMarksFromView(int k);
-    // Change Step: fewer, longer display steps (Increase) or more, shorter
-    // ones (Decrease), by the factor f, trading steps per section against
-    // substeps. The caller restarts the run.
-    StepMenuState IncreaseStep(double f, int floor);
-    StepMenuState DecreaseStep(double f);
 
     // ---- Values that follow an entered one ----
 

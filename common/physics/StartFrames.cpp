@@ -199,10 +199,10 @@ bool Finite(const FrameExtents& e)
 bool StartValuesFinite(const RestrictedModule& t)
 {
     if (!AllFinite({t.InitialX, t.InitialY, t.InitialVX, t.InitialVY, t.CenDistance,
-                    t.GeoDistance, t.HelioDistance, t.CenSpeed, t.Period, t.TimeStep,
+                    t.GeoDistance, t.HelioDistance, t.CenSpeed, t.Period, t.Step.TimeStep,
                     t.LighterSizeFactor}))
         return false;
-    if (!(t.TimeStep > 0)) return false;
+    if (!(t.Step.TimeStep > 0)) return false;
     return Finite(t.CenExtents) && Finite(t.HelioExtents) && Finite(t.GeoExtents);
 }
 

@@ -33,14 +33,14 @@ void DataFileRun::Start(const std::string& path)
 bool DataFileRun::WriteDataStep(orr::SeqFile& f)
 {
     bool goOn = true;
-    if (stepInSection_ < M.StepsPerSection) {
+    if (stepInSection_ < M.Clock.StepsPerSection) {
         // The file ends with the row of the step at which Print was chosen;
         // an interval of no steps has no rows.
-        if (rows_ >= M.PrintEndStep) {
+        if (rows_ >= M.Clock.PrintEndStep) {
             return false;
         }
         ++stepInSection_;
-        ++M.StepCount;
+        ++M.Clock.StepCount;
         M.IntegrateSteps();
         const auto& s = M.SimulationState;
         const double mu1 = M.HeavierFraction, mu2 = M.LighterFraction;
@@ -51,12 +51,12 @@ bool DataFileRun::WriteDataStep(orr::SeqFile& f)
         }
         f.endLine();
         ++rows_;
-        if (M.CrashedLighterStar || M.CrashedHeavierStar) {
-            if (M.SoundsOn) orr::Beep();
+        if (M.Stop.CrashedLighter || M.Stop.CrashedHeavier) {
+            if (M.Options.SoundsOn) orr::Beep();
             goOn = false;
-            f.print(M.CrashedLighterStar ? P.CrashLighter : P.CrashHeavier);
+            f.print(M.Stop.CrashedLighter ? P.CrashLighter : P.CrashHeavier);
             f.endLine();
-        } else if (rows_ >= M.PrintEndStep) {
+        } else if (rows_ >= M.Clock.PrintEndStep) {
             goOn = false;
         }
         return goOn;
@@ -64,14 +64,11 @@ bool DataFileRun::WriteDataStep(orr::SeqFile& f)
 
     // The section is complete.
     stepInSection_ = 0;
-    if (M.SectionCount < M.SectionsPerRevolution - 1) {
-        ++M.SectionCount;
-        if (M.RevolutionCount == M.PrintEndRevolutions && M.SectionCount == M.PrintEndSection + 1) goOn = false;
-    } else if (M.PrintEndRevolutions >= M.RevolutionCount) {
-        ++M.RevolutionCount;
+    if (M.Clock.EndPrintSection()) {
         f.print(" ");
         f.endLine();
-        M.SectionCount = 0;
+    } else if (M.Clock.PrintEndReached()) {
+        goOn = false;
     }
     return goOn;
 }

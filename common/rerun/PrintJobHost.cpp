@@ -28,9 +28,9 @@ printjob::ReRunHost PrintJobHost::makeHost()
     };
     h.StepPrintRun = [this](printjob::PrintSet& d) { return Run.StepPrintRun(d.Page()); };
     h.DrawFinalMarks = [this](printjob::PrintSet& d) { Run.DrawFinalMarks(d.Page()); };
-    h.PrintEndStep = [this] { return M.PrintEndStep; };
+    h.PrintEndStep = [this] { return M.Clock.PrintEndStep; };
     h.Period = [this] {
-        return printjob::PrintedPeriod{M.RevolutionCount, M.SectionCount, M.PrintEndRevolutions, M.PrintEndSection};
+        return printjob::PrintedPeriod{M.Clock.RevolutionCount, M.Clock.SectionCount, M.Clock.PrintEndRevolutions, M.Clock.PrintEndSection};
     };
     h.Legend = [this] {
         const int frame = static_cast<int>(Run.PrintFrame.value_or(Frame::Heavier));
@@ -63,7 +63,7 @@ printjob::ReRunHost PrintJobHost::makeHost()
         M.CheckNoFrameChosen();
         if (showSettings_) showSettings_();
     };
-    h.SoundsOn = [this] { return M.SoundsOn; };
+    h.SoundsOn = [this] { return M.Options.SoundsOn; };
     return h;
 }
 
@@ -96,12 +96,12 @@ void PrintJobHost::PrintItem(ViewWindow& w)
 
     w.Pause();
     const QString question = P.IntervalQuestion ? P.IntervalQuestion(M, code) : QString();
-    if (!printjob::ConfirmPrintInterval(*dialog_, M.StepCount, question)) return;
+    if (!printjob::ConfirmPrintInterval(*dialog_, M.Clock.StepCount, question)) return;
 
     // Before the first full revolution this is 0 as well.
-    M.PrintEndRevolutions = M.RevolutionCount;
-    M.PrintEndSection = M.SectionCount;
-    M.PrintEndStep = M.StepCount;
+    M.Clock.PrintEndRevolutions = M.Clock.RevolutionCount;
+    M.Clock.PrintEndSection = M.Clock.SectionCount;
+    M.Clock.PrintEndStep = M.Clock.StepCount;
     Run.PrintFrame = code == CenView ? Frame::Center : code == HelioView ? Frame::Heavier : Frame::Lighter;
     // The centre-of-mass window stays beside the dialog.
     if (code != CenView) w.hide();

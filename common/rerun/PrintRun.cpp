@@ -290,7 +290,7 @@ void PrintRun::DrawPrintStart(orr::Canvas& page)
     switch (*PrintFrame) {
     case Frame::Heavier:
         DrawConicOrbit(page, a, e);
-        if (M.OsculatingOn)
+        if (M.Options.OsculatingOn)
             PrintOsculatingEllipse(page, HeavierPoint, M.HelioX, M.HelioY, M.HelioVX / std::sqrt(mu1),
                                    M.HelioVY / std::sqrt(mu1));
         break;
@@ -301,7 +301,7 @@ void PrintRun::DrawPrintStart(orr::Canvas& page)
         break;
     case Frame::Lighter:
         DrawConicOrbit(page, a, -e);
-        if (M.OsculatingOn && mu2 > 0.01)
+        if (M.Options.OsculatingOn && mu2 > 0.01)
             PrintOsculatingEllipse(page, LighterPoint, M.GeoX, M.GeoY, (s.PlanetVX - mu1 * s.StarsVX) / std::sqrt(mu2),
                                    (s.PlanetVY - mu1 * s.StarsVY) / std::sqrt(mu2));
         break;
@@ -317,13 +317,13 @@ void PrintRun::DrawPrintStart(orr::Canvas& page)
 bool PrintRun::StepPrintRun(orr::Canvas& page)
 {
     bool goOn = true;
-    if (!fitted() || M.StepCount >= M.PrintEndStep) {
+    if (!fitted() || M.Clock.StepCount >= M.Clock.PrintEndStep) {
         return false;
     }
-    ++M.StepCount;
+    ++M.Clock.StepCount;
     M.IntegrateSteps();
-    if (M.CrashedLighterStar || M.CrashedHeavierStar) {
-        if (M.SoundsOn) orr::Beep();
+    if (M.Stop.CrashedLighter || M.Stop.CrashedHeavier) {
+        if (M.Options.SoundsOn) orr::Beep();
         return false;
     }
 
@@ -335,7 +335,7 @@ bool PrintRun::StepPrintRun(orr::Canvas& page)
     page.DrawStyleValue = orr::DrawStyle::Solid;
     page.DrawWidth = Thickness;
     page.Line(planetWas.x(), planetWas.y(), PlanetPoint.x(), PlanetPoint.y(), Black);
-    if (M.RevolutionCount == 0) {
+    if (M.Clock.RevolutionCount == 0) {
         page.DrawWidth = Thickness + 1;
         if (*PrintFrame != Frame::Lighter)
             page.Line(lighterWas.x(), lighterWas.y(), LighterPoint.x(), LighterPoint.y(), Black);
@@ -343,34 +343,29 @@ bool PrintRun::StepPrintRun(orr::Canvas& page)
             page.Line(heavierWas.x(), heavierWas.y(), HeavierPoint.x(), HeavierPoint.y(), Black);
     }
 
-    if (M.StepCount % M.StepsPerSection == 0) {
-        if (M.TimeMarks != 0) {
+    if (M.Clock.StepCount % M.Clock.StepsPerSection == 0) {
+        if (M.Options.TimeMarks != 0) {
             page.DrawWidth = 1;
             if (*PrintFrame == Frame::Center)
                 page.Line(HeavierPoint.x(), HeavierPoint.y(), LighterPoint.x(), LighterPoint.y(), Black);
-            if (*PrintFrame != Frame::Lighter && M.RevolutionCount == 0) disc(page, LighterPoint, LighterDiscRadius);
-            if (*PrintFrame != Frame::Heavier && M.RevolutionCount == 0)
+            if (*PrintFrame != Frame::Lighter && M.Clock.RevolutionCount == 0) disc(page, LighterPoint, LighterDiscRadius);
+            if (*PrintFrame != Frame::Heavier && M.Clock.RevolutionCount == 0)
                 DrawStarMark(page, HeavierPoint, HeavierMarkRadius, 3);
             disc(page, PlanetPoint, PlanetDiscRadius);
         }
-        if (M.SectionCount < M.SectionsPerRevolution - 1) {
-            ++M.SectionCount;
-        } else if (M.PrintEndRevolutions >= M.RevolutionCount) {
-            ++M.RevolutionCount;
-            M.SectionCount = 0;
-        }
-        if (M.RevolutionCount == M.PrintEndRevolutions && M.SectionCount == M.PrintEndSection + 1) goOn = false;
+        M.Clock.EndPrintSection();
+        if (M.Clock.PrintEndReached()) goOn = false;
     }
 
     // The osculating ellipse at the moment the screen first showed one. The
     // screen noted its counters after the step's section count, so they are
     // compared here, after this step's count too.
-    if (M.OsculatingOn && M.OsculatingTime[2] != 0 && M.RevolutionCount == M.OsculatingTime[0] &&
-        M.SectionCount == M.OsculatingTime[1] && M.StepCount == M.OsculatingTime[2])
+    if (M.Options.OsculatingOn && M.OsculatingTime[2] != 0 && M.Clock.RevolutionCount == M.OsculatingTime[0] &&
+        M.Clock.SectionCount == M.OsculatingTime[1] && M.Clock.StepCount == M.OsculatingTime[2])
         printStepEllipse(page);
 
     // The step at which Print was chosen is the last one drawn.
-    if (M.StepCount >= M.PrintEndStep) goOn = false;
+    if (M.Clock.StepCount >= M.Clock.PrintEndStep) goOn = false;
     return goOn;
 }
 

@@ -46,7 +46,7 @@ void ThreeProgram::Main(const QString& commandLine)
     M.SetStartFrameFlags(StartFrameGeo);
     M.StepsPerMonth() = 100;
     M.MonthsPerYear() = 12;
-    M.SubstepsPerStep = 100;
+    M.Clock.SubstepsPerStep = 100;
     Settings->Form_Load();
     if (!commandLine.trimmed().isEmpty()) {
         // The example of the basic set that the number names is applied and

@@ -2,7 +2,7 @@
 
 #include "DesignParts.h"
 #include "StandardDesigns.h"
-#include "StepChange.h"
+#include "RunClock.h"
 
 namespace three {
 
@@ -50,7 +50,7 @@ void CommonDifferences(WindowDesign& s, long width, long height)
     s.run.restartStepLimit = 2000000;
     s.run.changeStepFactor = 1.5;
     s.run.increaseFloor = 50;
-    s.run.substepsCap = MaxSubsteps;
+    s.run.substepsCap = orr::MaxSubsteps;
     s.run.pauseBeforeDecrease = false;
     s.run.pauseBeforeDark = false;
     s.run.reverseMovesStepCount = false;

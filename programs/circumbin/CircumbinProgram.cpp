@@ -41,9 +41,9 @@ void CircumbinProgram::Main(const QString& commandLine)
 {
     orr::DecimalCommaTest();
     orr::MakeProgramFolderCurrent();
-    M.StepsPerSection = 150;
-    M.SectionsPerRevolution = 12;
-    M.SubstepsPerStep = 85;
+    M.Clock.StepsPerSection = 150;
+    M.Clock.SectionsPerRevolution = 12;
+    M.Clock.SubstepsPerStep = 85;
     Settings->Form_Load();
     if (!commandLine.trimmed().isEmpty()) {
         // The example of the basic set that the number names is applied and

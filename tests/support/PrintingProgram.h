@@ -147,7 +147,7 @@ QImage PrintShownRun(PrintingRun<Program>& p, orr::frames::ViewWindow& w, const 
     EXPECT_FALSE(w.isVisible());
     p.dlg->Command_Print_Click();
 
-    EXPECT_EQ(p.m->StepCount, 0);
+    EXPECT_EQ(p.m->Clock.StepCount, 0);
     EXPECT_FALSE(p.m->HelioShown);
     EXPECT_TRUE(p.m->NoFrameChosen);
     EXPECT_FALSE(p.job->Hooks.Printing);
@@ -178,13 +178,13 @@ inline int DifferingPixels(const QImage& a, const QImage& b)
 template <class Program>
 void ExpectCentreOfMassWindowResetByTheFigure(PrintingRun<Program>& p, long steps)
 {
-    p.m->StarsOn = false; // a sky of its own at each redraw would differ
+    p.m->Options.StarsOn = false; // a sky of its own at each redraw would differ
     orr::frames::ViewWindow& w = p.view(orr::frames::CenView);
     p.steps(w, steps);
     w.Mnu_Print_Click();
     ASSERT_TRUE(w.isVisible());
     p.dlg->Command_Print_Click();
-    ASSERT_EQ(p.m->StepCount, 0);
+    ASSERT_EQ(p.m->Clock.StepCount, 0);
     ASSERT_TRUE(w.isVisible());
     const QImage reset = w.panes[0].pic->screenImage();
     p.steps(w, 3);

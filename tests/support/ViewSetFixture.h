@@ -39,10 +39,10 @@ struct ViewSetFixture {
     // step takes more substeps, so that the motion keeps its time step.
     void ShortSections(int stepsPerSection)
     {
-        const double dt = m.TimeStep;
-        m.StepsPerSection = stepsPerSection;
-        const double substeps = m.Period / (double(stepsPerSection) * m.SectionsPerRevolution) / dt;
-        m.SubstepsPerStep = std::clamp(int(substeps + 0.5), 1, 32767);
+        const double dt = m.Step.TimeStep;
+        m.Clock.StepsPerSection = stepsPerSection;
+        const double substeps = m.Period / (double(stepsPerSection) * m.Clock.SectionsPerRevolution) / dt;
+        m.Clock.SubstepsPerStep = std::clamp(int(substeps + 0.5), 1, 32767);
         m.SetTimeStep();
     }
 

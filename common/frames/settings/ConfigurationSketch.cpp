@@ -166,7 +166,7 @@ void DrawConfigurationSketch(orr::PictureBox& p, RestrictedModule& m, int W, int
     // The heavier star.
     p.DrawModeValue = DrawMode::Xor;
     const QColor heavier = Q(m.HeavierStarColor);
-    m.HeadColor = m.BrightHead ? m.BrightHeadColor : m.CrashColor;
+    m.HeadColor = m.Options.BrightHead ? m.BrightHeadColor : m.CrashColor;
     XorSymbol(p, StarSymbol(r, r + 1, CInt(0.75 * r), CInt(0.5 * r), RaysOfRadius(r), heavier, heavier, Q(m.HeadColor)),
                     X0, yH);
     p.FillStyleValue = FillStyle::Transparent;

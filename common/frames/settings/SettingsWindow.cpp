@@ -165,29 +165,29 @@ void SettingsWindow::buildMenus()
             Mnu_Dark = toggle(item.caption, item.checked, [this](bool) { Mnu_Dark_Click(); });
             break;
         case SettingsOption::Stars:
-            Mnu_Stars = toggle(item.caption, item.checked, [this](bool on) { M.StarsOn = on; });
+            Mnu_Stars = toggle(item.caption, item.checked, [this](bool on) { M.Options.StarsOn = on; });
             break;
         case SettingsOption::Head:
             Mnu_Head = toggle(item.caption, item.checked, [this](bool on) {
-                M.BrightHead = on;
+                M.Options.BrightHead = on;
                 M.HeadColor = on ? M.BrightHeadColor : M.CrashColor;
             });
             break;
         case SettingsOption::Oscul:
-            Mnu_Oscul = toggle(item.caption, item.checked, [this](bool on) { M.OsculatingOn = on; });
+            Mnu_Oscul = toggle(item.caption, item.checked, [this](bool on) { M.Options.OsculatingOn = on; });
             break;
         case SettingsOption::Traces:
-            Mnu_Traces = toggle(item.caption, item.checked, [this](bool on) { M.TracesOn = on; });
+            Mnu_Traces = toggle(item.caption, item.checked, [this](bool on) { M.Options.TracesOn = on; });
             break;
         case SettingsOption::Thick:
-            Mnu_Thick = toggle(item.caption, item.checked, [this](bool on) { M.TraceWidth = on ? 2 : 1; });
+            Mnu_Thick = toggle(item.caption, item.checked, [this](bool on) { M.Options.TraceWidth = on ? 2 : 1; });
             break;
         case SettingsOption::Sounds:
-            Mnu_Sounds = toggle(item.caption, item.checked, [this](bool on) { M.SoundsOn = on; });
+            Mnu_Sounds = toggle(item.caption, item.checked, [this](bool on) { M.Options.SoundsOn = on; });
             break;
         case SettingsOption::MarksFlag:
             // One mark at the end of every section while set (-1), none when 0.
-            Mnu_Marks = toggle(item.caption, item.checked, [this](bool on) { M.TimeMarks = on ? -1 : 0; });
+            Mnu_Marks = toggle(item.caption, item.checked, [this](bool on) { M.Options.TimeMarks = on ? -1 : 0; });
             break;
         case SettingsOption::MarksCounts: {
             QMenu* marks = options->addMenu(QString::fromLatin1(item.caption));
@@ -257,7 +257,7 @@ void SettingsWindow::paintSettingsBackground()
     Pic_Settings->setBackColor(Q(M.SkyColor));
     Pic_Settings->setAutoRedraw(true);
     Pic_Settings->Cls();
-    if (M.StarsOn) DrawSettingsStars(*Pic_Settings, SketchWidth, SketchHeight);
+    if (M.Options.StarsOn) DrawSettingsStars(*Pic_Settings, SketchWidth, SketchHeight);
     Pic_Settings->setAutoRedraw(false);
 }
 
@@ -508,7 +508,7 @@ bool SettingsWindow::eventFilter(QObject* o, QEvent* e)
 
 void SettingsWindow::Mnu_Dark_Click()
 {
-    M.DarkSky = Mnu_Dark->isChecked();
+    M.Options.DarkSky = Mnu_Dark->isChecked();
     M.SetColors();
     Views.ApplyPictureColors();
     paintSettingsBackground();

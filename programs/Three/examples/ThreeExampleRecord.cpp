@@ -13,9 +13,9 @@ long flag(bool b) { return b ? -1 : 0; }
 // The sixteen values into the module's variables of the same names.
 void TakeValues(THREEL& m, const ThreeExamplePayload& e)
 {
-    m.BrightHead = e.BrightHead;
-    m.TracesOn = e.TracesOn;
-    m.OsculatingOn = e.OsculatingOn;
+    m.Options.BrightHead = e.BrightHead;
+    m.Options.TracesOn = e.TracesOn;
+    m.Options.OsculatingOn = e.OsculatingOn;
     m.HelpTopic = e.HelpTopic;
     m.SetTimeMarks(e.TimeMarks);
     m.ViewWindow = e.ViewWindow;
@@ -78,9 +78,9 @@ void ThreeExampleRecord::CaptureExample(orr::ExampleRecord& r) { r.Payload = Cap
 ThreeExamplePayload ThreeExampleRecord::Capture() const
 {
     ThreeExamplePayload e;
-    e.BrightHead = M.BrightHead;
-    e.TracesOn = M.TracesOn;
-    e.OsculatingOn = M.OsculatingOn;
+    e.BrightHead = M.Options.BrightHead;
+    e.TracesOn = M.Options.TracesOn;
+    e.OsculatingOn = M.Options.OsculatingOn;
     e.HelpTopic = M.HelpTopic;
     e.TimeMarks = M.TimeMarksOn();
     e.ViewWindow = M.ViewWindow;

@@ -50,7 +50,7 @@ public:
     std::string CheckExample(const orr::ExampleRecord& r) const override;
     std::string ApplyExample(int index, const orr::ExampleRecord& r) override;
     void SetAutoRun(int value) override { M.AutoRun = value; }
-    bool SoundsOn() const override { return M.SoundsOn; }
+    bool SoundsOn() const override { return M.Options.SoundsOn; }
 
     // The model side of Create: the module's current values. A speed given
     // in the planet's frame is stored in the satellite's own unit (its

@@ -11,10 +11,10 @@ using rm::Pi;
 
 THREEL::THREEL()
 {
-    TimeMarks = -1;
+    Options.TimeMarks = -1;
     StepsPerMonth() = 100;
     MonthsPerYear() = 12;
-    SubstepsPerStep = 100;
+    Clock.SubstepsPerStep = 100;
     HelpTopic = 8;
     LoadSettingsDefaults();
 }
@@ -194,7 +194,7 @@ void THREEL::KeepStepCountsPositive()
     // The time step divides by all three.
     if (StepsPerMonth() < 1) StepsPerMonth() = 1;
     if (MonthsPerYear() < 1) MonthsPerYear() = 1;
-    if (SubstepsPerStep < 1) SubstepsPerStep = 1;
+    if (Clock.SubstepsPerStep < 1) Clock.SubstepsPerStep = 1;
 }
 
 std::optional<std::string> THREEL::StartFromSettings()

@@ -56,19 +56,19 @@ struct THREEL : orr::restricted::RestrictedModule {
     double PlanetRadius() const { return LighterStarRadius; }
     double& StarRadius() { return HeavierStarRadius; }
     double StarRadius() const { return HeavierStarRadius; }
-    int& MonthsPerYear() { return SectionsPerRevolution; }
-    int MonthsPerYear() const { return SectionsPerRevolution; }
-    int& StepsPerMonth() { return StepsPerSection; }
-    int StepsPerMonth() const { return StepsPerSection; }
-    int& MonthCount() { return SectionCount; }
-    int& YearCount() { return RevolutionCount; }
-    int& PrintEndYears() { return PrintEndRevolutions; }
-    int& PrintEndMonth() { return PrintEndSection; }
-    bool& CrashedPlanet() { return CrashedLighterStar; }
-    bool& CrashedStar() { return CrashedHeavierStar; }
+    int& MonthsPerYear() { return Clock.SectionsPerRevolution; }
+    int MonthsPerYear() const { return Clock.SectionsPerRevolution; }
+    int& StepsPerMonth() { return Clock.StepsPerSection; }
+    int StepsPerMonth() const { return Clock.StepsPerSection; }
+    int& MonthCount() { return Clock.SectionCount; }
+    int& YearCount() { return Clock.RevolutionCount; }
+    int& PrintEndYears() { return Clock.PrintEndRevolutions; }
+    int& PrintEndMonth() { return Clock.PrintEndSection; }
+    bool& CrashedPlanet() { return Stop.CrashedLighter; }
+    bool& CrashedStar() { return Stop.CrashedHeavier; }
     // Time marks are a flag here: a mark at the end of every month while set.
-    bool TimeMarksOn() const { return TimeMarks != 0; }
-    void SetTimeMarks(bool on) { TimeMarks = on ? -1 : 0; }
+    bool TimeMarksOn() const { return Options.TimeMarks != 0; }
+    void SetTimeMarks(bool on) { Options.TimeMarks = on ? -1 : 0; }
 
     // ---- Procedures that differ from the base ----
 

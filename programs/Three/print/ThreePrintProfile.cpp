@@ -101,7 +101,7 @@ const orr::frames::PrintRunProfile& ThreePrintProfile()
 QString ThreeIntervalQuestion(const orr::restricted::RestrictedModule& m, int viewCode)
 {
     // The module counts years as revolutions and months as sections.
-    const long years = m.RevolutionCount, months = m.SectionCount;
+    const long years = m.Clock.RevolutionCount, months = m.Clock.SectionCount;
     const bool inYears = years != 0 || (viewCode == orr::frames::CenView && months > 5);
     if (inYears)
         return QStringLiteral("The hard copy will display the trajectory of motion for the time ") +

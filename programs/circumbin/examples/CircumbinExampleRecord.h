@@ -23,7 +23,7 @@ public:
     std::string CheckExample(const orr::ExampleRecord& r) const override;
     std::string ApplyExample(int index, const orr::ExampleRecord& r) override;
     void SetAutoRun(int value) override { M.AutoRun = value; }
-    bool SoundsOn() const override { return M.SoundsOn; }
+    bool SoundsOn() const override { return M.Options.SoundsOn; }
 
     Circumbin1& M;
 };

@@ -17,10 +17,10 @@ std::optional<std::string> Circumbin1::ApplyExample(const CircumbinExamplePayloa
     if (auto reason = CheckStartParameters(p)) return reason;
 
     AutoRegion = e.AutoRegion;
-    BrightHead = e.BrightHead;
-    TracesOn = e.TracesOn;
-    OsculatingOn = e.OsculatingOn;
-    TimeMarks = e.TimeMarks;
+    Options.BrightHead = e.BrightHead;
+    Options.TracesOn = e.TracesOn;
+    Options.OsculatingOn = e.OsculatingOn;
+    Options.TimeMarks = e.TimeMarks;
     ViewWindow = e.ViewWindow;
     ExtraWindows = e.ExtraWindows;
     PlanetFrame = e.PlanetFrame;
@@ -47,10 +47,10 @@ CircumbinExamplePayload Circumbin1::CaptureExample()
 
     CircumbinExamplePayload e;
     e.AutoRegion = AutoRegion;
-    e.BrightHead = BrightHead;
-    e.TracesOn = TracesOn;
-    e.OsculatingOn = OsculatingOn;
-    e.TimeMarks = TimeMarks;
+    e.BrightHead = Options.BrightHead;
+    e.TracesOn = Options.TracesOn;
+    e.OsculatingOn = Options.OsculatingOn;
+    e.TimeMarks = Options.TimeMarks;
     e.ViewWindow = ViewWindow;
     e.ExtraWindows = ExtraWindows;
     e.PlanetFrame = PlanetFrame;

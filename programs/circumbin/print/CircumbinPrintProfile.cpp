@@ -10,13 +10,13 @@ namespace {
 // Revolutions simulated so far, as the screen's counters give them.
 double RevolutionsSoFar(const RestrictedModule& m)
 {
-    return static_cast<double>(m.StepCount) / m.StepsPerSection / m.SectionsPerRevolution;
+    return static_cast<double>(m.Clock.StepCount) / m.Clock.StepsPerSection / m.Clock.SectionsPerRevolution;
 }
 
 QString CircumbinQuestion(const RestrictedModule& m, int)
 {
     const double revolutions = RevolutionsSoFar(m);
-    if (m.RevolutionCount != 0)
+    if (m.Clock.RevolutionCount != 0)
         return QStringLiteral("The hard copy will display the trajectory of motion for the time ") +
                QStringLiteral("interval of ") + QString::fromStdString(orr::Format(revolutions, "#0.0")) +
                QStringLiteral(" revolutions (up to ") +

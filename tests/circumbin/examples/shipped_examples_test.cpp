@@ -25,12 +25,12 @@ Outcome run(const orr::ExampleRecord& r, int revolutions)
     EXPECT_EQ(host.CheckExample(r), "") << r.Name;
     EXPECT_EQ(host.ApplyExample(0, r), "") << r.Name;
     EXPECT_FALSE(m.StartFromSettings().has_value()) << r.Name;
-    const long steps = static_cast<long>(m.StepsPerSection) * m.SectionsPerRevolution * revolutions;
+    const long steps = static_cast<long>(m.Clock.StepsPerSection) * m.Clock.SectionsPerRevolution * revolutions;
     for (long s = 0; s < steps; ++s) {
         m.IntegrateSteps();
-        if (m.CrashedLighterStar) return Outcome::CrashLighter;
-        if (m.CrashedHeavierStar) return Outcome::CrashHeavier;
-        if (m.GoneFar) return Outcome::GoneFar;
+        if (m.Stop.CrashedLighter) return Outcome::CrashLighter;
+        if (m.Stop.CrashedHeavier) return Outcome::CrashHeavier;
+        if (m.Stop.GoneFar) return Outcome::GoneFar;
     }
     EXPECT_TRUE(std::isfinite(m.SimulationState.PlanetX)) << r.Name;
     return Outcome::Bounded;
@@ -94,14 +94,14 @@ TEST(ShippedExamples, TrojanPlanetStaysNearItsLibrationPoint)
         ASSERT_EQ(host.ApplyExample(0, r), "");
         ASSERT_FALSE(m.StartFromSettings().has_value());
         const int revolutions = 50;
-        const long steps = static_cast<long>(m.StepsPerSection) * m.SectionsPerRevolution * revolutions;
+        const long steps = static_cast<long>(m.Clock.StepsPerSection) * m.Clock.SectionsPerRevolution * revolutions;
         double worst = 0;
         // The planet's angle ahead of the lighter star, seen from the heavier
         // one: 60 degrees at the point.
         double fewest = 360, most = -360;
         for (long s = 0; s < steps; ++s) {
             m.IntegrateSteps();
-            ASSERT_FALSE(m.CrashedLighterStar || m.CrashedHeavierStar || m.GoneFar);
+            ASSERT_FALSE(m.Stop.CrashedLighter || m.Stop.CrashedHeavier || m.Stop.GoneFar);
             const auto& S = m.SimulationState;
             // Near the point the distances to both stars stay close to 1
             // (an equilateral triangle); the planet librates around it.

@@ -62,7 +62,7 @@ Circumbin1 Started(const Start& s)
 
 bool Stopped(const Circumbin1& m)
 {
-    return m.CrashedLighterStar || m.CrashedHeavierStar || m.GoneFar;
+    return m.Stop.CrashedLighter || m.Stop.CrashedHeavier || m.Stop.GoneFar;
 }
 
 bool SameState(const SimulationState& a, const SimulationState& b)
@@ -91,7 +91,7 @@ double Jacobi(const Circumbin1& m)
 
 long StepsPerRevolution(const Circumbin1& m)
 {
-    return static_cast<long>(m.StepsPerSection) * m.SectionsPerRevolution;
+    return static_cast<long>(m.Clock.StepsPerSection) * m.Clock.SectionsPerRevolution;
 }
 
 bool Contains(const orr::restricted::FrameExtents& e, double x, double y)
@@ -118,15 +118,15 @@ TEST(CircumbinTimeBase, DefaultConfigurationAfterOk)
     EXPECT_LT(m.CenDistance, 2);
     EXPECT_EQ(m.GeoDistance, 0.24);
     // N = CInt(800/sqrt(0.24)) = 1633 display steps per revolution.
-    EXPECT_EQ(m.SectionsPerRevolution, 12);
-    EXPECT_EQ(m.StepsPerSection, 136);
-    EXPECT_EQ(m.SubstepsPerStep, 85);
+    EXPECT_EQ(m.Clock.SectionsPerRevolution, 12);
+    EXPECT_EQ(m.Clock.StepsPerSection, 136);
+    EXPECT_EQ(m.Clock.SubstepsPerStep, 85);
     EXPECT_EQ(m.AutoRegion, 1);
     const double dt = TwoPi / 136 / 12 / 85;
-    EXPECT_EQ(m.TimeStep, dt);
-    EXPECT_DOUBLE_EQ(m.TimeStep, TwoPi / (136 * 12 * 85));
-    EXPECT_EQ(m.HalfStep, 0.5 * dt);
-    EXPECT_EQ(m.HalfStepSq, dt * (0.5 * dt));
+    EXPECT_EQ(m.Step.TimeStep, dt);
+    EXPECT_DOUBLE_EQ(m.Step.TimeStep, TwoPi / (136 * 12 * 85));
+    EXPECT_EQ(m.Step.HalfStep, 0.5 * dt);
+    EXPECT_EQ(m.Step.HalfStepSq, dt * (0.5 * dt));
     EXPECT_TRUE(m.NewSettings);
 
     // Left at the start, ready to run.
@@ -134,7 +134,7 @@ TEST(CircumbinTimeBase, DefaultConfigurationAfterOk)
     EXPECT_EQ(m.SimulationState.StarsY, 1);
     EXPECT_EQ(m.SimulationState.PlanetX, m.InitialX);
     EXPECT_EQ(m.SimulationState.PlanetY, m.InitialY);
-    EXPECT_EQ(m.StepCount, 0);
+    EXPECT_EQ(m.Clock.StepCount, 0);
     EXPECT_FALSE(Stopped(m));
 }
 
@@ -169,14 +169,14 @@ TEST(CircumbinTimeBase, RunConstantsOfOk)
     for (const RuleCase& c : cases) {
         SCOPED_TRACE(c.name);
         Circumbin1 m = Entered(c.start);
-        m.SectionsPerRevolution = c.sectionsBefore;
+        m.Clock.SectionsPerRevolution = c.sectionsBefore;
         auto refused = m.StartFromSettings();
         ASSERT_FALSE(refused) << *refused;
-        EXPECT_EQ(m.SectionsPerRevolution, c.sections);
-        EXPECT_EQ(m.StepsPerSection, c.steps);
+        EXPECT_EQ(m.Clock.SectionsPerRevolution, c.sections);
+        EXPECT_EQ(m.Clock.StepsPerSection, c.steps);
         EXPECT_EQ(m.AutoRegion, c.autoRegion);
-        EXPECT_EQ(m.SubstepsPerStep, 85);
-        EXPECT_TRUE(std::isfinite(m.TimeStep) && m.TimeStep > 0);
+        EXPECT_EQ(m.Clock.SubstepsPerStep, 85);
+        EXPECT_TRUE(std::isfinite(m.Step.TimeStep) && m.Step.TimeStep > 0);
     }
 }
 
@@ -203,8 +203,8 @@ TEST(CircumbinTimeBase, RunParametersOfAnAppliedExample)
         Circumbin1 m;
         auto refused = m.ApplyExample(c.e);
         ASSERT_FALSE(refused) << *refused;
-        EXPECT_EQ(m.SectionsPerRevolution, c.sections);
-        EXPECT_EQ(m.StepsPerSection, c.steps);
+        EXPECT_EQ(m.Clock.SectionsPerRevolution, c.sections);
+        EXPECT_EQ(m.Clock.StepsPerSection, c.steps);
     }
 
     // The stars' orbit follows the applied velocity.
@@ -221,57 +221,57 @@ TEST(CircumbinTimeBase, RunParametersOfAnAppliedExample)
 TEST(CircumbinTimeBase, TimeMarksOfTheSettingsWindow)
 {
     Circumbin1 m;
-    m.StepsPerSection = 150;
-    m.SubstepsPerStep = 85;
+    m.Clock.StepsPerSection = 150;
+    m.Clock.SubstepsPerStep = 85;
     m.SetTimeMarksFromSettings(1);
-    EXPECT_EQ(m.TimeMarks, 1);
-    EXPECT_EQ(m.SectionsPerRevolution, 1);
-    EXPECT_EQ(m.StepsPerSection, 1800);
-    EXPECT_EQ(m.SubstepsPerStep, 7);
+    EXPECT_EQ(m.Options.TimeMarks, 1);
+    EXPECT_EQ(m.Clock.SectionsPerRevolution, 1);
+    EXPECT_EQ(m.Clock.StepsPerSection, 1800);
+    EXPECT_EQ(m.Clock.SubstepsPerStep, 7);
     m.SetTimeMarksFromSettings(12);
-    EXPECT_EQ(m.StepsPerSection, 150);
-    EXPECT_EQ(m.SubstepsPerStep, 84);
+    EXPECT_EQ(m.Clock.StepsPerSection, 150);
+    EXPECT_EQ(m.Clock.SubstepsPerStep, 84);
 
     // No marks, or the marks already in use: only the choice is kept.
     m.SetTimeMarksFromSettings(0);
     m.SetTimeMarksFromSettings(12);
-    EXPECT_EQ(m.StepsPerSection, 150);
-    EXPECT_EQ(m.SubstepsPerStep, 84);
+    EXPECT_EQ(m.Clock.StepsPerSection, 150);
+    EXPECT_EQ(m.Clock.SubstepsPerStep, 84);
 
     // Few substeps spread over twelve times longer sections would round to
     // none, and the time step would divide by zero.
-    m.SectionsPerRevolution = 12;
-    m.SubstepsPerStep = 5;
+    m.Clock.SectionsPerRevolution = 12;
+    m.Clock.SubstepsPerStep = 5;
     m.SetTimeMarksFromSettings(1);
-    EXPECT_EQ(m.SubstepsPerStep, 1);
-    m.SectionsPerRevolution = 1;
-    m.StepsPerSection = 5;
+    EXPECT_EQ(m.Clock.SubstepsPerStep, 1);
+    m.Clock.SectionsPerRevolution = 1;
+    m.Clock.StepsPerSection = 5;
     m.SetTimeMarksFromSettings(12);
-    EXPECT_EQ(m.StepsPerSection, 1);
+    EXPECT_EQ(m.Clock.StepsPerSection, 1);
     m.SetTimeStep();
-    EXPECT_TRUE(std::isfinite(m.TimeStep));
+    EXPECT_TRUE(std::isfinite(m.Step.TimeStep));
 }
 
 TEST(CircumbinTimeBase, TimeMarksOfTheViewWindows)
 {
     Circumbin1 m;
-    m.SectionsPerRevolution = 6;
-    m.StepsPerSection = 25;
-    m.SubstepsPerStep = 85;
+    m.Clock.SectionsPerRevolution = 6;
+    m.Clock.StepsPerSection = 25;
+    m.Clock.SubstepsPerStep = 85;
     EXPECT_TRUE(m.SetTimeMarksFromView(12));
-    EXPECT_EQ(m.StepsPerSection, 12); // 12.5 rounds to the even 12
-    EXPECT_EQ(m.SectionsPerRevolution, 12);
-    EXPECT_EQ(m.SubstepsPerStep, 85);
+    EXPECT_EQ(m.Clock.StepsPerSection, 12); // 12.5 rounds to the even 12
+    EXPECT_EQ(m.Clock.SectionsPerRevolution, 12);
+    EXPECT_EQ(m.Clock.SubstepsPerStep, 85);
 
     EXPECT_FALSE(m.SetTimeMarksFromView(12));
     EXPECT_FALSE(m.SetTimeMarksFromView(0));
-    EXPECT_EQ(m.TimeMarks, 0);
-    EXPECT_EQ(m.StepsPerSection, 12);
+    EXPECT_EQ(m.Options.TimeMarks, 0);
+    EXPECT_EQ(m.Clock.StepsPerSection, 12);
 
-    m.SectionsPerRevolution = 1;
-    m.StepsPerSection = 5;
+    m.Clock.SectionsPerRevolution = 1;
+    m.Clock.StepsPerSection = 5;
     EXPECT_TRUE(m.SetTimeMarksFromView(12));
-    EXPECT_EQ(m.StepsPerSection, 1);
+    EXPECT_EQ(m.Clock.StepsPerSection, 1);
 }
 
 TEST(CircumbinTimeBase, ChangeStep)
@@ -309,12 +309,12 @@ TEST(CircumbinTimeBase, ChangeStep)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Circumbin1 m;
-        m.StepsPerSection = c.steps;
-        m.SubstepsPerStep = c.substeps;
+        m.Clock.StepsPerSection = c.steps;
+        m.Clock.SubstepsPerStep = c.substeps;
         for (const Step& s : c.sequence) {
-            const auto menus = s.increase ? m.IncreaseStep(s.f, s.floor) : m.DecreaseStep(s.f);
-            EXPECT_EQ(m.StepsPerSection, s.steps);
-            EXPECT_EQ(m.SubstepsPerStep, s.substeps);
+            const auto menus = s.increase ? m.Clock.IncreaseStep(s.f, s.floor) : m.Clock.DecreaseStep(s.f);
+            EXPECT_EQ(m.Clock.StepsPerSection, s.steps);
+            EXPECT_EQ(m.Clock.SubstepsPerStep, s.substeps);
             EXPECT_EQ(menus.IncreaseEnabled, s.increaseEnabled);
             EXPECT_EQ(menus.DecreaseEnabled, s.decreaseEnabled);
         }
@@ -364,12 +364,12 @@ TEST(CircumbinIntegrator, PreRunIsOneRevolution)
     EXPECT_NEAR(coarse.StarsX, 0, 1e-4);
     EXPECT_NEAR(coarse.StarsY, 1, 1e-4);
     EXPECT_GT(std::hypot(coarse.PlanetX - start.PlanetX, coarse.PlanetY - start.PlanetY), 0.1);
-    EXPECT_EQ(m.SubstepsPerStep, 85);
-    EXPECT_DOUBLE_EQ(m.TimeStep, TwoPi / (136.0 * 12 * 85)); // the run's own step
+    EXPECT_EQ(m.Clock.SubstepsPerStep, 85);
+    EXPECT_DOUBLE_EQ(m.Step.TimeStep, TwoPi / (136.0 * 12 * 85)); // the run's own step
 
     // More display steps per revolution than a 16-bit count holds: still one
     // revolution, to the same place.
-    m.StepsPerSection = 3000;
+    m.Clock.StepsPerSection = 3000;
     m.PrecomputeExtents();
     const SimulationState& fine = m.SimulationState;
     EXPECT_NEAR(fine.StarsX, 0, 1e-6);
@@ -442,9 +442,9 @@ TEST(CircumbinIntegrator, StartInsideAStarStopsAtOnce)
         ASSERT_FALSE(m.StartFromSettings());
         const SimulationState start = m.SimulationState;
         m.IntegrateSteps();
-        EXPECT_EQ(m.CrashedLighterStar, c.lighter);
-        EXPECT_EQ(m.CrashedHeavierStar, c.heavier);
-        EXPECT_FALSE(m.GoneFar);
+        EXPECT_EQ(m.Stop.CrashedLighter, c.lighter);
+        EXPECT_EQ(m.Stop.CrashedHeavier, c.heavier);
+        EXPECT_FALSE(m.Stop.GoneFar);
         EXPECT_TRUE(SameState(m.SimulationState, start));
 
         // A reset clears the flags and restores the start exactly.
@@ -459,11 +459,11 @@ TEST(CircumbinIntegrator, CrashInsideADisplayStepKeepsTheLastSubstep)
     // Straight at the lighter star.
     Circumbin1 single = Started({StartFrameGeo, 0.3, 0, 1, 180});
     Circumbin1 whole = single;
-    single.SubstepsPerStep = 1;
+    single.Clock.SubstepsPerStep = 1;
 
     SimulationState before;
     int taken = 0;
-    while (!single.CrashedLighterStar) {
+    while (!single.Stop.CrashedLighter) {
         before = single.SimulationState;
         single.IntegrateSteps();
         ASSERT_LT(++taken, 100000);
@@ -472,9 +472,9 @@ TEST(CircumbinIntegrator, CrashInsideADisplayStepKeepsTheLastSubstep)
     ASSERT_GT(taken, 0);
 
     // One display step that would go on well past the crash.
-    whole.SubstepsPerStep = taken + 10;
+    whole.Clock.SubstepsPerStep = taken + 10;
     whole.IntegrateSteps();
-    EXPECT_TRUE(whole.CrashedLighterStar);
+    EXPECT_TRUE(whole.Stop.CrashedLighter);
     EXPECT_TRUE(SameState(whole.SimulationState, before));
 }
 
@@ -485,11 +485,11 @@ TEST(CircumbinIntegrator, GoingFarCompletesTheDisplayStep)
     const SimulationState start = whole.SimulationState;
 
     whole.IntegrateSteps();
-    EXPECT_TRUE(whole.GoneFar);
-    EXPECT_FALSE(whole.CrashedLighterStar || whole.CrashedHeavierStar);
+    EXPECT_TRUE(whole.Stop.GoneFar);
+    EXPECT_FALSE(whole.Stop.CrashedLighter || whole.Stop.CrashedHeavier);
 
-    single.SubstepsPerStep = 1;
-    for (int i = 0; i < whole.SubstepsPerStep; ++i) single.IntegrateSteps();
+    single.Clock.SubstepsPerStep = 1;
+    for (int i = 0; i < whole.Clock.SubstepsPerStep; ++i) single.IntegrateSteps();
     EXPECT_TRUE(SameState(whole.SimulationState, single.SimulationState));
     EXPECT_FALSE(SameState(whole.SimulationState, start));
 }
@@ -797,11 +797,11 @@ TEST(CircumbinValidation, RefusedSettingsLeaveTheRunAlone)
     m.StarVelocity = 1.5;
     EXPECT_TRUE(m.StartFromSettings());
     EXPECT_TRUE(SameState(m.SimulationState, before.SimulationState));
-    EXPECT_EQ(m.TimeStep, before.TimeStep);
+    EXPECT_EQ(m.Step.TimeStep, before.Step.TimeStep);
     EXPECT_EQ(m.Period, before.Period);
-    EXPECT_EQ(m.StepsPerSection, before.StepsPerSection);
+    EXPECT_EQ(m.Clock.StepsPerSection, before.Clock.StepsPerSection);
     EXPECT_EQ(m.SemiMajor, before.SemiMajor);
-    EXPECT_EQ(m.StepCount, before.StepCount);
+    EXPECT_EQ(m.Clock.StepCount, before.Clock.StepCount);
 }
 
 TEST(CircumbinValidation, RefusedExampleChangesNothing)
@@ -818,10 +818,10 @@ TEST(CircumbinValidation, RefusedExampleChangesNothing)
     EXPECT_TRUE(m.HelioShown);
     EXPECT_FALSE(m.HelGeoShown);
     EXPECT_TRUE(m.StartGeo);
-    EXPECT_EQ(m.TimeMarks, before.TimeMarks);
+    EXPECT_EQ(m.Options.TimeMarks, before.Options.TimeMarks);
     EXPECT_EQ(m.PlanetDistance, before.PlanetDistance);
     EXPECT_EQ(m.InitialX, before.InitialX);
-    EXPECT_EQ(m.SectionsPerRevolution, before.SectionsPerRevolution);
+    EXPECT_EQ(m.Clock.SectionsPerRevolution, before.Clock.SectionsPerRevolution);
 }
 
 // ------------------------------------------------------ example codes

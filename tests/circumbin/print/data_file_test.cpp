@@ -21,13 +21,13 @@ TEST(DataFile, ShortIntervalIsWrittenAsTheFixture)
     // lighter at 2R/3.
     PrintingProgram p;
     ViewWindow& w = p.shown();
-    p.m->StepsPerSection = 3;
-    p.m->SectionsPerRevolution = 2;
-    p.m->SubstepsPerStep = 1000;
+    p.m->Clock.StepsPerSection = 3;
+    p.m->Clock.SectionsPerRevolution = 2;
+    p.m->Clock.SubstepsPerStep = 1000;
     w.Command_Restart_Click();
     p.steps(w, 11);
-    ASSERT_EQ(p.m->RevolutionCount, 1);
-    ASSERT_EQ(p.m->SectionCount, 1);
+    ASSERT_EQ(p.m->Clock.RevolutionCount, 1);
+    ASSERT_EQ(p.m->Clock.SectionCount, 1);
     w.Mnu_Print_Click();
 
     const QString file = p.path(QStringLiteral("planet.dat"));
@@ -70,7 +70,7 @@ TEST(DataFile, AnIntervalOfNoStepsHasNoRowsAndNoTrace)
 
     // The figure of the same interval: the start and the final marks only.
     p.dlg->Command_Print_Click();
-    EXPECT_EQ(p.m->StepCount, 0);
+    EXPECT_EQ(p.m->Clock.StepCount, 0);
     EXPECT_EQ(p.job->Run.EllipsesPrinted, 0);
     EXPECT_EQ(PdfPages(p.eject()), 1);
 }

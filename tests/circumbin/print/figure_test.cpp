@@ -43,7 +43,7 @@ TEST(PrintFigure, DefaultRunIsPrintedWithItsStarOrbitAndTrace)
     ViewWindow& w = p.shown();
     ASSERT_EQ(w.design.code, HelioView);
     Circumbin1 replay = *p.m; // the same run, integrated again below
-    const long revolution = static_cast<long>(p.m->StepsPerSection) * p.m->SectionsPerRevolution;
+    const long revolution = static_cast<long>(p.m->Clock.StepsPerSection) * p.m->Clock.SectionsPerRevolution;
     p.steps(w, revolution);
 
     const QImage page = PrintShownRun(p, w, QStringLiteral("interval of 1.0 revolutions"));
@@ -89,7 +89,7 @@ TEST(PrintFigure, TheOsculatingEllipseOfThePauseIsOnPaper)
         SCOPED_TRACE(on);
         PrintingProgram p;
         ViewWindow& w = p.view(PlanetView);
-        p.m->OsculatingOn = on;
+        p.m->Options.OsculatingOn = on;
         p.steps(w, 500);
         w.Command_Go_Click(); // Go draws the ellipse and notes its moment
         const Circumbin1 paused = *p.m;
@@ -277,7 +277,7 @@ TEST(PrintFigure, CancelWhileBusyLeavesNoFile)
         p.boxes.answers[QStringLiteral("Do you really mean to cancel")] = orr::vbYes;
         long stepAtCancel = -1;
         QTimer::singleShot(0, [&] {
-            stepAtCancel = p.m->StepCount;
+            stepAtCancel = p.m->Clock.StepCount;
             p.dlg->Command_Cancel_Click();
         });
         p.dlg->Command_Print_Click();
@@ -287,7 +287,7 @@ TEST(PrintFigure, CancelWhileBusyLeavesNoFile)
         EXPECT_EQ(p.boxes.count(QStringLiteral("Do you really mean to cancel")), 1);
         EXPECT_FALSE(p.dlg->isVisible());
         EXPECT_FALSE(p.dlg->Busy());
-        EXPECT_EQ(p.m->StepCount, 0);
+        EXPECT_EQ(p.m->Clock.StepCount, 0);
         EXPECT_TRUE(p.program->Settings->isVisible());
         // Nothing more is drawn for the job: no document is opened again.
         QCoreApplication::processEvents();

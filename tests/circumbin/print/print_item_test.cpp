@@ -28,11 +28,11 @@ TEST(PrintItem, AsksForTheIntervalSimulatedSoFarAndNotesItsEnd)
         SCOPED_TRACE(c.asked);
         PrintingProgram p;
         ViewWindow& w = p.view(c.view);
-        p.m->StepsPerSection = 150;
-        p.m->SectionsPerRevolution = 12;
-        p.m->StepCount = c.steps;
-        p.m->RevolutionCount = c.revolutions;
-        p.m->SectionCount = c.section;
+        p.m->Clock.StepsPerSection = 150;
+        p.m->Clock.SectionsPerRevolution = 12;
+        p.m->Clock.StepCount = c.steps;
+        p.m->Clock.RevolutionCount = c.revolutions;
+        p.m->Clock.SectionCount = c.section;
 
         // No: nothing is noted and the window stays.
         p.boxes.calls.clear();
@@ -43,16 +43,16 @@ TEST(PrintItem, AsksForTheIntervalSimulatedSoFarAndNotesItsEnd)
         EXPECT_TRUE(p.boxes.calls[0].text.endsWith(QStringLiteral("Does this time interval satisfy you?")));
         EXPECT_EQ(p.boxes.calls[0].title, "Print job");
         EXPECT_EQ(p.boxes.calls[0].style & 7, orr::vbYesNo);
-        EXPECT_EQ(p.m->PrintEndStep, 0);
+        EXPECT_EQ(p.m->Clock.PrintEndStep, 0);
         EXPECT_TRUE(w.isVisible());
         EXPECT_FALSE(p.dlg->isVisible());
 
         // Yes: the end of the interval is noted and the dialog shown.
         p.boxes.answers[LongQuestion] = p.boxes.answers[ShortQuestion] = orr::vbYes;
         w.Mnu_Print_Click();
-        EXPECT_EQ(p.m->PrintEndStep, c.steps);
-        EXPECT_EQ(p.m->PrintEndRevolutions, c.revolutions);
-        EXPECT_EQ(p.m->PrintEndSection, c.section);
+        EXPECT_EQ(p.m->Clock.PrintEndStep, c.steps);
+        EXPECT_EQ(p.m->Clock.PrintEndRevolutions, c.revolutions);
+        EXPECT_EQ(p.m->Clock.PrintEndSection, c.section);
         EXPECT_EQ(w.isVisible(), c.staysShown);
         EXPECT_TRUE(p.dlg->isVisible());
         EXPECT_EQ(p.dlg->windowTitle(), " Print Job");
@@ -68,7 +68,7 @@ TEST(PrintItem, PausesARunningWindowFirst)
     ASSERT_TRUE(w.Running());
     w.Mnu_Print_Click();
     EXPECT_FALSE(w.Running());
-    EXPECT_EQ(p.m->PrintEndStep, 30);
+    EXPECT_EQ(p.m->Clock.PrintEndStep, 30);
 }
 
 TEST(PrintItem, TwoPaneWindowsExplainHowToPrint)
@@ -101,7 +101,7 @@ TEST(PrintItem, ReversedMotionIsRefused)
     p.steps(w, 20);
     w.Mnu_Reverse_Click();
     p.steps(w, 40);
-    ASSERT_LT(p.m->StepCount, 0);
+    ASSERT_LT(p.m->Clock.StepCount, 0);
     p.boxes.calls.clear();
     w.Mnu_Print_Click();
     ASSERT_EQ(p.boxes.calls.size(), 1);
@@ -110,5 +110,5 @@ TEST(PrintItem, ReversedMotionIsRefused)
     EXPECT_EQ(p.boxes.count(LongQuestion) + p.boxes.count(ShortQuestion), 0);
     EXPECT_TRUE(w.isVisible());
     EXPECT_FALSE(p.dlg->isVisible());
-    EXPECT_EQ(p.m->PrintEndStep, 0);
+    EXPECT_EQ(p.m->Clock.PrintEndStep, 0);
 }

@@ -290,15 +290,15 @@ TEST(Settings, EnteringFromAnotherWindowTakesTheValuesAgain)
 TEST(Settings, TimeMarkItemsRescaleTheSections)
 {
     Started st;
-    st.m.StepsPerSection = 150;
-    st.m.SubstepsPerStep = 85;
-    st.m.SectionsPerRevolution = 12;
+    st.m.Clock.StepsPerSection = 150;
+    st.m.Clock.SubstepsPerStep = 85;
+    st.m.Clock.SectionsPerRevolution = 12;
     st.s.Mnu_TimeMarks_Click(1);
-    EXPECT_EQ(st.m.StepsPerSection, 1800);
-    EXPECT_EQ(st.m.SubstepsPerStep, 7);
+    EXPECT_EQ(st.m.Clock.StepsPerSection, 1800);
+    EXPECT_EQ(st.m.Clock.SubstepsPerStep, 7);
     st.s.Mnu_TimeMarks_Click(12);
-    EXPECT_EQ(st.m.StepsPerSection, 150);
-    EXPECT_EQ(st.m.SubstepsPerStep, 84);
+    EXPECT_EQ(st.m.Clock.StepsPerSection, 150);
+    EXPECT_EQ(st.m.Clock.SubstepsPerStep, 84);
 }
 
 TEST(Settings, ExactValuesSurviveTheRoundedBoxes)

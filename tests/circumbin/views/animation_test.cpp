@@ -15,14 +15,14 @@ TEST(CircumbinAdvanceAnimation, FirstRevolutionBoundaryCountsAndRecoloursTheTrac
     ViewWindow* w = f.Ok(HelioView);
     f.ShortSections(4); // 12 sections of 4 steps
     ViewFixture::Ticks(w, 47);
-    EXPECT_EQ(f.m.RevolutionCount, 0);
-    EXPECT_EQ(f.m.SectionCount, 11);
+    EXPECT_EQ(f.m.Clock.RevolutionCount, 0);
+    EXPECT_EQ(f.m.Clock.SectionCount, 11);
     EXPECT_EQ(f.m.PlanetTraceColor, entry(f.m, 0));
     EXPECT_EQ(f.m.LighterStarTraceColor, entry(f.m, 4));
     w->AdvanceAnimation();
-    EXPECT_EQ(f.m.StepCount, 48);
-    EXPECT_EQ(f.m.RevolutionCount, 1);
-    EXPECT_EQ(f.m.SectionCount, 0);
+    EXPECT_EQ(f.m.Clock.StepCount, 48);
+    EXPECT_EQ(f.m.Clock.RevolutionCount, 1);
+    EXPECT_EQ(f.m.Clock.SectionCount, 0);
     EXPECT_EQ(w->Label_Years->text(), "1");
     EXPECT_EQ(f.m.PlanetTraceColor, entry(f.m, 1));
     EXPECT_EQ(f.m.LighterStarTraceColor, entry(f.m, 5));
@@ -38,15 +38,15 @@ TEST(CircumbinAdvanceAnimation, CountsWithoutMarksAndWithOneSectionPerRevolution
     w->Mnu_Marks_Click(0);
     f.ShortSections(2);
     ViewFixture::Ticks(w, 48);
-    EXPECT_EQ(f.m.RevolutionCount, 2);
+    EXPECT_EQ(f.m.Clock.RevolutionCount, 2);
     EXPECT_EQ(f.m.PlanetTraceColor, entry(f.m, 2));
 
     w->Mnu_Marks_Click(1);
-    EXPECT_EQ(f.m.SectionsPerRevolution, 1);
-    EXPECT_EQ(f.m.StepCount, 0); // a new section length restarts the run
+    EXPECT_EQ(f.m.Clock.SectionsPerRevolution, 1);
+    EXPECT_EQ(f.m.Clock.StepCount, 0); // a new section length restarts the run
     f.ShortSections(3);
     ViewFixture::Ticks(w, 9);
-    EXPECT_EQ(f.m.RevolutionCount, 3);
+    EXPECT_EQ(f.m.Clock.RevolutionCount, 3);
 }
 
 // The tick in which the planet crashes does none of the counting, even when
@@ -57,12 +57,12 @@ TEST(CircumbinAdvanceAnimation, StopTickDoesNoBookkeeping)
     ViewWindow* w = f.Ok(PlanetView);
     f.ShortSections(1); // every step ends a section
     ViewFixture::Ticks(w, 3);
-    ASSERT_EQ(f.m.SectionCount, 3);
+    ASSERT_EQ(f.m.Clock.SectionCount, 3);
     f.PlanetOnLighterStar();
     w->AdvanceAnimation();
-    EXPECT_TRUE(f.m.CrashedLighterStar);
-    EXPECT_EQ(f.m.StepCount, 4);
-    EXPECT_EQ(f.m.SectionCount, 3);
+    EXPECT_TRUE(f.m.Stop.CrashedLighter);
+    EXPECT_EQ(f.m.Clock.StepCount, 4);
+    EXPECT_EQ(f.m.Clock.SectionCount, 3);
 }
 
 // Backwards the counter drops at the boundary where it rose, keeps its value
@@ -74,22 +74,22 @@ TEST(CircumbinAdvanceAnimation, ReversedRunCountsBackThroughTheStart)
     ViewWindow* w = f.Ok(HelioView);
     f.ShortSections(2); // 24 steps a revolution
     ViewFixture::Ticks(w, 31);
-    ASSERT_EQ(f.m.RevolutionCount, 1);
+    ASSERT_EQ(f.m.Clock.RevolutionCount, 1);
     w->Mnu_Reverse_Click();
-    EXPECT_EQ(f.m.TimeDirection, -1);
+    EXPECT_EQ(f.m.Clock.TimeDirection, -1);
     ViewFixture::Ticks(w, 6);
-    EXPECT_EQ(f.m.StepCount, 25);
-    EXPECT_EQ(f.m.RevolutionCount, 1);
+    EXPECT_EQ(f.m.Clock.StepCount, 25);
+    EXPECT_EQ(f.m.Clock.RevolutionCount, 1);
     w->AdvanceAnimation();
-    EXPECT_EQ(f.m.StepCount, 24);
-    EXPECT_EQ(f.m.RevolutionCount, 0);
+    EXPECT_EQ(f.m.Clock.StepCount, 24);
+    EXPECT_EQ(f.m.Clock.RevolutionCount, 0);
     EXPECT_EQ(w->Label_Years->text(), "0");
     ViewFixture::Ticks(w, 24);
-    EXPECT_EQ(f.m.StepCount, 0);
-    EXPECT_EQ(f.m.RevolutionCount, 0);
-    EXPECT_EQ(f.m.SectionCount, 0);
+    EXPECT_EQ(f.m.Clock.StepCount, 0);
+    EXPECT_EQ(f.m.Clock.RevolutionCount, 0);
+    EXPECT_EQ(f.m.Clock.SectionCount, 0);
     ViewFixture::Ticks(w, 24);
-    EXPECT_EQ(f.m.RevolutionCount, -1);
+    EXPECT_EQ(f.m.Clock.RevolutionCount, -1);
     EXPECT_EQ(w->Label_Years->text(), "-1");
     EXPECT_EQ(f.m.PlanetTraceColor, entry(f.m, 1));
     EXPECT_EQ(f.m.LighterStarTraceColor, entry(f.m, 5));
@@ -103,12 +103,12 @@ TEST(CircumbinReverse, GeoCenMovesTheStepCountOneStepInTheOldDirection)
         ViewFixture::Ticks(w, 5);
         const auto before = f.m.SimulationState;
         w->Mnu_Reverse_Click();
-        EXPECT_EQ(f.m.StepCount, code == GeoCenView ? 6 : 5);
+        EXPECT_EQ(f.m.Clock.StepCount, code == GeoCenView ? 6 : 5);
         EXPECT_EQ(f.m.SimulationState.PlanetVX, -before.PlanetVX);
         EXPECT_EQ(f.m.SimulationState.StarsVX, -before.StarsVX);
         w->Mnu_Reverse_Click();
-        EXPECT_EQ(f.m.StepCount, 5);
-        EXPECT_EQ(f.m.TimeDirection, 1);
+        EXPECT_EQ(f.m.Clock.StepCount, 5);
+        EXPECT_EQ(f.m.Clock.TimeDirection, 1);
     }
 }
 
@@ -133,17 +133,17 @@ TEST(CircumbinAdvanceAnimation, LongRunsStartAgainAtARevolutionBoundary)
         ViewWindow* w = f.Ok(c.code);
         f.ShortSections(4);
         w->Command_Go_Click();
-        f.m.StepCount = c.step;
-        f.m.SectionCount = 11; // the next step ends the revolution
-        f.m.RevolutionCount = c.revolutions;
+        f.m.Clock.StepCount = c.step;
+        f.m.Clock.SectionCount = 11; // the next step ends the revolution
+        f.m.Clock.RevolutionCount = c.revolutions;
         w->AdvanceAnimation();
         EXPECT_TRUE(w->Running());
         if (c.restarts) {
-            EXPECT_EQ(f.m.StepCount, 0);
-            EXPECT_EQ(f.m.RevolutionCount, 0);
+            EXPECT_EQ(f.m.Clock.StepCount, 0);
+            EXPECT_EQ(f.m.Clock.RevolutionCount, 0);
             EXPECT_EQ(w->Label_Years->text(), "0");
         } else {
-            EXPECT_EQ(f.m.RevolutionCount, c.revolutions + 1);
+            EXPECT_EQ(f.m.Clock.RevolutionCount, c.revolutions + 1);
         }
     }
 }
@@ -155,14 +155,14 @@ TEST(CircumbinRunControl, PausedTickSwitchesTheTimerOffAndRestartKeepsTheRunGoin
     w->Timer1->timer().start();
     w->Timer1_Timer();
     EXPECT_FALSE(w->Timer1->timer().isActive());
-    EXPECT_EQ(f.m.StepCount, 0);
+    EXPECT_EQ(f.m.Clock.StepCount, 0);
 
     w->Command_Go_Click();
     EXPECT_EQ(w->Command_Go->text(), "&Pause");
     EXPECT_TRUE(w->Timer1->timer().isActive());
     ViewFixture::Ticks(w, 10);
     w->Command_Restart_Click();
-    EXPECT_EQ(f.m.StepCount, 0);
+    EXPECT_EQ(f.m.Clock.StepCount, 0);
     EXPECT_TRUE(w->Running());
     EXPECT_EQ(w->Command_Go->text(), "&Pause");
     w->Command_Go_Click();

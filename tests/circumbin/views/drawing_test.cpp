@@ -91,14 +91,14 @@ TEST(CircumbinMovingBodies, WithoutTracesTheStepsLeaveOnlyTheBodies)
     for (int code : {int(HelioView), int(CenView), int(HelCenView), int(GeoCenView)}) {
         SCOPED_TRACE(code);
         ViewFixture f;
-        f.m.StarsOn = false;
-        f.m.TracesOn = false;
-        f.m.OsculatingOn = false;
+        f.m.Options.StarsOn = false;
+        f.m.Options.TracesOn = false;
+        f.m.Options.OsculatingOn = false;
         f.m.SetTimeMarksFromSettings(0);
         ViewWindow* w = f.Ok(code);
         ASSERT_TRUE(w);
         ViewFixture::Ticks(w, 300);
-        ASSERT_FALSE(f.m.CrashedLighterStar || f.m.CrashedHeavierStar || f.m.GoneFar);
+        ASSERT_FALSE(f.m.Stop.CrashedLighter || f.m.Stop.CrashedHeavier || f.m.Stop.GoneFar);
         QImage stepped[2], fresh[2];
         for (int i = 0; i < w->paneCount(); ++i) stepped[i] = ViewFixture::Picture(w->panes[i].pic);
         w->RedrawScene();
@@ -119,7 +119,7 @@ TEST(CircumbinStop, CrashMessageDrawnAcrossTheTopOfEachPane)
         w->Command_Go_Click();
         f.PlanetOnLighterStar();
         w->Timer1_Timer();
-        EXPECT_TRUE(f.m.CrashedLighterStar);
+        EXPECT_TRUE(f.m.Stop.CrashedLighter);
         EXPECT_FALSE(w->Running());
         EXPECT_FALSE(w->Command_Go->isEnabled());
         EXPECT_EQ(w->Command_Go->text(), "&Go");
@@ -141,13 +141,13 @@ TEST(CircumbinStop, CrashMessageDrawnAcrossTheTopOfEachPane)
             EXPECT_EQ(other, 0) << "pane " << i;   // the title and stars wiped to the sky
         }
         // Every further tick stops again at once; Restart lets the run go again.
-        const long steps = f.m.StepCount;
+        const long steps = f.m.Clock.StepCount;
         w->AdvanceAnimation();
-        EXPECT_EQ(f.m.StepCount, steps + 1);
+        EXPECT_EQ(f.m.Clock.StepCount, steps + 1);
         w->Command_Restart_Click();
         EXPECT_TRUE(w->Command_Go->isEnabled());
         EXPECT_EQ(w->Command_Go->text(), "&Go");
-        EXPECT_FALSE(f.m.CrashedLighterStar);
+        EXPECT_FALSE(f.m.Stop.CrashedLighter);
     }
 }
 
@@ -189,12 +189,12 @@ TEST(CircumbinPixelMapping, TurnedPictureHasTheLighterStarToTheLeft)
 TEST(CircumbinMovingBodies, SmallWindowsLeaveNoHeadWhenBrightHeadCameWithTheSettings)
 {
     ViewFixture f;
-    f.m.StarsOn = false;
-    f.m.TracesOn = false;
-    f.m.OsculatingOn = false;
+    f.m.Options.StarsOn = false;
+    f.m.Options.TracesOn = false;
+    f.m.Options.OsculatingOn = false;
     f.m.SetTimeMarksFromSettings(0);
     ViewWindow* w = f.Ok(HelioView);
-    f.m.BrightHead = true; // as an applied example sets it
+    f.m.Options.BrightHead = true; // as an applied example sets it
     w = f.Ok(PlanetView);
     ViewFixture::Ticks(w, 200);
     const QImage stepped = ViewFixture::Picture(f.views->Geo()->Pic);

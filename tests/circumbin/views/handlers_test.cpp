@@ -80,11 +80,11 @@ TEST(CircumbinHandlers, DarkSkyRecoloursThePicturesAndPausesOnlyTheCentreOfMassW
 {
     for (int code : {int(CenView), int(HelCenView)}) {
         ViewFixture f;
-        f.m.StarsOn = false;
+        f.m.Options.StarsOn = false;
         ViewWindow* w = f.Ok(code);
         w->Command_Go_Click();
         w->Mnu_Dark_Click();
-        EXPECT_FALSE(f.m.DarkSky);
+        EXPECT_FALSE(f.m.Options.DarkSky);
         EXPECT_FALSE(w->Mnu_Dark->isChecked());
         EXPECT_EQ(w->Running(), code != CenView);
         for (int i = 0; i < w->paneCount(); ++i)
@@ -97,8 +97,8 @@ TEST(CircumbinHandlers, DarkSkyRecoloursThePicturesAndPausesOnlyTheCentreOfMassW
 TEST(CircumbinHandlers, BrightHeadDrawsAWhiteHeadWithoutRing)
 {
     ViewFixture f;
-    f.m.StarsOn = false;
-    f.m.OsculatingOn = false;        // its curve passes under the head
+    f.m.Options.StarsOn = false;
+    f.m.Options.OsculatingOn = false;        // its curve passes under the head
     f.m.SetTimeMarksFromSettings(0); // and so does the start mark
     ViewWindow* w = f.Ok(HelioView);
     const Pane& p = w->panes[0];
@@ -106,7 +106,7 @@ TEST(CircumbinHandlers, BrightHeadDrawsAWhiteHeadWithoutRing)
     const int ring = f.m.PlanetPixOutline;
     EXPECT_NE(at(ring), qRgb(0, 0, 0));
     w->Mnu_Head_Click();
-    EXPECT_TRUE(f.m.BrightHead);
+    EXPECT_TRUE(f.m.Options.BrightHead);
     EXPECT_EQ(at(2), qRgb(255, 255, 255)); // beside the axis under its centre
     EXPECT_EQ(at(ring), qRgb(0, 0, 0));
 }
@@ -168,14 +168,14 @@ TEST(CircumbinHandlers, SmallWindowCloseBox)
 TEST(CircumbinHandlers, EraseKeepsTheRun)
 {
     ViewFixture f;
-    f.m.StarsOn = false;
+    f.m.Options.StarsOn = false;
     ViewWindow* w = f.Ok(HelioView);
     ViewFixture::Ticks(w, 200);
-    const long steps = f.m.StepCount;
+    const long steps = f.m.Clock.StepCount;
     const QImage traced = ViewFixture::Picture(w->panes[0].pic);
     w->Command_Erase_Click();
-    EXPECT_EQ(f.m.StepCount, steps);
+    EXPECT_EQ(f.m.Clock.StepCount, steps);
     EXPECT_NE(ViewFixture::Picture(w->panes[0].pic), traced);
     ViewFixture::Ticks(w, 1);
-    EXPECT_EQ(f.m.StepCount, steps + 1);
+    EXPECT_EQ(f.m.Clock.StepCount, steps + 1);
 }

@@ -132,10 +132,10 @@ TEST(CircumbinLayout, InitialLayoutUntilHalfARevolution)
     ASSERT_EQ(f.m.AutoRegion, 0);
     w->ComputeLayout();
     const float initial = f.m.ViewScale;
-    f.m.SectionCount = f.m.SectionsPerRevolution / 2 - 1;
+    f.m.Clock.SectionCount = f.m.Clock.SectionsPerRevolution / 2 - 1;
     w->ChooseLayout();
     EXPECT_EQ(f.m.ViewScale, initial);
-    f.m.SectionCount = f.m.SectionsPerRevolution / 2;
+    f.m.Clock.SectionCount = f.m.Clock.SectionsPerRevolution / 2;
     f.m.CenExtents = FrameExtents{5, 5, -5, -5};
     w->ChooseLayout();
     EXPECT_NE(f.m.ViewScale, initial);

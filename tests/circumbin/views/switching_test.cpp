@@ -37,14 +37,14 @@ TEST(CircumbinFrameSwitching, KeepsTheRun)
         EXPECT_TRUE(to->isVisible());
         EXPECT_FALSE(to->Running());
         EXPECT_EQ(to->Command_Go->text(), "&Go");
-        EXPECT_EQ(f.m.StepCount, 80);
+        EXPECT_EQ(f.m.Clock.StepCount, 80);
         EXPECT_EQ(f.m.SimulationState.PlanetX, state.PlanetX);
         EXPECT_EQ(to->Label_Years->text(), "2");
         EXPECT_EQ(setFlags(f), 1);
         EXPECT_EQ(f.views->chosen(), to);
         to->Command_Go_Click();
         to->Timer1_Timer();
-        EXPECT_EQ(f.m.StepCount, 81);
+        EXPECT_EQ(f.m.Clock.StepCount, 81);
     }
 }
 

@@ -216,8 +216,8 @@ TEST(ThreeExampleRecord, ApplyTurnsTheCodesIntoFlagsAndResetsTheRun)
     EXPECT_FALSE(m.GeoWindowOn);
     EXPECT_TRUE(m.StartCenter);
     EXPECT_FALSE(m.StartGeo || m.StartHelio);
-    EXPECT_EQ(m.TimeMarks, 0);
-    EXPECT_TRUE(m.BrightHead);
+    EXPECT_EQ(m.Options.TimeMarks, 0);
+    EXPECT_TRUE(m.Options.BrightHead);
     EXPECT_TRUE(m.SatelliteUnits);
 
     // The start of the new values, with the mass fractions of the new ratio,
@@ -228,10 +228,10 @@ TEST(ThreeExampleRecord, ApplyTurnsTheCodesIntoFlagsAndResetsTheRun)
     EXPECT_NEAR(m.Period, 2 * M_PI * std::pow(1 / (2 - 1.44), 1.5), 1e-12);
     EXPECT_EQ(m.StepsPerMonth(), 100);
     EXPECT_EQ(m.MonthsPerYear(), 12);
-    EXPECT_DOUBLE_EQ(m.TimeStep, m.Period / 120000);
+    EXPECT_DOUBLE_EQ(m.Step.TimeStep, m.Period / 120000);
     EXPECT_EQ(m.SimulationState.PlanetX, m.InitialX);
     EXPECT_EQ(m.SimulationState.StarsY, 1);
-    EXPECT_EQ(m.StepCount, 0);
+    EXPECT_EQ(m.Clock.StepCount, 0);
 
     // A small-window code outside 0..3 leaves the small windows as they were.
     p.ExtraWindows = 7;

@@ -100,7 +100,7 @@ Track RunExample(const orr::ExampleRecord& r, double years)
         t.endYears = now;
         if (m.CrashedPlanet()) t.outcome = Outcome::CrashPlanet;
         if (m.CrashedStar()) t.outcome = Outcome::CrashStar;
-        if (m.GoneFar) t.outcome = Outcome::GoneFar;
+        if (m.Stop.GoneFar) t.outcome = Outcome::GoneFar;
         if (t.outcome != Outcome::Bounded) break;
         t.samples.push_back(Observe(m, now));
     }

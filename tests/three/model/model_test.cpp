@@ -50,11 +50,11 @@ TEST(ThreeTimeBase, DefaultConfigurationAfterOk)
     EXPECT_DOUBLE_EQ(m.LighterFraction, 0.25);
     EXPECT_NEAR(m.SemiMajor, 1.19962, 1e-5);
     EXPECT_NEAR(m.Period, 8.25550, 1e-5);
-    EXPECT_NEAR(m.TimeStep, 6.8796e-5, 1e-9);
-    EXPECT_DOUBLE_EQ(m.TimeStep, m.Period / 100 / 12 / 100);
+    EXPECT_NEAR(m.Step.TimeStep, 6.8796e-5, 1e-9);
+    EXPECT_DOUBLE_EQ(m.Step.TimeStep, m.Period / 100 / 12 / 100);
     EXPECT_EQ(m.StepsPerMonth(), 100);
     EXPECT_EQ(m.MonthsPerYear(), 12);
-    EXPECT_EQ(m.SubstepsPerStep, 100);
+    EXPECT_EQ(m.Clock.SubstepsPerStep, 100);
     EXPECT_EQ(m.AutoRegion, 1);
     EXPECT_TRUE(m.NewSettings);
     EXPECT_TRUE(m.StartGeo);
@@ -62,7 +62,7 @@ TEST(ThreeTimeBase, DefaultConfigurationAfterOk)
     EXPECT_EQ(m.HelpTopic, 8);
     // The satellite 0.3 above the planet, at rest after the pre-run.
     EXPECT_DOUBLE_EQ(m.SimulationState.PlanetY, 0.3 + 0.75);
-    EXPECT_EQ(m.StepCount, 0);
+    EXPECT_EQ(m.Clock.StepCount, 0);
 }
 
 TEST(ThreeTimeBase, StepCountsDoNotFollowTheSatellitesStart)
@@ -77,11 +77,11 @@ TEST(ThreeTimeBase, StepCountsDoNotFollowTheSatellitesStart)
 
     m.PlanetVelocity() = 0.9;
     m.MassRatio = 0.1;
-    m.SubstepsPerStep = 40;
+    m.Clock.SubstepsPerStep = 40;
     m.ComputeRunParameters();
     EXPECT_EQ(m.StepsPerMonth(), 100);
     EXPECT_EQ(m.MonthsPerYear(), 12);
-    EXPECT_EQ(m.SubstepsPerStep, 40);
+    EXPECT_EQ(m.Clock.SubstepsPerStep, 40);
     EXPECT_DOUBLE_EQ(m.LighterFraction, 0.1 / 1.1);
     EXPECT_DOUBLE_EQ(m.SemiMajor, 1 / (2 - 0.81));
     EXPECT_DOUBLE_EQ(m.Period, 6.28318530717958 * std::sqrt(std::pow(m.SemiMajor, 3)));
@@ -91,12 +91,12 @@ TEST(ThreeTimeBase, StepCountsOfZeroAreRaisedBeforeTheStart)
 {
     THREEL m = Loaded();
     m.StepsPerMonth() = 0;
-    m.SubstepsPerStep = 0;
+    m.Clock.SubstepsPerStep = 0;
     ASSERT_EQ(m.StartFromSettings(), std::nullopt);
     EXPECT_EQ(m.StepsPerMonth(), 1);
-    EXPECT_EQ(m.SubstepsPerStep, 1);
-    EXPECT_GT(m.TimeStep, 0);
-    EXPECT_TRUE(std::isfinite(m.TimeStep));
+    EXPECT_EQ(m.Clock.SubstepsPerStep, 1);
+    EXPECT_GT(m.Step.TimeStep, 0);
+    EXPECT_TRUE(std::isfinite(m.Step.TimeStep));
 }
 
 // One simulated year brings the planet and the star back to their start:
@@ -253,13 +253,13 @@ TEST(ThreeExtents, PreRunOfOneYearHoldsThePathAndEndsAtTheStart)
     m.PlanetVelocity() = 1.2;
     m.FollowStarVelocity();
     m.ComputeInitialConditions();
-    m.SubstepsPerStep = 7;
+    m.Clock.SubstepsPerStep = 7;
     m.PrecomputeExtents();
-    EXPECT_EQ(m.SubstepsPerStep, 7);
-    EXPECT_EQ(m.StepCount, 0);
+    EXPECT_EQ(m.Clock.SubstepsPerStep, 7);
+    EXPECT_EQ(m.Clock.StepCount, 0);
     EXPECT_EQ(m.SimulationState.PlanetX, m.InitialX);
     EXPECT_EQ(m.SimulationState.PlanetY, m.InitialY);
-    EXPECT_DOUBLE_EQ(m.TimeStep, m.Period / 100 / 12 / 7);
+    EXPECT_DOUBLE_EQ(m.Step.TimeStep, m.Period / 100 / 12 / 7);
 
     // The star at the planet's far apsis lies inside the centre-of-mass box.
     const double far = 2 * m.SemiMajor - 1;
@@ -335,7 +335,7 @@ TEST(ThreeValidation, RefusedSettingsLeaveTheRunAlone)
     ASSERT_EQ(m.StartFromSettings(), std::nullopt);
     for (int i = 0; i < 5; ++i) m.IntegrateSteps();
     const auto state = m.SimulationState;
-    const double period = m.Period, dt = m.TimeStep;
+    const double period = m.Period, dt = m.Step.TimeStep;
     m.NewSettings = false;
     m.PlanetVelocity() = 1.5;
     const auto reason = m.StartFromSettings();
@@ -343,7 +343,7 @@ TEST(ThreeValidation, RefusedSettingsLeaveTheRunAlone)
     EXPECT_NE(reason->find("velocity of the planet"), std::string::npos);
     EXPECT_FALSE(m.NewSettings);
     EXPECT_EQ(m.Period, period);
-    EXPECT_EQ(m.TimeStep, dt);
+    EXPECT_EQ(m.Step.TimeStep, dt);
     EXPECT_EQ(m.SimulationState.PlanetX, state.PlanetX);
     EXPECT_EQ(m.SimulationState.StarsX, state.StarsX);
 }

@@ -33,7 +33,7 @@ TEST(ThreeDataFile, ShortIntervalIsWrittenAsTheFixture)
     ASSERT_FALSE(p.m->StartFromSettings().has_value());
     p.m->StepsPerMonth() = 3;
     p.m->MonthsPerYear() = 2;
-    p.m->SubstepsPerStep = 1000;
+    p.m->Clock.SubstepsPerStep = 1000;
     w.Command_Restart_Click();
     p.steps(w, 11);
     ASSERT_EQ(p.m->YearCount(), 1);

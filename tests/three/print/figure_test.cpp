@@ -293,7 +293,7 @@ TEST(ThreeFigure, ClosingTheDialogKeepsTheSheetForTheNextFigure)
         p.program->Settings->Command_Ok_Click();
         ViewWindow& second = p.shown();
         EXPECT_TRUE(second.isVisible());
-        EXPECT_EQ(p.m->StepCount, 0);
+        EXPECT_EQ(p.m->Clock.StepCount, 0);
         p.steps(second, 300);
         second.Mnu_Print_Click();
         ASSERT_TRUE(p.dlg->isVisible());

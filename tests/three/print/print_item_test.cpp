@@ -65,7 +65,7 @@ TEST(ThreePrintItem, AsksInYearsOrMonthsAndNotesTheEnd)
         EXPECT_EQ(p.boxes.calls[0].text, asked);
         EXPECT_EQ(p.boxes.calls[0].title, "Print job");
         EXPECT_EQ(p.boxes.calls[0].style & 7, orr::vbYesNo);
-        EXPECT_EQ(p.m->PrintEndStep, 0);
+        EXPECT_EQ(p.m->Clock.PrintEndStep, 0);
         EXPECT_TRUE(w.isVisible());
         EXPECT_FALSE(p.dlg->isVisible());
 
@@ -74,7 +74,7 @@ TEST(ThreePrintItem, AsksInYearsOrMonthsAndNotesTheEnd)
         w.Mnu_Print_Click();
         EXPECT_EQ(p.m->PrintEndYears(), c.years);
         EXPECT_EQ(p.m->PrintEndMonth(), c.months);
-        EXPECT_EQ(p.m->PrintEndStep, c.steps);
+        EXPECT_EQ(p.m->Clock.PrintEndStep, c.steps);
         EXPECT_EQ(w.isVisible(), c.staysShown);
         EXPECT_TRUE(p.dlg->isVisible());
         EXPECT_EQ(p.dlg->windowTitle(), "Print Job (Planet with a Satellite)");
@@ -95,6 +95,6 @@ TEST(ThreePrintItem, EveryTwoPaneWindowExplainsHowToPrint)
         EXPECT_TRUE(p.boxes.calls[0].text.startsWith("To print out the trajectories, choose in menu <Wiew> a single "));
         EXPECT_TRUE(w.isVisible());
         EXPECT_FALSE(p.dlg->isVisible());
-        EXPECT_EQ(p.m->PrintEndStep, 0);
+        EXPECT_EQ(p.m->Clock.PrintEndStep, 0);
     }
 }

@@ -100,7 +100,7 @@ TEST(ThreeSettings, StartUpOpensTheDefaultViewAndShowsTheSettingsInFront)
     EXPECT_FALSE(st.s.Frame_Units->isVisible());
     EXPECT_TRUE(st.m.TimeMarksOn());
     EXPECT_NEAR(st.m.Period, 8.25550, 1e-5);
-    EXPECT_NEAR(st.m.TimeStep, 6.8796e-5, 1e-9);
+    EXPECT_NEAR(st.m.Step.TimeStep, 6.8796e-5, 1e-9);
 }
 
 TEST(ThreeSettings, MenusOfTheWindow)

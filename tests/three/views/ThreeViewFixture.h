@@ -48,12 +48,12 @@ struct ThreeViewFixture : ViewSetFixture<three::THREEL> {
     }
 
     // A start without the star field, whose random stars differ at every redraw.
-    void NoStars() { m.StarsOn = false; }
+    void NoStars() { m.Options.StarsOn = false; }
 
     // The light sky, with the pictures' colours to match.
     void LightSky()
     {
-        m.DarkSky = false;
+        m.Options.DarkSky = false;
         m.SetColors();
         views->ApplyPictureColors();
     }

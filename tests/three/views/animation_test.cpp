@@ -11,7 +11,7 @@ using namespace orr::frames;
 namespace {
 double ExpectedStep(const three::THREEL& m)
 {
-    return m.Period / (double(m.StepsPerMonth()) * 12 * m.SubstepsPerStep);
+    return m.Period / (double(m.StepsPerMonth()) * 12 * m.Clock.SubstepsPerStep);
 }
 } // namespace
 
@@ -23,47 +23,47 @@ TEST(ThreeChangeStep, CentreOfMassWindowHalvesAndDoubles)
     ViewWindow* w = f.Ok(CenView);
     w->Command_Go_Click();
     ASSERT_EQ(f.m.StepsPerMonth(), 100);
-    ASSERT_EQ(f.m.SubstepsPerStep, 100);
+    ASSERT_EQ(f.m.Clock.SubstepsPerStep, 100);
 
     w->Mnu_Increase_Click();
     EXPECT_EQ(f.m.StepsPerMonth(), 50);
-    EXPECT_EQ(f.m.SubstepsPerStep, 200);
+    EXPECT_EQ(f.m.Clock.SubstepsPerStep, 200);
     EXPECT_TRUE(w->Mnu_Increase->isEnabled());
     w->Mnu_Increase_Click();
     EXPECT_EQ(f.m.StepsPerMonth(), 32);
-    EXPECT_EQ(f.m.SubstepsPerStep, 400);
+    EXPECT_EQ(f.m.Clock.SubstepsPerStep, 400);
     EXPECT_FALSE(w->Mnu_Increase->isEnabled());
     EXPECT_TRUE(w->Mnu_Decrease->isEnabled());
-    EXPECT_DOUBLE_EQ(f.m.TimeStep, ExpectedStep(f.m));
+    EXPECT_DOUBLE_EQ(f.m.Step.TimeStep, ExpectedStep(f.m));
 
     const int steps[] = {64, 128, 256, 512, 1024};
     const int substeps[] = {200, 100, 50, 25, 12};
     for (int i = 0; i < 5; ++i) {
         w->Mnu_Decrease_Click();
         EXPECT_EQ(f.m.StepsPerMonth(), steps[i]);
-        EXPECT_EQ(f.m.SubstepsPerStep, substeps[i]);
+        EXPECT_EQ(f.m.Clock.SubstepsPerStep, substeps[i]);
         EXPECT_TRUE(w->Mnu_Decrease->isEnabled());
         EXPECT_TRUE(w->Mnu_Increase->isEnabled());
     }
     w->Mnu_Decrease_Click();
     EXPECT_EQ(f.m.StepsPerMonth(), 1024);
-    EXPECT_EQ(f.m.SubstepsPerStep, 6);
+    EXPECT_EQ(f.m.Clock.SubstepsPerStep, 6);
     EXPECT_FALSE(w->Mnu_Decrease->isEnabled());
     EXPECT_TRUE(w->Running());
-    EXPECT_EQ(f.m.StepCount, 0); // each change restarts the run
-    EXPECT_DOUBLE_EQ(f.m.TimeStep, ExpectedStep(f.m));
+    EXPECT_EQ(f.m.Clock.StepCount, 0); // each change restarts the run
+    EXPECT_DOUBLE_EQ(f.m.Step.TimeStep, ExpectedStep(f.m));
 
     // Past the ends (the handlers run by code as well): never 0 substeps,
     // never beyond a 16-bit count.
     for (int i = 0; i < 12; ++i) w->Mnu_Decrease_Click();
     EXPECT_EQ(f.m.StepsPerMonth(), 1024);
-    EXPECT_EQ(f.m.SubstepsPerStep, 1);
-    EXPECT_GT(f.m.TimeStep, 0);
+    EXPECT_EQ(f.m.Clock.SubstepsPerStep, 1);
+    EXPECT_GT(f.m.Step.TimeStep, 0);
     for (int i = 0; i < 40; ++i) w->Mnu_Increase_Click();
     EXPECT_EQ(f.m.StepsPerMonth(), 32);
-    EXPECT_GT(f.m.SubstepsPerStep, 0);
-    EXPECT_LE(f.m.SubstepsPerStep, 32767);
-    EXPECT_TRUE(std::isfinite(f.m.TimeStep) && f.m.TimeStep > 0);
+    EXPECT_GT(f.m.Clock.SubstepsPerStep, 0);
+    EXPECT_LE(f.m.Clock.SubstepsPerStep, 32767);
+    EXPECT_TRUE(std::isfinite(f.m.Step.TimeStep) && f.m.Step.TimeStep > 0);
 }
 
 // The other windows trade by the factor 1.5 with the floor 50 and the cap
@@ -77,7 +77,7 @@ TEST(ThreeChangeStep, OtherWindowsTradeByOneAndAHalf)
         w->Command_Go_Click();
         w->Mnu_Increase_Click();
         EXPECT_EQ(f.m.StepsPerMonth(), 67);
-        EXPECT_EQ(f.m.SubstepsPerStep, 150);
+        EXPECT_EQ(f.m.Clock.SubstepsPerStep, 150);
         w->Mnu_Increase_Click();
         EXPECT_EQ(f.m.StepsPerMonth(), 50);
         EXPECT_FALSE(w->Mnu_Increase->isEnabled());
@@ -88,8 +88,8 @@ TEST(ThreeChangeStep, OtherWindowsTradeByOneAndAHalf)
         for (int i = 0; i < 20 && w->Mnu_Decrease->isEnabled(); ++i) w->Mnu_Decrease_Click();
         EXPECT_FALSE(w->Mnu_Decrease->isEnabled());
         EXPECT_EQ(f.m.StepsPerMonth(), 1000);
-        EXPECT_GE(f.m.SubstepsPerStep, 1);
-        EXPECT_DOUBLE_EQ(f.m.TimeStep, ExpectedStep(f.m));
+        EXPECT_GE(f.m.Clock.SubstepsPerStep, 1);
+        EXPECT_DOUBLE_EQ(f.m.Step.TimeStep, ExpectedStep(f.m));
     }
 }
 
@@ -100,19 +100,19 @@ TEST(ThreeAdvanceAnimation, YearsAreCountedWithoutMarksAndTheYearIsThePlanetsPer
     ThreeViewFixture f;
     ViewWindow* w = f.Ok(HelioView);
     w->Mnu_Marks_Click();
-    ASSERT_EQ(f.m.TimeMarks, 0);
+    ASSERT_EQ(f.m.Options.TimeMarks, 0);
     f.ShortMonths(10);
     const auto& s = f.m.SimulationState;
     const double x0 = s.StarsX, y0 = s.StarsY;
     w->Command_Go_Click();
 
     ThreeViewFixture::Ticks(w, 35);
-    EXPECT_EQ(f.m.SectionCount, 3);
+    EXPECT_EQ(f.m.Clock.SectionCount, 3);
     EXPECT_EQ(w->Label_Years->text(), QStringLiteral("0"));
     ThreeViewFixture::Ticks(w, 85);
-    ASSERT_EQ(f.m.StepCount, 120);
-    EXPECT_EQ(f.m.RevolutionCount, 1);
-    EXPECT_EQ(f.m.SectionCount, 0);
+    ASSERT_EQ(f.m.Clock.StepCount, 120);
+    EXPECT_EQ(f.m.Clock.RevolutionCount, 1);
+    EXPECT_EQ(f.m.Clock.SectionCount, 0);
     EXPECT_EQ(w->Label_Years->text(), QStringLiteral("1"));
     EXPECT_EQ(f.m.PlanetTraceColor, f.m.TraceColorTable[1]);
     EXPECT_EQ(f.m.LighterStarTraceColor, f.m.TraceColorTable[5]);
@@ -151,7 +151,7 @@ TEST(ThreeStop, MessageLineByWindowAndFinalHeadInTheTextColour)
         f.SatelliteOnPlanet();
         w->Command_Go_Click();
         w->AdvanceAnimation();
-        ASSERT_TRUE(f.m.CrashedLighterStar);
+        ASSERT_TRUE(f.m.Stop.CrashedLighter);
         for (int i = 0; i < w->paneCount(); ++i) {
             const QImage after = ThreeViewFixture::Picture(w->panes[i].pic);
             EXPECT_EQ(after.copy(lines(i).first) == titleBefore[i], c.secondLine) << "pane " << i;

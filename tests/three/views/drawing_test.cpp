@@ -13,10 +13,10 @@ namespace {
 std::vector<bool> EllipseDrawn(ThreeViewFixture& f, ViewWindow* w)
 {
     std::vector<QImage> without;
-    f.m.OsculatingOn = false;
+    f.m.Options.OsculatingOn = false;
     w->RedrawScene();
     for (int i = 0; i < w->paneCount(); ++i) without.push_back(ThreeViewFixture::Picture(w->panes[i].pic));
-    f.m.OsculatingOn = true;
+    f.m.Options.OsculatingOn = true;
     w->RedrawScene();
     std::vector<bool> drawn;
     for (int i = 0; i < w->paneCount(); ++i) drawn.push_back(ThreeViewFixture::Picture(w->panes[i].pic) != without[i]);
@@ -87,7 +87,7 @@ TEST(ThreeRunControl, GoDrawsNothingAndTheFirstPauseDrawsTheEllipses)
         f.NoStars();
         f.BoundToTheStar();
         ViewWindow* w = f.Ok(code);
-        ASSERT_TRUE(f.m.OsculatingOn);
+        ASSERT_TRUE(f.m.Options.OsculatingOn);
         const QImage start = ThreeViewFixture::Picture(w->panes[0].pic);
         w->Command_Go_Click();
         EXPECT_EQ(ThreeViewFixture::Picture(w->panes[0].pic), start);

@@ -65,21 +65,21 @@ TEST(ThreeTimeMarks, ToggledDuringARunTakeEffectAtTheNextMonth)
 
     w->Mnu_Marks_Click();
     EXPECT_FALSE(w->Mnu_Marks->isChecked());
-    EXPECT_EQ(f.m.TimeMarks, 0);
-    EXPECT_EQ(f.m.StepCount, 5);
+    EXPECT_EQ(f.m.Options.TimeMarks, 0);
+    EXPECT_EQ(f.m.Clock.StepCount, 5);
     EXPECT_TRUE(w->Running());
     ThreeViewFixture::Ticks(w, 10);
-    EXPECT_EQ(f.m.SectionCount, 1);
+    EXPECT_EQ(f.m.Clock.SectionCount, 1);
     const int unmarked = marks();
     EXPECT_LE(unmarked, before);
 
     w->Mnu_Marks_Click();
     EXPECT_TRUE(w->Mnu_Marks->isChecked());
-    EXPECT_NE(f.m.TimeMarks, 0);
-    EXPECT_EQ(f.m.StepCount, 15);
+    EXPECT_NE(f.m.Options.TimeMarks, 0);
+    EXPECT_EQ(f.m.Clock.StepCount, 15);
     EXPECT_EQ(marks(), unmarked); // nothing drawn before the boundary
     ThreeViewFixture::Ticks(w, 8);
-    EXPECT_EQ(f.m.SectionCount, 2);
+    EXPECT_EQ(f.m.Clock.SectionCount, 2);
     EXPECT_GT(marks(), unmarked + 5);
 
     // Another window takes up the flag's check mark at its hook.
@@ -135,13 +135,13 @@ TEST(ThreeErase, PausedWindowDrawsTheSmallWindowsEllipses)
         f.m.GeoWindowOn = f.m.HelWindowOn = true;
         f.views->Geo()->ShowNormal();
         f.views->Hel()->ShowNormal();
-        f.m.OsculatingOn = false;
+        f.m.Options.OsculatingOn = false;
         f.views->RedrawGeoWindow();
         f.views->RedrawHelWindow();
         const QImage hel = ThreeViewFixture::Picture(f.views->Hel()->Pic);
         const QImage geo = ThreeViewFixture::Picture(f.views->Geo()->Pic);
 
-        f.m.OsculatingOn = true;
+        f.m.Options.OsculatingOn = true;
         ASSERT_FALSE(w->Running());
         w->Command_Erase_Click();
         EXPECT_EQ(ThreeViewFixture::Picture(f.views->Hel()->Pic) != hel, c.hel);
