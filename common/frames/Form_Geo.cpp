@@ -18,19 +18,19 @@ Form_Geo::Form_Geo(ViewSet& set) : SmallFrameWindow(set, true), Pic_Geo(Pic) {}
 void Form_Geo::ComputeLayout()
 {
     const double side = TakePictureSize();
-    if (M.GeoDistance > 0.01) M.GeoWindowScale = float(M.HeavierFraction * 0.4 * side / M.GeoDistance);
+    if (M.GeoDistance > 0.01) S.Pixels.GeoWindowScale = float(M.HeavierFraction * 0.4 * side / M.GeoDistance);
     else if (M.HelioDistance > 0.1 || (S.P.geoLayoutAnyHelioDistance && M.HelioDistance > 0))
-        M.GeoWindowScale = float(M.HeavierFraction * 0.7 * M.GeoPicHeight / M.HelioDistance);
+        S.Pixels.GeoWindowScale = float(M.HeavierFraction * 0.7 * S.Pixels.GeoPicHeight / M.HelioDistance);
 }
 
 void Form_Geo::DrawLighterStarGeo(int x, int y)
 {
-    const int R = M.GeoStarPixRadius;
+    const int R = S.Pixels.GeoStarPixRadius;
     const StarRays r = RaysOfRadius(R);
     Symbol s;
     s.Rays(r.ray, R, r.diagonal, r.diagonalInner, Q(M.XorColor));
-    s.Circle(M.GeoStarPixOutline, Q(M.XorColor), Q(M.LighterStarColor));
-    s.Circle(M.GeoStarPixRadius, Q(M.XorColor));
+    s.Circle(S.Pixels.GeoStarPixOutline, Q(M.XorColor), Q(M.LighterStarColor));
+    s.Circle(S.Pixels.GeoStarPixRadius, Q(M.XorColor));
     Pic->DrawModeValue = DrawMode::Xor;
     XorSymbol(*Pic, s, x, y);
     Pic->FillStyleValue = FillStyle::Solid;
@@ -48,19 +48,19 @@ void Form_Geo::Redraw()
 {
     // A body without rays is sized like the body in the view window.
     const bool plainDisc = !S.P.lighterStarRays;
-    const int discRadius = S.P.smallBodiesFollowZoom ? FollowZoom(M.LighterStarPixRadius) : M.LighterStarPixRadius;
+    const int discRadius = S.P.smallBodiesFollowZoom ? FollowZoom(S.Pixels.LighterStarPixRadius) : S.Pixels.LighterStarPixRadius;
     if (!plainDisc) {
-        M.GeoStarPixRadius = M.LighterStarPixRadius;
-        M.GeoStarPixOutline = M.GeoStarPixRadius + 1;
+        S.Pixels.GeoStarPixRadius = S.Pixels.LighterStarPixRadius;
+        S.Pixels.GeoStarPixOutline = S.Pixels.GeoStarPixRadius + 1;
     }
-    M.GeoStarDiscRadius = CInt(M.LighterSizeFactor * M.GeoWindowScale);
+    S.Pixels.GeoStarDiscRadius = CInt(M.LighterSizeFactor * S.Pixels.GeoWindowScale);
     RedrawBegin();
-    RedrawAxes(S.P.geoAxesFull ? 0 : 2 * M.GeoStarPixRadius);
+    RedrawAxes(S.P.geoAxesFull ? 0 : 2 * S.Pixels.GeoStarPixRadius);
 
     Pic->DrawStyleValue = DrawStyle::Dash;
     Pic->FillStyleValue = FillStyle::Transparent;
     // The lighter star's sphere of influence, at every redraw.
-    if (M.MassRatio < 0.25) Pic->Circle(M.GeoCenterX, M.GeoCenterY, M.GeoStarDiscRadius, InfluenceColor);
+    if (M.MassRatio < 0.25) Pic->Circle(S.Pixels.GeoCenterX, S.Pixels.GeoCenterY, S.Pixels.GeoStarDiscRadius, InfluenceColor);
     Pic->DrawStyleValue = DrawStyle::Solid;
 
     if (M.LighterFraction > 0.01 && M.Options.OsculatingOn) {
@@ -71,8 +71,8 @@ void Form_Geo::Redraw()
     }
     Caption();
     RedrawStartMark();
-    if (plainDisc) DrawPlanetGeo(M.GeoCenterX, M.GeoCenterY, discRadius);
-    else DrawLighterStarGeo(M.GeoCenterX, M.GeoCenterY);
+    if (plainDisc) DrawPlanetGeo(S.Pixels.GeoCenterX, S.Pixels.GeoCenterY, discRadius);
+    else DrawLighterStarGeo(S.Pixels.GeoCenterX, S.Pixels.GeoCenterY);
     RedrawPlanetHead();
 }
 

@@ -14,15 +14,15 @@ Form_Hel::Form_Hel(ViewSet& set) : SmallFrameWindow(set, false), Pic_Hel(Pic) {}
 void Form_Hel::ComputeLayout()
 {
     const double side = TakePictureSize();
-    if (M.GeoDistance > 0.05) M.HelWindowScale = float(M.HeavierFraction * 0.4 * side / M.GeoDistance);
-    else if (M.HelioDistance != 0) M.HelWindowScale = float(M.HeavierFraction * 0.7 * side / M.HelioDistance);
+    if (M.GeoDistance > 0.05) S.Pixels.HelWindowScale = float(M.HeavierFraction * 0.4 * side / M.GeoDistance);
+    else if (M.HelioDistance != 0) S.Pixels.HelWindowScale = float(M.HeavierFraction * 0.7 * side / M.HelioDistance);
 }
 
 void Form_Hel::DrawHeavierStarHel(int x, int y)
 {
-    const int R = M.HelStarPixRadius;
+    const int R = S.Pixels.HelStarPixRadius;
     const QColor c = Q(M.HeavierStarColor);
-    const Symbol s = StarSymbol(R, M.HelStarPixOutline, M.HelStarPixRing, M.HelStarPixCore, RaysOfRadius(R), c,
+    const Symbol s = StarSymbol(R, S.Pixels.HelStarPixOutline, S.Pixels.HelStarPixRing, S.Pixels.HelStarPixCore, RaysOfRadius(R), c,
                                 S.P.helRaysInStarColor ? c : Q(M.XorColor), Q(M.HeadColor));
     Pic->DrawModeValue = DrawMode::Xor;
     XorSymbol(*Pic, s, x, y);
@@ -31,14 +31,14 @@ void Form_Hel::DrawHeavierStarHel(int x, int y)
 
 void Form_Hel::Redraw()
 {
-    M.HelStarPixRadius =
-        S.P.smallBodiesFollowZoom ? FollowZoom(M.HeavierStarPixRadius) : M.HeavierStarPixRadius;
-    M.HelStarPixOutline = M.HelStarPixRadius + 1;
-    M.HelStarPixRing = CInt(0.75 * M.HelStarPixRadius);
-    M.HelStarPixCore = CInt(0.5 * M.HelStarPixRadius);
+    S.Pixels.HelStarPixRadius =
+        S.P.smallBodiesFollowZoom ? FollowZoom(S.Pixels.HeavierStarPixRadius) : S.Pixels.HeavierStarPixRadius;
+    S.Pixels.HelStarPixOutline = S.Pixels.HelStarPixRadius + 1;
+    S.Pixels.HelStarPixRing = CInt(0.75 * S.Pixels.HelStarPixRadius);
+    S.Pixels.HelStarPixCore = CInt(0.5 * S.Pixels.HelStarPixRadius);
     if (!isVisible()) show();
     RedrawBegin();
-    RedrawAxes(2 * M.HelStarPixRadius);
+    RedrawAxes(2 * S.Pixels.HelStarPixRadius);
 
     if (M.Options.OsculatingOn) {
         M.ComputeHelio();
@@ -47,7 +47,7 @@ void Form_Hel::Redraw()
     }
     Caption();
     RedrawStartMark();
-    DrawHeavierStarHel(M.HelCenterX, M.HelCenterY);
+    DrawHeavierStarHel(S.Pixels.HelCenterX, S.Pixels.HelCenterY);
     RedrawPlanetHead();
 }
 

@@ -83,15 +83,15 @@ SmallFrameWindow::SmallFrameWindow(ViewSet& set, bool lighterStarFrame)
 // ---------------------------------------------------------------------------
 // Module values of this window
 
-float& SmallFrameWindow::scale() { return lighterFrame ? M.GeoWindowScale : M.HelWindowScale; }
-int& SmallFrameWindow::picWidth() { return lighterFrame ? M.GeoPicWidth : M.HelPicWidth; }
-int& SmallFrameWindow::picHeight() { return lighterFrame ? M.GeoPicHeight : M.HelPicHeight; }
-int& SmallFrameWindow::centerX() { return lighterFrame ? M.GeoCenterX : M.HelCenterX; }
-int& SmallFrameWindow::centerY() { return lighterFrame ? M.GeoCenterY : M.HelCenterY; }
-int& SmallFrameWindow::planetX() { return lighterFrame ? M.GeoPlanetX : M.HelPlanetX; }
-int& SmallFrameWindow::planetY() { return lighterFrame ? M.GeoPlanetY : M.HelPlanetY; }
-int& SmallFrameWindow::planetOldX() { return lighterFrame ? M.GeoPlanetOldX : M.HelPlanetOldX; }
-int& SmallFrameWindow::planetOldY() { return lighterFrame ? M.GeoPlanetOldY : M.HelPlanetOldY; }
+float& SmallFrameWindow::scale() { return lighterFrame ? S.Pixels.GeoWindowScale : S.Pixels.HelWindowScale; }
+int& SmallFrameWindow::picWidth() { return lighterFrame ? S.Pixels.GeoPicWidth : S.Pixels.HelPicWidth; }
+int& SmallFrameWindow::picHeight() { return lighterFrame ? S.Pixels.GeoPicHeight : S.Pixels.HelPicHeight; }
+int& SmallFrameWindow::centerX() { return lighterFrame ? S.Pixels.GeoCenterX : S.Pixels.HelCenterX; }
+int& SmallFrameWindow::centerY() { return lighterFrame ? S.Pixels.GeoCenterY : S.Pixels.HelCenterY; }
+int& SmallFrameWindow::planetX() { return lighterFrame ? S.Pixels.GeoPlanetX : S.Pixels.HelPlanetX; }
+int& SmallFrameWindow::planetY() { return lighterFrame ? S.Pixels.GeoPlanetY : S.Pixels.HelPlanetY; }
+int& SmallFrameWindow::planetOldX() { return lighterFrame ? S.Pixels.GeoPlanetOldX : S.Pixels.HelPlanetOldX; }
+int& SmallFrameWindow::planetOldY() { return lighterFrame ? S.Pixels.GeoPlanetOldY : S.Pixels.HelPlanetOldY; }
 
 double SmallFrameWindow::TakePictureSize()
 {
@@ -106,17 +106,17 @@ QPoint SmallFrameWindow::MapPlanet() const
 {
     const double x = lighterFrame ? M.GeoX : M.HelioX;
     const double y = lighterFrame ? M.GeoY : M.HelioY;
-    const double s = lighterFrame ? M.GeoWindowScale : M.HelWindowScale;
-    const int cx = lighterFrame ? M.GeoCenterX : M.HelCenterX;
-    const int cy = lighterFrame ? M.GeoCenterY : M.HelCenterY;
+    const double s = lighterFrame ? S.Pixels.GeoWindowScale : S.Pixels.HelWindowScale;
+    const int cx = lighterFrame ? S.Pixels.GeoCenterX : S.Pixels.HelCenterX;
+    const int cy = lighterFrame ? S.Pixels.GeoCenterY : S.Pixels.HelCenterY;
     if (M.Portrait) return QPoint(CInt(cx + s * x), CInt(cy - s * y));
     return QPoint(CInt(cx - s * y), CInt(cy - s * x));
 }
 
 double SmallFrameWindow::ScaleRatio() const
 {
-    const double own = lighterFrame ? M.GeoWindowScale : M.HelWindowScale;
-    const double view = M.HelGeoShown ? (lighterFrame ? M.GeoScale : M.HelioScale) : M.ViewScale;
+    const double own = lighterFrame ? S.Pixels.GeoWindowScale : S.Pixels.HelWindowScale;
+    const double view = M.HelGeoShown ? (lighterFrame ? S.Pixels.GeoScale : S.Pixels.HelioScale) : S.Pixels.ViewScale;
     const double q = view != 0 ? own / view : 0;
     return std::isfinite(q) ? q : 0;
 }
@@ -125,19 +125,19 @@ double SmallFrameWindow::MainScale() const
 {
     auto laidOut = [](float s) { return std::isfinite(s) && CInt(s) != 0; };
     if (lighterFrame) {
-        if (M.HelGeoShown && laidOut(M.GeoScale)) return M.GeoScale;
-        if (M.HelCenShown && laidOut(M.HelioScale)) return M.HelioScale;
-        if (M.GeoCenShown && laidOut(M.CenScale)) return M.CenScale;
-    } else if ((M.HelGeoShown || M.HelCenShown || M.GeoCenShown) && laidOut(M.HelioScale)) {
-        return M.HelioScale;
+        if (M.HelGeoShown && laidOut(S.Pixels.GeoScale)) return S.Pixels.GeoScale;
+        if (M.HelCenShown && laidOut(S.Pixels.HelioScale)) return S.Pixels.HelioScale;
+        if (M.GeoCenShown && laidOut(S.Pixels.CenScale)) return S.Pixels.CenScale;
+    } else if ((M.HelGeoShown || M.HelCenShown || M.GeoCenShown) && laidOut(S.Pixels.HelioScale)) {
+        return S.Pixels.HelioScale;
     }
-    return laidOut(M.ViewScale) ? M.ViewScale : 0;
+    return laidOut(S.Pixels.ViewScale) ? S.Pixels.ViewScale : 0;
 }
 
 int SmallFrameWindow::FollowZoom(int viewRadius) const
 {
     const double main = MainScale();
-    const double own = lighterFrame ? M.GeoWindowScale : M.HelWindowScale;
+    const double own = lighterFrame ? S.Pixels.GeoWindowScale : S.Pixels.HelWindowScale;
     // Without a view scale to compare with, the body keeps the view's size.
     if (!(main > 0) || !std::isfinite(own) || own < 0) return viewRadius;
     return CInt(viewRadius * std::sqrt(own / main));
@@ -146,11 +146,11 @@ int SmallFrameWindow::FollowZoom(int viewRadius) const
 OsculatingPlace SmallFrameWindow::Place() const
 {
     OsculatingPlace at;
-    at.cx = lighterFrame ? M.GeoCenterX : M.HelCenterX;
-    at.cy = lighterFrame ? M.GeoCenterY : M.HelCenterY;
-    at.s = lighterFrame ? M.GeoWindowScale : M.HelWindowScale;
+    at.cx = lighterFrame ? S.Pixels.GeoCenterX : S.Pixels.HelCenterX;
+    at.cy = lighterFrame ? S.Pixels.GeoCenterY : S.Pixels.HelCenterY;
+    at.s = lighterFrame ? S.Pixels.GeoWindowScale : S.Pixels.HelWindowScale;
     at.portrait = M.Portrait;
-    at.planetPixRadius = M.PlanetPixRadius;
+    at.planetPixRadius = S.Pixels.PlanetPixRadius;
     at.xorColor = Q(M.XorColor);
     at.orbitColor = Q(M.OrbitColor);
     at.skyColor = Q(M.SkyColor);
@@ -162,7 +162,7 @@ OsculatingPlace SmallFrameWindow::Place() const
 
 void SmallFrameWindow::MoveBodies()
 {
-    const Symbol head = PlanetHeadSymbol(M);
+    const Symbol head = PlanetHeadSymbol(M, S.Pixels);
     Pic->DrawModeValue = DrawMode::Xor;
     XorSymbol(*Pic, head, planetOldX(), planetOldY());
     if (M.Options.TracesOn) {
@@ -179,19 +179,19 @@ void SmallFrameWindow::MoveBodies()
 void SmallFrameWindow::TimeMark()
 {
     Symbol disc;
-    disc.Circle(M.PlanetPixRadius, Q(M.XorColor), Q(M.HeadColor));
+    disc.Circle(S.Pixels.PlanetPixRadius, Q(M.XorColor), Q(M.HeadColor));
     Pic->DrawModeValue = DrawMode::Xor;
     XorSymbol(*Pic, disc, planetX(), planetY());
     Pic->DrawModeValue = DrawMode::Copy;
     Pic->FillStyleValue = FillStyle::Solid;
     Pic->FillColor = Q(M.MarkFillColor);
-    Pic->Circle(planetX(), planetY(), M.PlanetPixRadius, Q(M.MarkOutlineColor));
+    Pic->Circle(planetX(), planetY(), S.Pixels.PlanetPixRadius, Q(M.MarkOutlineColor));
     Pic->DrawModeValue = DrawMode::Xor;
     XorSymbol(*Pic, disc, planetX(), planetY());
     Pic->DrawModeValue = DrawMode::Copy;
 }
 
-void SmallFrameWindow::FinalHead() { DrawFinalHead(*Pic, M, planetX(), planetY(), S.P.finalHeadOutlinedInText); }
+void SmallFrameWindow::FinalHead() { DrawFinalHead(*Pic, M, S.Pixels, planetX(), planetY(), S.P.finalHeadOutlinedInText); }
 
 // ---------------------------------------------------------------------------
 // Steps of the full redraw
@@ -260,13 +260,13 @@ void SmallFrameWindow::RedrawStartMark()
     Pic->DrawModeValue = DrawMode::Copy;
     Pic->FillStyleValue = FillStyle::Solid;
     Pic->FillColor = Q(M.MarkFillColor);
-    Pic->Circle(planetX(), planetY(), M.PlanetPixRadius, Q(M.MarkOutlineColor));
+    Pic->Circle(planetX(), planetY(), S.Pixels.PlanetPixRadius, Q(M.MarkOutlineColor));
 }
 
 void SmallFrameWindow::RedrawPlanetHead()
 {
     Pic->DrawModeValue = DrawMode::Xor;
-    XorSymbol(*Pic, PlanetHeadSymbol(M), planetX(), planetY());
+    XorSymbol(*Pic, PlanetHeadSymbol(M, S.Pixels), planetX(), planetY());
     Pic->FillStyleValue = FillStyle::Solid;
 }
 

@@ -155,27 +155,27 @@ QImage SymbolImage(const Symbol& s, QPoint& origin)
     return sum;
 }
 
-Symbol PlanetHeadSymbol(const RestrictedModule& m)
+Symbol PlanetHeadSymbol(const RestrictedModule& m, const PixelLayout& px)
 {
     Symbol s;
     const QColor outline(m.XorColor.r, m.XorColor.g, m.XorColor.b);
-    s.Circle(m.PlanetPixRadius, outline, QColor(m.HeadColor.r, m.HeadColor.g, m.HeadColor.b));
-    if (!m.Options.BrightHead) s.Circle(m.PlanetPixOutline, outline);
+    s.Circle(px.PlanetPixRadius, outline, QColor(m.HeadColor.r, m.HeadColor.g, m.HeadColor.b));
+    if (!m.Options.BrightHead) s.Circle(px.PlanetPixOutline, outline);
     return s;
 }
 
-void DrawFinalHead(orr::Canvas& c, const RestrictedModule& m, int x, int y, bool outlineInText)
+void DrawFinalHead(orr::Canvas& c, const RestrictedModule& m, const PixelLayout& px, int x, int y, bool outlineInText)
 {
     c.DrawModeValue = orr::DrawMode::Copy;
     c.DrawWidth = 1;
     if (!m.Options.BrightHead) {
         c.FillStyleValue = orr::FillStyle::Transparent;
-        c.Circle(x, y, m.PlanetPixOutline, QColor(m.TextColor.r, m.TextColor.g, m.TextColor.b));
+        c.Circle(x, y, px.PlanetPixOutline, QColor(m.TextColor.r, m.TextColor.g, m.TextColor.b));
     }
     c.FillStyleValue = orr::FillStyle::Solid;
     c.FillColor = QColor(m.CrashColor.r, m.CrashColor.g, m.CrashColor.b);
     const orr::restricted::Rgb& outline = outlineInText ? m.TextColor : m.XorColor;
-    c.Circle(x, y, m.PlanetPixRadius, QColor(outline.r, outline.g, outline.b));
+    c.Circle(x, y, px.PlanetPixRadius, QColor(outline.r, outline.g, outline.b));
 }
 
 void XorSymbol(orr::Canvas& c, const Symbol& s, int x, int y)

@@ -8,6 +8,7 @@
 
 #include "FramesModule.h"
 #include "PanePicture.h"
+#include "PixelLayout.h"
 
 #include <QColor>
 #include <array>
@@ -64,12 +65,13 @@ void XorSymbol(orr::Canvas& picture, const Symbol& s, int x, int y);
 
 // The planet's head as a body symbol: the disc in the head colour and,
 // without Bright Head, the ring around it.
-Symbol PlanetHeadSymbol(const RestrictedModule& m);
+Symbol PlanetHeadSymbol(const RestrictedModule& m, const PixelLayout& px);
 
 // The planet's final head at a crash, in copy mode: the ring in the text
 // colour (without Bright Head) and the disc in the crash colour, outlined in
 // XorColor or, with `outlineInText`, in the text colour. It stays.
-void DrawFinalHead(orr::Canvas& c, const RestrictedModule& m, int x, int y, bool outlineInText = false);
+void DrawFinalHead(orr::Canvas& c, const RestrictedModule& m, const PixelLayout& px, int x, int y,
+                   bool outlineInText = false);
 
 // The image of a symbol: the exclusive-or sum of its primitives over black,
 // black pixels transparent; `origin` is the pixel of the body's place.

@@ -58,10 +58,10 @@ void ViewWindow::MoveBodies()
         p.lighterOld = p.lighter;
         p.planetOld = p.planet;
     }
-    M.GeoPlanetOldX = M.GeoPlanetX;
-    M.GeoPlanetOldY = M.GeoPlanetY;
-    M.HelPlanetOldX = M.HelPlanetX;
-    M.HelPlanetOldY = M.HelPlanetY;
+    S.Pixels.GeoPlanetOldX = S.Pixels.GeoPlanetX;
+    S.Pixels.GeoPlanetOldY = S.Pixels.GeoPlanetY;
+    S.Pixels.HelPlanetOldX = S.Pixels.HelPlanetX;
+    S.Pixels.HelPlanetOldY = S.Pixels.HelPlanetY;
 
     const auto& st = M.SimulationState;
     M.ComputeHelio();
@@ -76,11 +76,11 @@ void ViewWindow::MoveBodies()
     for (int i = 0; i < paneCount(); ++i) BodyPlaces(panes[i], panes[i].heavier, panes[i].lighter, panes[i].planet);
     // The small windows' places follow also while they are hidden.
     const QPoint g = S.Geo()->MapPlanet();
-    M.GeoPlanetX = g.x();
-    M.GeoPlanetY = g.y();
+    S.Pixels.GeoPlanetX = g.x();
+    S.Pixels.GeoPlanetY = g.y();
     const QPoint h = S.Hel()->MapPlanet();
-    M.HelPlanetX = h.x();
-    M.HelPlanetY = h.y();
+    S.Pixels.HelPlanetX = h.x();
+    S.Pixels.HelPlanetY = h.y();
 
     for (int i = 0; i < paneCount(); ++i) {
         Pane& p = panes[i];
@@ -116,7 +116,7 @@ void ViewWindow::StopRun()
     Timer1->timer().stop();
 
     for (int i = 0; i < paneCount(); ++i)
-        DrawFinalHead(*panes[i].pic, M, panes[i].planet.x(), panes[i].planet.y(), P.finalHeadOutlinedInText);
+        DrawFinalHead(*panes[i].pic, M, S.Pixels, panes[i].planet.x(), panes[i].planet.y(), P.finalHeadOutlinedInText);
     for (int i = 0; i < paneCount(); ++i) {
         PanePicture& c = *panes[i].pic;
         const double th = c.TextHeight(QStringLiteral("R"));
@@ -165,10 +165,10 @@ void ViewWindow::DrawTimeMarks()
         const QColor ring = Q(M.LighterStarTraceColor);
         if (p.frame == Frame::Center) c.Line(p.heavier.x(), p.heavier.y(), p.lighter.x(), p.lighter.y(), ring);
         c.FillColor = Q(M.SkyColor);
-        if (p.movesHeavier()) c.Circle(p.heavier.x(), p.heavier.y(), M.HeavierStarPixRadius, ring);
-        if (p.movesLighter()) c.Circle(p.lighter.x(), p.lighter.y(), M.LighterStarPixRadius, ring);
+        if (p.movesHeavier()) c.Circle(p.heavier.x(), p.heavier.y(), S.Pixels.HeavierStarPixRadius, ring);
+        if (p.movesLighter()) c.Circle(p.lighter.x(), p.lighter.y(), S.Pixels.LighterStarPixRadius, ring);
         c.FillColor = Q(M.MarkFillColor);
-        c.Circle(p.planet.x(), p.planet.y(), M.PlanetPixRadius, Q(M.MarkOutlineColor));
+        c.Circle(p.planet.x(), p.planet.y(), S.Pixels.PlanetPixRadius, Q(M.MarkOutlineColor));
         XorMovingBodies(p, p.heavier, p.lighter, p.planet);
         c.DrawModeValue = DrawMode::Copy;
     }

@@ -268,20 +268,20 @@ void ViewWindow::SymbolSizes(double s1, bool initial)
     if (R > 12) R = 12;
     if (R < 8) R = 8;
     if (initial && design.layout.smallInitialStar) R = std::max(8, CInt(0.05 * s1));
-    M.HeavierStarPixRadius = R;
-    M.HeavierStarPixOutline = R + 1;
+    S.Pixels.HeavierStarPixRadius = R;
+    S.Pixels.HeavierStarPixOutline = R + 1;
     LighterAndPlanetSizes(s1);
     SetRaysFromRadius(R);
-    M.HeavierStarPixRing = CInt(0.75 * R);
-    M.HeavierStarPixCore = CInt(0.5 * R);
+    S.Pixels.HeavierStarPixRing = CInt(0.75 * R);
+    S.Pixels.HeavierStarPixCore = CInt(0.5 * R);
 }
 
 void ViewWindow::LighterAndPlanetSizes(double s1)
 {
-    M.LighterStarPixRadius = std::max(6, CInt(M.HeavierStarPixRadius * std::pow(M.MassRatio, 0.4)));
-    M.LighterStarPixOutline = M.LighterStarPixRadius + 1;
-    M.PlanetPixRadius = std::max(4, CInt(0.7 * M.LighterStarPixRadius));
-    M.PlanetPixOutline = M.PlanetPixRadius + 1;
+    S.Pixels.LighterStarPixRadius = std::max(6, CInt(S.Pixels.HeavierStarPixRadius * std::pow(M.MassRatio, 0.4)));
+    S.Pixels.LighterStarPixOutline = S.Pixels.LighterStarPixRadius + 1;
+    S.Pixels.PlanetPixRadius = std::max(4, CInt(0.7 * S.Pixels.LighterStarPixRadius));
+    S.Pixels.PlanetPixOutline = S.Pixels.PlanetPixRadius + 1;
     M.LighterSizeFactor = std::pow(M.MassRatio, 0.4);
     InfluencePixRadius = CInt(M.LighterSizeFactor * s1 * M.HeavierFraction);
 }
@@ -301,9 +301,9 @@ void ViewWindow::Zoom(double f)
     int R = CInt(0.07 * s1);
     if (R > 12 && (f > 1 || design.layout.zoomOutUpperBound)) R = 12;
     if (R < 8) R = 8;
-    M.HeavierStarPixRadius = R;
+    S.Pixels.HeavierStarPixRadius = R;
     // One less here, where the layouts take one more.
-    M.HeavierStarPixOutline = R - 1;
+    S.Pixels.HeavierStarPixOutline = R - 1;
     LighterAndPlanetSizes(s1);
     if (design.layout.zoomSetsRays) SetRaysFromRadius(R);
     RedrawScene();

@@ -74,10 +74,10 @@ void ViewWindow::SetRaysFromRadius(int R)
 StarRays ViewWindow::StarRays() const
 {
     if (!design.layout.raysFromRadius) return {HeavierStarPixRay, HeavierStarPixDiagonal, HeavierStarPixDiagonalInner};
-    return RaysOfRadius(M.HeavierStarPixRadius);
+    return RaysOfRadius(S.Pixels.HeavierStarPixRadius);
 }
 
-Symbol ViewWindow::PlanetSymbol() const { return PlanetHeadSymbol(M); }
+Symbol ViewWindow::PlanetSymbol() const { return PlanetHeadSymbol(M, S.Pixels); }
 
 Symbol ViewWindow::LighterStarSymbol() const
 {
@@ -85,17 +85,17 @@ Symbol ViewWindow::LighterStarSymbol() const
     // The rays take the heavier star's lengths, so they start outside the disc.
     if (P.lighterStarRays) {
         const orr::frames::StarRays r = StarRays();
-        s.Rays(r.ray, M.HeavierStarPixRadius, r.diagonal, r.diagonalInner, Q(M.XorColor));
+        s.Rays(r.ray, S.Pixels.HeavierStarPixRadius, r.diagonal, r.diagonalInner, Q(M.XorColor));
     }
-    s.Circle(M.LighterStarPixOutline, Q(M.XorColor));
-    s.Circle(M.LighterStarPixRadius, Q(M.XorColor), Q(M.LighterStarColor));
+    s.Circle(S.Pixels.LighterStarPixOutline, Q(M.XorColor));
+    s.Circle(S.Pixels.LighterStarPixRadius, Q(M.XorColor), Q(M.LighterStarColor));
     return s;
 }
 
 Symbol ViewWindow::HeavierStarSymbol() const
 {
     const QColor c = Q(M.HeavierStarColor);
-    return StarSymbol(M.HeavierStarPixRadius, M.HeavierStarPixOutline, M.HeavierStarPixRing, M.HeavierStarPixCore,
+    return StarSymbol(S.Pixels.HeavierStarPixRadius, S.Pixels.HeavierStarPixOutline, S.Pixels.HeavierStarPixRing, S.Pixels.HeavierStarPixCore,
                       StarRays(), c, c, Q(M.HeadColor));
 }
 
@@ -178,7 +178,7 @@ void ViewWindow::StepAxes(Pane& p, bool gapped)
     int G = StarRays().ray;
     if (p.frame == Frame::Lighter) {
         if (design.scene.lighterAxes == AxesGap::None) gapped = false;
-        else if (design.scene.lighterAxes == AxesGap::LighterOutline) G = M.LighterStarPixOutline;
+        else if (design.scene.lighterAxes == AxesGap::LighterOutline) G = S.Pixels.LighterStarPixOutline;
     }
     if (gapped) {
         c.Line(0.02 * W, Y0, X0 - G, Y0, AxesColor);
@@ -296,7 +296,7 @@ void ViewWindow::DrawOsculating(Pane& p, const OsculatingMember& m, double x, do
     at.cy = *p.cy;
     at.s = *p.scale;
     at.portrait = M.Portrait;
-    at.planetPixRadius = M.PlanetPixRadius;
+    at.planetPixRadius = S.Pixels.PlanetPixRadius;
     at.xorColor = Q(M.XorColor);
     at.orbitColor = Q(M.OrbitColor);
     at.skyColor = Q(M.SkyColor);
@@ -334,10 +334,10 @@ void ViewWindow::StepStart(Pane& p)
     const QColor segment = design.scene.startSegmentColor.isValid() ? design.scene.startSegmentColor : ring;
     if (p.frame == Frame::Center) c.Line(p.heavier.x(), p.heavier.y(), p.lighter.x(), p.lighter.y(), segment);
     c.FillColor = Q(M.SkyColor);
-    if (p.movesHeavier()) c.Circle(p.heavier.x(), p.heavier.y(), M.HeavierStarPixRadius, ring);
-    if (p.movesLighter()) c.Circle(p.lighter.x(), p.lighter.y(), M.LighterStarPixRadius, ring);
+    if (p.movesHeavier()) c.Circle(p.heavier.x(), p.heavier.y(), S.Pixels.HeavierStarPixRadius, ring);
+    if (p.movesLighter()) c.Circle(p.lighter.x(), p.lighter.y(), S.Pixels.LighterStarPixRadius, ring);
     c.FillColor = Q(M.MarkFillColor);
-    c.Circle(p.planet.x(), p.planet.y(), M.PlanetPixRadius, Q(M.MarkOutlineColor));
+    c.Circle(p.planet.x(), p.planet.y(), S.Pixels.PlanetPixRadius, Q(M.MarkOutlineColor));
 }
 
 void ViewWindow::StepHeads(Pane& p)

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "FramesModule.h"
+#include "PixelLayout.h"
 #include "ViewProfile.h"
 #include "WindowDesign.h"
 
@@ -36,6 +37,8 @@ public:
 
     RestrictedModule& M;
     const ViewProfile& P;
+    // The pixel layout of the view windows and the small windows.
+    PixelLayout Pixels;
 
     ViewWindow* view(int code) const { return views_[code]; }
     views::Form_Geo* Geo() const { return geo_; }

@@ -149,10 +149,10 @@ void ViewWindow::buildPanes()
         p.frame = design.frames[i];
         p.cx = i == 0 ? &CenterX : &CenterX2;
         p.cy = i == 0 ? &CenterY : &CenterY2;
-        if (design.paneCount == 1) p.scale = &M.ViewScale;
-        else if (p.frame == Frame::Heavier) p.scale = &M.HelioScale;
-        else if (p.frame == Frame::Lighter) p.scale = &M.GeoScale;
-        else p.scale = &M.CenScale;
+        if (design.paneCount == 1) p.scale = &S.Pixels.ViewScale;
+        else if (p.frame == Frame::Heavier) p.scale = &S.Pixels.HelioScale;
+        else if (p.frame == Frame::Lighter) p.scale = &S.Pixels.GeoScale;
+        else p.scale = &S.Pixels.CenScale;
         p.extents = p.frame == Frame::Heavier ? &M.HelioExtents
                     : p.frame == Frame::Lighter ? &M.GeoExtents
                                                 : &M.CenExtents;

@@ -135,21 +135,6 @@ struct RestrictedModule : orr::restricted::ColourSlots {
     double HelioDistance = 0, HelioAngle = 0, HelioSpeed = 0, HelioDirection = 0;
     double LighterSizeFactor = 0;
 
-    // ---- Layout values shared by the windows (pixels; scales in pixels per unit) ----
-    int GeoPicWidth = 0, GeoPicHeight = 0, HelPicWidth = 0, HelPicHeight = 0;
-    int GeoCenterX = 0, GeoCenterY = 0, GeoPlanetX = 0, GeoPlanetY = 0;
-    int GeoPlanetOldX = 0, GeoPlanetOldY = 0;
-    int HelCenterX = 0, HelCenterY = 0, HelPlanetX = 0, HelPlanetY = 0;
-    int HelPlanetOldX = 0, HelPlanetOldY = 0;
-    int PlanetPixRadius = 0, PlanetPixOutline = 0, GeoStarDiscRadius = 0;
-    int LighterStarPixRadius = 0, HeavierStarPixRadius = 0;
-    int LighterStarPixOutline = 0, HeavierStarPixOutline = 0;
-    int HeavierStarPixRing = 0, HeavierStarPixCore = 0;
-    float ViewScale = 0, GeoWindowScale = 0, HelWindowScale = 0;
-    float HelioScale = 0, GeoScale = 0, CenScale = 0;
-    int HelStarPixRadius = 0, HelStarPixOutline = 0, HelStarPixRing = 0, HelStarPixCore = 0;
-    int GeoStarPixRadius = 0, GeoStarPixOutline = 0;
-
     // ---- Integrated state and run constants ----
     orr::restricted::SimulationState SimulationState;
     double HelioX = 0, HelioY = 0, HelioVX = 0, HelioVY = 0; // planet relative to the heavier star

@@ -163,7 +163,7 @@ TEST(CircumbinStop, FinalHeadInTheSmallWindowOnlyWhenItIsShown)
         const QImage before = ViewFixture::Picture(f.views->Geo()->Pic);
         w->AdvanceAnimation();
         const QImage after = ViewFixture::Picture(f.views->Geo()->Pic);
-        const QPoint head(f.m.GeoPlanetX, f.m.GeoPlanetY);
+        const QPoint head(f.views->Pixels.GeoPlanetX, f.views->Pixels.GeoPlanetY);
         EXPECT_EQ(after.pixel(head) == qRgb(255, 0, 0), shown);
         if (!shown) {
             EXPECT_EQ(after, before);
@@ -179,7 +179,7 @@ TEST(CircumbinPixelMapping, TurnedPictureHasTheLighterStarToTheLeft)
     ViewWindow* w = f.Ok(HelioView);
     ASSERT_FALSE(f.m.Portrait);
     const Pane& p = w->panes[0];
-    EXPECT_EQ(p.lighter, QPoint(orr::CInt(w->CenterX - double(f.m.ViewScale)), w->CenterY));
+    EXPECT_EQ(p.lighter, QPoint(orr::CInt(w->CenterX - double(f.views->Pixels.ViewScale)), w->CenterY));
     EXPECT_LT(p.lighter.x(), w->CenterX);
 }
 

@@ -103,7 +103,7 @@ TEST(CircumbinHandlers, BrightHeadDrawsAWhiteHeadWithoutRing)
     ViewWindow* w = f.Ok(HelioView);
     const Pane& p = w->panes[0];
     auto at = [&](int dx) { return ViewFixture::Picture(p.pic).pixel(p.planet + QPoint(dx, 0)); };
-    const int ring = f.m.PlanetPixOutline;
+    const int ring = f.views->Pixels.PlanetPixOutline;
     EXPECT_NE(at(ring), qRgb(0, 0, 0));
     w->Mnu_Head_Click();
     EXPECT_TRUE(f.m.Options.BrightHead);

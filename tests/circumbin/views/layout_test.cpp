@@ -61,24 +61,24 @@ TEST(CircumbinZoom, RepeatedZoomInKeepsTheStarSizeAndTheCentres)
     ViewFixture f;
     ViewWindow* w = f.Ok(HelioView);
     const int cx = w->CenterX, cy = w->CenterY;
-    const float s = f.m.ViewScale;
+    const float s = f.views->Pixels.ViewScale;
     for (int i = 0; i < 30; ++i) w->Mnu_In_Click();
-    EXPECT_EQ(f.m.HeavierStarPixRadius, 12);
-    EXPECT_EQ(f.m.HeavierStarPixOutline, 11);
+    EXPECT_EQ(f.views->Pixels.HeavierStarPixRadius, 12);
+    EXPECT_EQ(f.views->Pixels.HeavierStarPixOutline, 11);
     EXPECT_EQ(w->CenterX, cx);
     EXPECT_EQ(w->CenterY, cy);
-    EXPECT_NEAR(f.m.ViewScale / s, std::pow(1.25, 30), 1e-3 * std::pow(1.25, 30));
+    EXPECT_NEAR(f.views->Pixels.ViewScale / s, std::pow(1.25, 30), 1e-3 * std::pow(1.25, 30));
 }
 
 TEST(CircumbinZoom, CentreOfMassWindowZoomsOutWithoutUpperBound)
 {
     ViewFixture f;
     ViewWindow* w = f.Ok(CenView);
-    f.m.ViewScale = 2000; // 0.07 of it is far beyond 12 pixels
+    f.views->Pixels.ViewScale = 2000; // 0.07 of it is far beyond 12 pixels
     w->Mnu_Out_Click();
-    EXPECT_EQ(f.m.HeavierStarPixRadius, CInt(0.07 * 1600));
+    EXPECT_EQ(f.views->Pixels.HeavierStarPixRadius, CInt(0.07 * 1600));
     w->Mnu_In_Click();
-    EXPECT_EQ(f.m.HeavierStarPixRadius, 12);
+    EXPECT_EQ(f.views->Pixels.HeavierStarPixRadius, 12);
 }
 
 TEST(CircumbinLayout, MassRatioNearZeroGivesTheSmallestBodies)
@@ -87,8 +87,8 @@ TEST(CircumbinLayout, MassRatioNearZeroGivesTheSmallestBodies)
     f.m.MassRatio = 0.0001;
     ViewWindow* w = f.Ok(HelioView);
     ASSERT_TRUE(w);
-    EXPECT_EQ(f.m.LighterStarPixRadius, 6);
-    EXPECT_EQ(f.m.PlanetPixRadius, 4);
+    EXPECT_EQ(f.views->Pixels.LighterStarPixRadius, 6);
+    EXPECT_EQ(f.views->Pixels.PlanetPixRadius, 4);
 }
 
 // A box of the motion without extent gives no scale: the last layout stays.
@@ -97,25 +97,25 @@ TEST(CircumbinLayout, ZeroExtentsAndZeroPicturesKeepTheLastLayout)
 {
     ViewFixture f;
     ViewWindow* w = f.Ok(HelCenView);
-    const float s1 = f.m.HelioScale;
+    const float s1 = f.views->Pixels.HelioScale;
     const int cx = w->CenterX, cy = w->CenterY;
 
     f.m.HelioExtents = FrameExtents{0.5f, 0.5f, 0.5f, 0.5f}; // a point
     w->ComputeRescale();
-    EXPECT_EQ(f.m.HelioScale, s1);
+    EXPECT_EQ(f.views->Pixels.HelioScale, s1);
     EXPECT_EQ(w->CenterX, cx);
     EXPECT_EQ(w->CenterY, cy);
 
     f.m.HelioExtents = FrameExtents{1, 0.5f, -1, 0.5f}; // flat: no height
     w->ComputeRescale();
-    EXPECT_TRUE(std::isfinite(f.m.HelioScale));
-    EXPECT_GT(f.m.HelioScale, 0);
+    EXPECT_TRUE(std::isfinite(f.views->Pixels.HelioScale));
+    EXPECT_GT(f.views->Pixels.HelioScale, 0);
 
     // The smallest picture a pane can be.
     sizePane(w, 0, 0);
     for (auto layout : {&ViewWindow::ComputeLayout, &ViewWindow::ComputeRescale}) {
         (w->*layout)();
-        for (float s : {f.m.HelioScale, f.m.CenScale}) EXPECT_TRUE(std::isfinite(s) && s > 0);
+        for (float s : {f.views->Pixels.HelioScale, f.views->Pixels.CenScale}) EXPECT_TRUE(std::isfinite(s) && s > 0);
     }
     w->RedrawScene();
 }
@@ -131,14 +131,14 @@ TEST(CircumbinLayout, InitialLayoutUntilHalfARevolution)
     ViewWindow* w = f.Ok(CenView);
     ASSERT_EQ(f.m.AutoRegion, 0);
     w->ComputeLayout();
-    const float initial = f.m.ViewScale;
+    const float initial = f.views->Pixels.ViewScale;
     f.m.Clock.SectionCount = f.m.Clock.SectionsPerRevolution / 2 - 1;
     w->ChooseLayout();
-    EXPECT_EQ(f.m.ViewScale, initial);
+    EXPECT_EQ(f.views->Pixels.ViewScale, initial);
     f.m.Clock.SectionCount = f.m.Clock.SectionsPerRevolution / 2;
     f.m.CenExtents = FrameExtents{5, 5, -5, -5};
     w->ChooseLayout();
-    EXPECT_NE(f.m.ViewScale, initial);
+    EXPECT_NE(f.views->Pixels.ViewScale, initial);
 }
 
 // However often the user zooms, the scale stays a finite, positive number and
@@ -152,9 +152,9 @@ TEST(CircumbinZoom, EndlessZoomKeepsAUsableScale)
         float near;
     } edges[] = {{&ViewWindow::Mnu_In_Click, 3e38f}, {&ViewWindow::Mnu_Out_Click, 1e-44f}};
     for (const Edge& edge : edges) {
-        f.m.HelioScale = f.m.GeoScale = edge.near; // after many clicks
+        f.views->Pixels.HelioScale = f.views->Pixels.GeoScale = edge.near; // after many clicks
         for (int i = 0; i < 5; ++i) (w->*edge.zoom)();
-        for (float s : {f.m.HelioScale, f.m.GeoScale}) EXPECT_TRUE(std::isfinite(s) && s > 0);
+        for (float s : {f.views->Pixels.HelioScale, f.views->Pixels.GeoScale}) EXPECT_TRUE(std::isfinite(s) && s > 0);
         w->Command_Go_Click(); // draws the osculating ellipses
         ViewFixture::Ticks(w, 3);
         w->Command_Go_Click();

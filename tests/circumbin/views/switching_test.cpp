@@ -125,7 +125,7 @@ TEST(CircumbinExtraWindows, CaptionsShowTheScaleRatioToTheView)
     for (const Case& c : cases) {
         ViewFixture f;
         f.Ok(HelioView);
-        f.m.GeoWindowScale = f.m.ViewScale * c.ratio;
+        f.views->Pixels.GeoWindowScale = f.views->Pixels.ViewScale * c.ratio;
         f.views->CaptionGeoWindow();
         EXPECT_EQ(f.views->Geo()->windowTitle(), QStringLiteral("Frame of Lighter Star (%1 : 1)").arg(c.shown));
     }

@@ -169,16 +169,16 @@ TEST_F(ThreeExamplesProgram, SmallWindowsFollowTheAppliedExample)
         ThreeProgram& p = start(QString::fromLatin1(c.line));
         EXPECT_EQ(p.Views->GeoVisible(), c.geo);
         EXPECT_EQ(p.Views->HelVisible(), c.hel);
-        const int geoX = p.M.GeoPlanetX, geoY = p.M.GeoPlanetY, helX = p.M.HelPlanetX, helY = p.M.HelPlanetY;
+        const int geoX = p.Views->Pixels.GeoPlanetX, geoY = p.Views->Pixels.GeoPlanetY, helX = p.Views->Pixels.HelPlanetX, helY = p.Views->Pixels.HelPlanetY;
         p.Views->ComputeGeoLayout();
         p.Views->RedrawGeoWindow();
         p.Views->ComputeHelLayout();
         p.Views->RedrawHelWindow();
         if (c.geo) {
-            EXPECT_EQ(QPoint(geoX, geoY), QPoint(p.M.GeoPlanetX, p.M.GeoPlanetY));
+            EXPECT_EQ(QPoint(geoX, geoY), QPoint(p.Views->Pixels.GeoPlanetX, p.Views->Pixels.GeoPlanetY));
         }
         if (c.hel) {
-            EXPECT_EQ(QPoint(helX, helY), QPoint(p.M.HelPlanetX, p.M.HelPlanetY));
+            EXPECT_EQ(QPoint(helX, helY), QPoint(p.Views->Pixels.HelPlanetX, p.Views->Pixels.HelPlanetY));
         }
     }
 }

@@ -43,7 +43,7 @@ TEST(ThreeSmallWindows, PlanetDiscFollowsTheSquareRootOfTheZoom)
     views::Form_Geo* geo = f.views->Geo();
     const QColor fill = Q(f.m.LighterStarColor);
     auto radius = [&] {
-        return orr::CInt(f.m.LighterStarPixRadius * std::sqrt(f.m.GeoWindowScale / f.m.ViewScale));
+        return orr::CInt(f.views->Pixels.LighterStarPixRadius * std::sqrt(f.views->Pixels.GeoWindowScale / f.views->Pixels.ViewScale));
     };
     const int r0 = radius();
     const int w0 = DiscWidth(ThreeViewFixture::Picture(geo->Pic), fill);
@@ -63,8 +63,8 @@ TEST(ThreeSmallWindows, StripsOfEqualHeightAndCaptions)
     ViewWindow* w = f.Ok(HelioView);
     ASSERT_NE(w, nullptr);
     ASSERT_TRUE(f.views->GeoVisible() && f.views->HelVisible());
-    const int geoRow = FirstAxisRow(ThreeViewFixture::Picture(f.views->Geo()->Pic), f.m.GeoCenterX);
-    const int helRow = FirstAxisRow(ThreeViewFixture::Picture(f.views->Hel()->Pic), f.m.HelCenterX);
+    const int geoRow = FirstAxisRow(ThreeViewFixture::Picture(f.views->Geo()->Pic), f.views->Pixels.GeoCenterX);
+    const int helRow = FirstAxisRow(ThreeViewFixture::Picture(f.views->Hel()->Pic), f.views->Pixels.HelCenterX);
     const int th = int(f.views->Geo()->Pic->TextHeight(QStringLiteral("R")));
     EXPECT_EQ(geoRow, helRow);
     EXPECT_GE(geoRow, th + 3);
@@ -107,9 +107,9 @@ TEST(ThreeLayout, CentreOfMassPanesOfThePairs)
             ASSERT_TRUE(f.m.Portrait);
             const double W = w->PicWidth, H = w->PicHeight, dL = f.m.GeoDistance;
             const double s = std::min(0.4 * H / (0.5 + dL), 0.4 * W / (f.m.SemiMinor * f.m.HeavierFraction + dL));
-            EXPECT_NEAR(f.m.CenScale, s, 1e-3 * s);
+            EXPECT_NEAR(f.views->Pixels.CenScale, s, 1e-3 * s);
             EXPECT_EQ(w->CenterX2, orr::CInt(0.5 * W));
-            const double shift = v0 == 1.0 ? 0 : (f.m.HeavierFraction - f.m.LighterFraction) * f.m.CenScale;
+            const double shift = v0 == 1.0 ? 0 : (f.m.HeavierFraction - f.m.LighterFraction) * f.views->Pixels.CenScale;
             EXPECT_EQ(w->CenterY2, orr::CInt(0.5 * H - shift));
         }
     }
