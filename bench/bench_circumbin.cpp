@@ -24,14 +24,14 @@ struct HeaviestView {
     {
         m.ScreenWidth = 1280 * 15;
         m.ScreenHeight = 1024 * 15;
-        m.ViewWindow = GeoCenView;
+        m.Windows.ViewWindow = GeoCenView;
         m.DecodeOptionCodes();
         m.StartFromSettings();
         views.HideAllViewWindows();
         views.OpenChosenViewWindow();
         // Wanted small windows beside a two-pane window, as its hook shows
         // them after a turn of the picture.
-        m.GeoWindowOn = m.HelWindowOn = true;
+        m.Windows.GeoWindowOn = m.Windows.HelWindowOn = true;
         views.Geo()->ShowNormal();
         views.Hel()->ShowNormal();
         w = views.view(GeoCenView);

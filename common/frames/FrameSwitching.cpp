@@ -17,8 +17,8 @@ void ViewWindow::SwitchTo(int target)
     const bool hideSmall = IsTwoPane(target) && (fromSingle || design.code != HelGeoView);
     if (fromSingle && (target == HelGeoView || target == HelCenView)) {
         // The two-pane windows of the heavier star drop the small windows.
-        M.HelWindowOn = false;
-        M.GeoWindowOn = false;
+        M.Windows.HelWindowOn = false;
+        M.Windows.GeoWindowOn = false;
     }
     if (hideSmall) {
         S.Geo()->hide();
@@ -44,7 +44,7 @@ void ViewWindow::Mnu_Geo_Click()
         if (design.layout.geoItemLaysOut) S.ComputeGeoLayout();
         S.RedrawGeoWindow();
     }
-    M.GeoWindowOn = Mnu_Geo->isChecked();
+    M.Windows.GeoWindowOn = Mnu_Geo->isChecked();
 }
 
 void ViewWindow::Mnu_Hel_Click()
@@ -58,7 +58,7 @@ void ViewWindow::Mnu_Hel_Click()
         S.ComputeHelLayout();
         S.RedrawHelWindow();
     }
-    M.HelWindowOn = Mnu_Hel->isChecked();
+    M.Windows.HelWindowOn = Mnu_Hel->isChecked();
 }
 
 } // namespace orr::frames

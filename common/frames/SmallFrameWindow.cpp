@@ -116,7 +116,7 @@ QPoint SmallFrameWindow::MapPlanet() const
 double SmallFrameWindow::ScaleRatio() const
 {
     const double own = lighterFrame ? S.Pixels.GeoWindowScale : S.Pixels.HelWindowScale;
-    const double view = M.HelGeoShown ? (lighterFrame ? S.Pixels.GeoScale : S.Pixels.HelioScale) : S.Pixels.ViewScale;
+    const double view = M.Windows.HelGeoShown ? (lighterFrame ? S.Pixels.GeoScale : S.Pixels.HelioScale) : S.Pixels.ViewScale;
     const double q = view != 0 ? own / view : 0;
     return std::isfinite(q) ? q : 0;
 }
@@ -125,10 +125,10 @@ double SmallFrameWindow::MainScale() const
 {
     auto laidOut = [](float s) { return std::isfinite(s) && CInt(s) != 0; };
     if (lighterFrame) {
-        if (M.HelGeoShown && laidOut(S.Pixels.GeoScale)) return S.Pixels.GeoScale;
-        if (M.HelCenShown && laidOut(S.Pixels.HelioScale)) return S.Pixels.HelioScale;
-        if (M.GeoCenShown && laidOut(S.Pixels.CenScale)) return S.Pixels.CenScale;
-    } else if ((M.HelGeoShown || M.HelCenShown || M.GeoCenShown) && laidOut(S.Pixels.HelioScale)) {
+        if (M.Windows.HelGeoShown && laidOut(S.Pixels.GeoScale)) return S.Pixels.GeoScale;
+        if (M.Windows.HelCenShown && laidOut(S.Pixels.HelioScale)) return S.Pixels.HelioScale;
+        if (M.Windows.GeoCenShown && laidOut(S.Pixels.CenScale)) return S.Pixels.CenScale;
+    } else if ((M.Windows.HelGeoShown || M.Windows.HelCenShown || M.Windows.GeoCenShown) && laidOut(S.Pixels.HelioScale)) {
         return S.Pixels.HelioScale;
     }
     return laidOut(S.Pixels.ViewScale) ? S.Pixels.ViewScale : 0;
@@ -289,10 +289,10 @@ void SmallFrameWindow::Mnu_Close_Click()
 {
     hide();
     if (lighterFrame) {
-        M.GeoWindowOn = false;
+        M.Windows.GeoWindowOn = false;
         S.UncheckGeoItems();
     } else {
-        M.HelWindowOn = false;
+        M.Windows.HelWindowOn = false;
         S.UncheckHelItems();
     }
 }

@@ -102,8 +102,8 @@ void ViewWindow::MoveBodies()
         c.DrawWidth = 1;
     }
 
-    if (S.GeoVisible() && M.GeoWindowOn) S.Geo()->MoveBodies();
-    if (S.HelVisible() && M.HelWindowOn) S.Hel()->MoveBodies();
+    if (S.GeoVisible() && M.Windows.GeoWindowOn) S.Geo()->MoveBodies();
+    if (S.HelVisible() && M.Windows.HelWindowOn) S.Hel()->MoveBodies();
 }
 
 void ViewWindow::StopRun()
@@ -136,10 +136,10 @@ void ViewWindow::StopRun()
     QString message;
     if (M.Stop.CrashedLighter) {
         message = P.crashedLighter;
-        if (S.GeoVisible() && M.GeoWindowOn) S.Geo()->FinalHead();
+        if (S.GeoVisible() && M.Windows.GeoWindowOn) S.Geo()->FinalHead();
     } else if (M.Stop.CrashedHeavier) {
         message = P.crashedHeavier;
-        if (S.HelVisible() && M.HelWindowOn) S.Hel()->FinalHead();
+        if (S.HelVisible() && M.Windows.HelWindowOn) S.Hel()->FinalHead();
     } else {
         message = paneCount() == 2 ? P.goneFarTwoPanes : P.goneFarOnePane;
     }
@@ -172,8 +172,8 @@ void ViewWindow::DrawTimeMarks()
         XorMovingBodies(p, p.heavier, p.lighter, p.planet);
         c.DrawModeValue = DrawMode::Copy;
     }
-    if (S.GeoVisible() && M.GeoWindowOn) S.Geo()->TimeMark();
-    if (S.HelVisible() && M.HelWindowOn) S.Hel()->TimeMark();
+    if (S.GeoVisible() && M.Windows.GeoWindowOn) S.Geo()->TimeMark();
+    if (S.HelVisible() && M.Windows.HelWindowOn) S.Hel()->TimeMark();
 }
 
 } // namespace orr::frames

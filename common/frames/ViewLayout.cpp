@@ -308,8 +308,8 @@ void ViewWindow::Zoom(double f)
     if (design.layout.zoomSetsRays) SetRaysFromRadius(R);
     RedrawScene();
     if (design.layout.zoomRedrawsSmall) {
-        if (S.GeoVisible() && M.GeoWindowOn) S.RedrawGeoWindow();
-        if (S.HelVisible() && M.HelWindowOn) S.RedrawHelWindow();
+        if (S.GeoVisible() && M.Windows.GeoWindowOn) S.RedrawGeoWindow();
+        if (S.HelVisible() && M.Windows.HelWindowOn) S.RedrawHelWindow();
     } else {
         if (S.GeoVisible()) S.CaptionGeoWindow();
         if (S.HelVisible()) S.CaptionHelWindow();
@@ -348,18 +348,18 @@ void ViewWindow::TakeUpOptionChecks()
     Mnu_Traces->setChecked(M.Options.TracesOn);
     Mnu_Thick->setChecked(M.Options.TraceWidth != 1);
     if (design.menus.marksToggle) Mnu_Marks->setChecked(M.Options.TimeMarks != 0);
-    if (Mnu_Geo) Mnu_Geo->setChecked(M.GeoWindowOn);
-    if (Mnu_Hel) Mnu_Hel->setChecked(M.HelWindowOn);
+    if (Mnu_Geo) Mnu_Geo->setChecked(M.Windows.GeoWindowOn);
+    if (Mnu_Hel) Mnu_Hel->setChecked(M.Windows.HelWindowOn);
 }
 
 void ViewWindow::ShowWantedSmallWindows(bool onlyHidden)
 {
-    if (M.GeoWindowOn) {
+    if (M.Windows.GeoWindowOn) {
         if (!onlyHidden || !S.GeoVisible()) S.Geo()->ShowNormal();
         S.ComputeGeoLayout();
         S.RedrawGeoWindow();
     }
-    if (M.HelWindowOn) {
+    if (M.Windows.HelWindowOn) {
         if (!onlyHidden || !S.HelVisible()) S.Hel()->ShowNormal();
         S.ComputeHelLayout();
         S.RedrawHelWindow();
@@ -434,10 +434,10 @@ void ViewWindow::DrawGoOsculating()
     const bool geoShown = !design.osculating.goSmallNeedsVisible || S.GeoVisible();
     const bool helShown = !design.osculating.goSmallNeedsVisible || S.HelVisible();
     auto smallWindows = [&](bool recompute) {
-        if (mu2 > 0.01 && M.GeoWindowOn && geoShown)
+        if (mu2 > 0.01 && M.Windows.GeoWindowOn && geoShown)
             S.Geo()->DrawOsculating(M.GeoX, M.GeoY, (st.PlanetVX - mu1 * st.StarsVX) / std::sqrt(mu2),
                                     (st.PlanetVY - mu1 * st.StarsVY) / std::sqrt(mu2));
-        if (M.HelWindowOn && helShown) {
+        if (M.Windows.HelWindowOn && helShown) {
             if (recompute) RecomputeHelio();
             S.Hel()->DrawOsculating(M.HelioX, M.HelioY, M.HelioVX / std::sqrt(mu1), M.HelioVY / std::sqrt(mu1));
         }

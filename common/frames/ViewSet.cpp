@@ -43,19 +43,19 @@ ViewSet::~ViewSet()
 bool& ViewSet::shownFlag(int code)
 {
     switch (code) {
-    case HelioView: return M.HelioShown;
-    case PlanetView: return M.PlanetShown;
-    case CenView: return M.CenShown;
-    case HelCenView: return M.HelCenShown;
-    case HelGeoView: return M.HelGeoShown;
-    default: return M.GeoCenShown;
+    case HelioView: return M.Windows.HelioShown;
+    case PlanetView: return M.Windows.PlanetShown;
+    case CenView: return M.Windows.CenShown;
+    case HelCenView: return M.Windows.HelCenShown;
+    case HelGeoView: return M.Windows.HelGeoShown;
+    default: return M.Windows.GeoCenShown;
     }
 }
 
 ViewWindow* ViewSet::chosen() const
 {
-    const bool flags[ViewCount] = {M.HelioShown, M.PlanetShown, M.CenShown,
-                                   M.HelCenShown, M.HelGeoShown, M.GeoCenShown};
+    const bool flags[ViewCount] = {M.Windows.HelioShown, M.Windows.PlanetShown, M.Windows.CenShown,
+                                   M.Windows.HelCenShown, M.Windows.HelGeoShown, M.Windows.GeoCenShown};
     for (int code = 0; code < ViewCount; ++code)
         if (flags[code]) return views_[code];
     return nullptr;
@@ -92,21 +92,21 @@ void ViewSet::OpenChosenViewWindow()
     // A small window the new run does not want (an applied example can clear
     // its flag) would otherwise stay on the screen with the last run's
     // picture, never moved again.
-    if (!M.GeoWindowOn && geo_->isVisible()) geo_->hide();
-    if (!M.HelWindowOn && hel_->isVisible()) hel_->hide();
-    if (M.HelioShown) return single(views_[HelioView]);
-    if (M.CenShown) return single(views_[CenView]);
-    if (M.PlanetShown) return single(views_[PlanetView]);
-    if (!(M.HelCenShown || M.HelGeoShown || M.GeoCenShown)) return;
+    if (!M.Windows.GeoWindowOn && geo_->isVisible()) geo_->hide();
+    if (!M.Windows.HelWindowOn && hel_->isVisible()) hel_->hide();
+    if (M.Windows.HelioShown) return single(views_[HelioView]);
+    if (M.Windows.CenShown) return single(views_[CenView]);
+    if (M.Windows.PlanetShown) return single(views_[PlanetView]);
+    if (!(M.Windows.HelCenShown || M.Windows.HelGeoShown || M.Windows.GeoCenShown)) return;
 
     geo_->hide();
     hel_->hide();
-    M.GeoWindowOn = false;
-    M.HelWindowOn = false;
-    if (M.HelCenShown) return single(views_[HelCenView]);
+    M.Windows.GeoWindowOn = false;
+    M.Windows.HelWindowOn = false;
+    if (M.Windows.HelCenShown) return single(views_[HelCenView]);
     // These two keep their window state.
     ViewWindow* w = nullptr;
-    if (M.HelGeoShown) {
+    if (M.Windows.HelGeoShown) {
         if (onHideSettings) onHideSettings();
         w = views_[HelGeoView];
     } else {

@@ -349,8 +349,8 @@ void ViewWindow::Command_Restart_Click()
         ShowCounter();
     };
     auto smallWindows = [this](bool visibleOnly) {
-        if ((!visibleOnly || S.GeoVisible()) && M.GeoWindowOn) S.RedrawGeoWindow();
-        if ((!visibleOnly || S.HelVisible()) && M.HelWindowOn) S.RedrawHelWindow();
+        if ((!visibleOnly || S.GeoVisible()) && M.Windows.GeoWindowOn) S.RedrawGeoWindow();
+        if ((!visibleOnly || S.HelVisible()) && M.Windows.HelWindowOn) S.RedrawHelWindow();
     };
     switch (design.run.restartOrder) {
     case RestartOrder::ResetEnableCountRedrawSmallByFlag:
@@ -387,10 +387,10 @@ void ViewWindow::Command_Erase_Click()
     if (!M.Options.OsculatingOn || (design.osculating.eraseNeedsRunning && !Running())) return;
     if (design.osculating.erase != EraseOsculating::HelFromLastStep) RecomputeHelio();
     const double mu1 = M.HeavierFraction, mu2 = M.LighterFraction;
-    if (S.HelVisible() && M.HelWindowOn)
+    if (S.HelVisible() && M.Windows.HelWindowOn)
         S.Hel()->DrawOsculating(M.HelioX, M.HelioY, M.HelioVX / std::sqrt(mu1), M.HelioVY / std::sqrt(mu1));
     if (design.osculating.erase == EraseOsculating::HelAndGeoRecomputed && IsTwoPane(design.code) && S.GeoVisible() &&
-        M.GeoWindowOn && mu2 > 0.01) {
+        M.Windows.GeoWindowOn && mu2 > 0.01) {
         const auto& s = M.SimulationState;
         S.Geo()->DrawOsculating(M.GeoX, M.GeoY, (s.PlanetVX - mu1 * s.StarsVX) / std::sqrt(mu2),
                                 (s.PlanetVY - mu1 * s.StarsVY) / std::sqrt(mu2));
@@ -413,8 +413,8 @@ void ViewWindow::Mnu_Dark_Click()
     M.SetColors();
     S.ApplyPictureColors();
     RedrawScene();
-    if (S.GeoVisible() && M.GeoWindowOn) S.RedrawGeoWindow();
-    if (S.HelVisible() && M.HelWindowOn) S.RedrawHelWindow();
+    if (S.GeoVisible() && M.Windows.GeoWindowOn) S.RedrawGeoWindow();
+    if (S.HelVisible() && M.Windows.HelWindowOn) S.RedrawHelWindow();
 }
 
 void ViewWindow::Mnu_Stars_Click() { shared::ToggleOption(Mnu_Stars, M.Options.StarsOn); }
@@ -425,8 +425,8 @@ void ViewWindow::Mnu_Head_Click()
     M.Options.BrightHead = Mnu_Head->isChecked();
     RedrawScene();
     if (design.menus.headRedrawsSmall) {
-        if (M.GeoWindowOn) S.RedrawGeoWindow();
-        if (M.HelWindowOn) S.RedrawHelWindow();
+        if (M.Windows.GeoWindowOn) S.RedrawGeoWindow();
+        if (M.Windows.HelWindowOn) S.RedrawHelWindow();
     }
 }
 

@@ -22,8 +22,8 @@ void RestrictedModule::SetColors()
 
 void RestrictedModule::LoadSettingsDefaults()
 {
-    ViewWindow = 0;
-    ExtraWindows = 3;
+    Windows.ViewWindow = 0;
+    Windows.ExtraWindows = 3;
     PlanetFrame = StartFrameGeo;
     DecodeOptionCodes();
 
@@ -43,18 +43,8 @@ void RestrictedModule::LoadSettingsDefaults()
     Period = rm::TwoPi;
 }
 
-void RestrictedModule::CheckNoFrameChosen()
+void WindowChoice::Encode()
 {
-    if (!(HelioShown || PlanetShown || CenShown || HelCenShown || HelGeoShown || GeoCenShown))
-        NoFrameChosen = true;
-}
-
-void RestrictedModule::EncodeOptionCodes()
-{
-    if (StartGeo) PlanetFrame = StartFrameGeo;
-    if (StartHelio) PlanetFrame = StartFrameHelio;
-    if (StartCenter) PlanetFrame = StartFrameCenter;
-
     ExtraWindows = (GeoWindowOn ? 1 : 0) + (HelWindowOn ? 2 : 0);
 
     if (HelioShown) ViewWindow = 0;
@@ -65,7 +55,7 @@ void RestrictedModule::EncodeOptionCodes()
     if (GeoCenShown) ViewWindow = 5;
 }
 
-void RestrictedModule::DecodeOptionCodes()
+void WindowChoice::Decode()
 {
     HelioShown = ViewWindow == 0;
     PlanetShown = ViewWindow == 1;
@@ -74,15 +64,34 @@ void RestrictedModule::DecodeOptionCodes()
     HelGeoShown = ViewWindow == 4;
     GeoCenShown = ViewWindow == 5;
 
-    StartGeo = PlanetFrame == StartFrameGeo;
-    StartHelio = PlanetFrame == StartFrameHelio;
-    StartCenter = PlanetFrame == StartFrameCenter;
-
     // An unknown code leaves the small windows as they were.
     if (ExtraWindows >= 0 && ExtraWindows <= 3) {
         GeoWindowOn = (ExtraWindows & 1) != 0;
         HelWindowOn = (ExtraWindows & 2) != 0;
     }
+}
+
+void RestrictedModule::CheckNoFrameChosen()
+{
+    const WindowChoice& w = Windows;
+    if (!(w.HelioShown || w.PlanetShown || w.CenShown || w.HelCenShown || w.HelGeoShown || w.GeoCenShown))
+        Windows.NoFrameChosen = true;
+}
+
+void RestrictedModule::EncodeOptionCodes()
+{
+    if (StartGeo) PlanetFrame = StartFrameGeo;
+    if (StartHelio) PlanetFrame = StartFrameHelio;
+    if (StartCenter) PlanetFrame = StartFrameCenter;
+    Windows.Encode();
+}
+
+void RestrictedModule::DecodeOptionCodes()
+{
+    Windows.Decode();
+    StartGeo = PlanetFrame == StartFrameGeo;
+    StartHelio = PlanetFrame == StartFrameHelio;
+    StartCenter = PlanetFrame == StartFrameCenter;
 }
 
 rm::BodyField RestrictedModule::Field() const

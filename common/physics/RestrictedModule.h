@@ -77,6 +77,22 @@ using orr::MaxSubsteps;
 using orr::RunClock;
 using orr::StepMenuState;
 
+// Which of the six view windows and the two small frame windows are to be
+// shown, as flags and as the codes the settings and the examples store.
+struct WindowChoice {
+    int ViewWindow = 0;   // 0 Helio, 1 Planet, 2 Cen, 3 HelCen, 4 HelGeo, 5 GeoCen
+    int ExtraWindows = 3; // 0 none, 1 Geo, 2 Hel, 3 both
+    bool HelioShown = false, PlanetShown = false, CenShown = false;
+    bool HelCenShown = false, HelGeoShown = false, GeoCenShown = false;
+    bool GeoWindowOn = false, HelWindowOn = false;
+    bool NoFrameChosen = false;
+
+    // The flags to their codes, and back (an unknown small-window code leaves
+    // the small windows' flags as they were).
+    void Encode();
+    void Decode();
+};
+
 // The display options of the frame windows: those of every program, and the
 // bright head and the osculating ellipses.
 struct FrameOptions : DisplayOptions {
@@ -99,17 +115,15 @@ struct RestrictedModule : orr::restricted::ColourSlots {
     FrameOptions Options;
     orr::restricted::StopFlags Stop;
 
+    // The windows chosen to be shown (the settings window and the examples
+    // choose them, the view windows follow them).
+    WindowChoice Windows;
+
     // ---- Flags and codes ----
     bool Portrait = false;
-    bool NoFrameChosen = false;
     bool NewSettings = false;
     bool StartGeo = false, StartHelio = false, StartCenter = true;
-    int ViewWindow = 0;   // 0 Helio, 1 Planet, 2 Cen, 3 HelCen, 4 HelGeo, 5 GeoCen
     int PlanetFrame = 0;  // StartFrameGeo, StartFrameHelio, StartFrameCenter
-    int ExtraWindows = 3; // 0 none, 1 Geo, 2 Hel, 3 both
-    bool HelioShown = false, PlanetShown = false, CenShown = false;
-    bool HelCenShown = false, HelGeoShown = false, GeoCenShown = false;
-    bool GeoWindowOn = false, HelWindowOn = false;
     int AutoRegion = 0; // 1: the start pre-runs one revolution to find the region shown
     int ScreenWidth = 0, ScreenHeight = 0; // twips; never held in 16 bits
     int AutoRun = 0;

@@ -56,8 +56,8 @@ printjob::ReRunHost PrintJobHost::makeHost()
     };
     h.FigureDone = [this] {
         // The settings window asks for a frame again.
-        M.HelioShown = M.PlanetShown = M.CenShown = false;
-        M.NoFrameChosen = true;
+        M.Windows.HelioShown = M.Windows.PlanetShown = M.Windows.CenShown = false;
+        M.Windows.NoFrameChosen = true;
     };
     h.ReturnToHost = [this] {
         M.CheckNoFrameChosen();

@@ -148,8 +148,8 @@ QImage PrintShownRun(PrintingRun<Program>& p, orr::frames::ViewWindow& w, const 
     p.dlg->Command_Print_Click();
 
     EXPECT_EQ(p.m->Clock.StepCount, 0);
-    EXPECT_FALSE(p.m->HelioShown);
-    EXPECT_TRUE(p.m->NoFrameChosen);
+    EXPECT_FALSE(p.m->Windows.HelioShown);
+    EXPECT_TRUE(p.m->Windows.NoFrameChosen);
     EXPECT_FALSE(p.job->Hooks.Printing);
     EXPECT_TRUE(p.job->Hooks.PictureStored);
 

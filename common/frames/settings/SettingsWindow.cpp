@@ -240,8 +240,8 @@ void SettingsWindow::Form_Load()
     M.ScreenHeight = static_cast<int>(orr::ScreenHeight());
     M.SetColors();
     Views.ApplyPictureColors();
-    M.ViewWindow = 0;
-    M.ExtraWindows = 3;
+    M.Windows.ViewWindow = 0;
+    M.Windows.ExtraWindows = 3;
     M.PlanetFrame = StartFrameGeo;
     M.DecodeOptionCodes();
     if (!D.loadUnitsText.isEmpty()) Label_Units->setText(D.loadUnitsText);
@@ -570,12 +570,12 @@ void SettingsWindow::ReadViewChecks()
                vbCritical, QStringLiteral("Reference Frame"));
         return;
     }
-    M.HelioShown = count == 1 && h;
-    M.PlanetShown = count == 1 && g;
-    M.CenShown = count == 1 && c;
-    M.HelCenShown = count == 2 && h && c;
-    M.HelGeoShown = count == 2 && h && g;
-    M.GeoCenShown = count == 2 && g && c;
+    M.Windows.HelioShown = count == 1 && h;
+    M.Windows.PlanetShown = count == 1 && g;
+    M.Windows.CenShown = count == 1 && c;
+    M.Windows.HelCenShown = count == 2 && h && c;
+    M.Windows.HelGeoShown = count == 2 && h && g;
+    M.Windows.GeoCenShown = count == 2 && g && c;
 }
 
 void SettingsWindow::SyncViewChecks()
@@ -585,12 +585,12 @@ void SettingsWindow::SyncViewChecks()
         Check_Geo->setChecked(g);
         Check_Center->setChecked(c);
     };
-    if (M.HelioShown || M.NoFrameChosen) tick(true, false, false);
-    if (M.PlanetShown) tick(false, true, false);
-    if (M.CenShown) tick(false, false, true);
-    if (M.HelGeoShown) tick(true, true, false);
-    if (M.HelCenShown) tick(true, false, true);
-    if (M.GeoCenShown) tick(false, true, true);
+    if (M.Windows.HelioShown || M.Windows.NoFrameChosen) tick(true, false, false);
+    if (M.Windows.PlanetShown) tick(false, true, false);
+    if (M.Windows.CenShown) tick(false, false, true);
+    if (M.Windows.HelGeoShown) tick(true, true, false);
+    if (M.Windows.HelCenShown) tick(true, false, true);
+    if (M.Windows.GeoCenShown) tick(false, true, true);
     SyncFrameOption();
 }
 
@@ -615,7 +615,7 @@ void SettingsWindow::Command_Ok_Click()
     }
     ReadViewChecks();
     Views.HideAllViewWindows();
-    if (D.hideBeforeTwoPaneWindows && (M.HelCenShown || M.HelGeoShown || M.GeoCenShown)) hide();
+    if (D.hideBeforeTwoPaneWindows && (M.Windows.HelCenShown || M.Windows.HelGeoShown || M.Windows.GeoCenShown)) hide();
     Views.onHideSettings = [this] { hide(); };
     Views.OpenChosenViewWindow();
     Views.EnableChangeStepItems();

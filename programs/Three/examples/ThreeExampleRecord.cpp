@@ -18,8 +18,8 @@ void TakeValues(THREEL& m, const ThreeExamplePayload& e)
     m.Options.OsculatingOn = e.OsculatingOn;
     m.HelpTopic = e.HelpTopic;
     m.SetTimeMarks(e.TimeMarks);
-    m.ViewWindow = e.ViewWindow;
-    m.ExtraWindows = e.ExtraWindows;
+    m.Windows.ViewWindow = e.ViewWindow;
+    m.Windows.ExtraWindows = e.ExtraWindows;
     m.PlanetFrame = e.PlanetFrame;
     m.MassRatio = e.MassRatio;
     m.PlanetVelocity() = e.PlanetVelocity;
@@ -83,8 +83,8 @@ ThreeExamplePayload ThreeExampleRecord::Capture() const
     e.OsculatingOn = M.Options.OsculatingOn;
     e.HelpTopic = M.HelpTopic;
     e.TimeMarks = M.TimeMarksOn();
-    e.ViewWindow = M.ViewWindow;
-    e.ExtraWindows = M.ExtraWindows;
+    e.ViewWindow = M.Windows.ViewWindow;
+    e.ExtraWindows = M.Windows.ExtraWindows;
     e.PlanetFrame = M.PlanetFrame;
     e.MassRatio = M.MassRatio;
     e.PlanetVelocity = M.PlanetVelocity();

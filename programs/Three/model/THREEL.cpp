@@ -21,8 +21,8 @@ THREEL::THREEL()
 
 void THREEL::LoadSettingsDefaults()
 {
-    ViewWindow = 0;
-    ExtraWindows = 3;
+    Windows.ViewWindow = 0;
+    Windows.ExtraWindows = 3;
     PlanetFrame = StartFrameGeo;
     DecodeOptionCodes();
     SatelliteUnits = true;

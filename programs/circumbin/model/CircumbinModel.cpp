@@ -21,8 +21,8 @@ std::optional<std::string> Circumbin1::ApplyExample(const CircumbinExamplePayloa
     Options.TracesOn = e.TracesOn;
     Options.OsculatingOn = e.OsculatingOn;
     Options.TimeMarks = e.TimeMarks;
-    ViewWindow = e.ViewWindow;
-    ExtraWindows = e.ExtraWindows;
+    Windows.ViewWindow = e.ViewWindow;
+    Windows.ExtraWindows = e.ExtraWindows;
     PlanetFrame = e.PlanetFrame;
     MassRatio = e.MassRatio;
     StarVelocity = e.StarVelocity;
@@ -51,8 +51,8 @@ CircumbinExamplePayload Circumbin1::CaptureExample()
     e.TracesOn = Options.TracesOn;
     e.OsculatingOn = Options.OsculatingOn;
     e.TimeMarks = Options.TimeMarks;
-    e.ViewWindow = ViewWindow;
-    e.ExtraWindows = ExtraWindows;
+    e.ViewWindow = Windows.ViewWindow;
+    e.ExtraWindows = Windows.ExtraWindows;
     e.PlanetFrame = PlanetFrame;
     e.MassRatio = MassRatio;
     e.StarVelocity = StarVelocity;

@@ -105,9 +105,9 @@ bool Contains(const orr::restricted::FrameExtents& e, double x, double y)
 TEST(CircumbinTimeBase, DefaultConfigurationAfterOk)
 {
     Circumbin1 m;
-    EXPECT_TRUE(m.HelioShown);
-    EXPECT_FALSE(m.PlanetShown || m.CenShown || m.HelCenShown || m.HelGeoShown || m.GeoCenShown);
-    EXPECT_TRUE(m.GeoWindowOn && m.HelWindowOn);
+    EXPECT_TRUE(m.Windows.HelioShown);
+    EXPECT_FALSE(m.Windows.PlanetShown || m.Windows.CenShown || m.Windows.HelCenShown || m.Windows.HelGeoShown || m.Windows.GeoCenShown);
+    EXPECT_TRUE(m.Windows.GeoWindowOn && m.Windows.HelWindowOn);
     EXPECT_TRUE(m.StartGeo);
     EXPECT_FALSE(m.StartHelio || m.StartCenter);
 
@@ -815,8 +815,8 @@ TEST(CircumbinValidation, RefusedExampleChangesNothing)
     e.PlanetFrame = StartFrameHelio;
     e.PlanetDistance = 0;
     EXPECT_TRUE(m.ApplyExample(e));
-    EXPECT_TRUE(m.HelioShown);
-    EXPECT_FALSE(m.HelGeoShown);
+    EXPECT_TRUE(m.Windows.HelioShown);
+    EXPECT_FALSE(m.Windows.HelGeoShown);
     EXPECT_TRUE(m.StartGeo);
     EXPECT_EQ(m.Options.TimeMarks, before.Options.TimeMarks);
     EXPECT_EQ(m.PlanetDistance, before.PlanetDistance);
@@ -835,18 +835,18 @@ TEST(CircumbinExample, CodesBecomeFlags)
     e.PlanetDistance = 0.5;
     Circumbin1 m;
     ASSERT_FALSE(m.ApplyExample(e));
-    EXPECT_TRUE(m.HelGeoShown);
-    EXPECT_FALSE(m.HelioShown || m.PlanetShown || m.CenShown || m.HelCenShown || m.GeoCenShown);
-    EXPECT_TRUE(m.HelWindowOn);
-    EXPECT_FALSE(m.GeoWindowOn);
+    EXPECT_TRUE(m.Windows.HelGeoShown);
+    EXPECT_FALSE(m.Windows.HelioShown || m.Windows.PlanetShown || m.Windows.CenShown || m.Windows.HelCenShown || m.Windows.GeoCenShown);
+    EXPECT_TRUE(m.Windows.HelWindowOn);
+    EXPECT_FALSE(m.Windows.GeoWindowOn);
     EXPECT_TRUE(m.StartCenter);
     EXPECT_FALSE(m.StartGeo || m.StartHelio);
 
     // An unknown small-window code leaves those windows as they were.
     e.ExtraWindows = 7;
     ASSERT_FALSE(m.ApplyExample(e));
-    EXPECT_TRUE(m.HelWindowOn);
-    EXPECT_FALSE(m.GeoWindowOn);
+    EXPECT_TRUE(m.Windows.HelWindowOn);
+    EXPECT_FALSE(m.Windows.GeoWindowOn);
 
     // The fractions follow the applied mass ratio before the start is
     // computed from them.
@@ -861,8 +861,8 @@ TEST(CircumbinExample, CaptureStoresTheRegionRule)
     for (double d : {1.5, 2.5}) {
         SCOPED_TRACE(d);
         Circumbin1 m = Entered({StartFrameCenter, d, 0, 1, 90});
-        m.HelioShown = false;
-        m.GeoCenShown = true;
+        m.Windows.HelioShown = false;
+        m.Windows.GeoCenShown = true;
         const CircumbinExamplePayload e = m.CaptureExample();
         EXPECT_EQ(e.AutoRegion, d > 2 ? 0 : 1);
         EXPECT_EQ(e.ViewWindow, 5);
@@ -874,7 +874,7 @@ TEST(CircumbinExample, CaptureStoresTheRegionRule)
         ASSERT_FALSE(again.ApplyExample(e));
         EXPECT_EQ(again.InitialX, m.InitialX);
         EXPECT_EQ(again.InitialY, m.InitialY);
-        EXPECT_TRUE(again.GeoCenShown);
+        EXPECT_TRUE(again.Windows.GeoCenShown);
     }
 }
 

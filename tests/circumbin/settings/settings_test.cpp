@@ -40,7 +40,7 @@ TEST(Settings, StartUpOpensTheDefaultViewAndShowsTheSettingsInFront)
 {
     Started st;
     EXPECT_TRUE(st.s.isVisible());
-    EXPECT_TRUE(st.m.HelioShown);
+    EXPECT_TRUE(st.m.Windows.HelioShown);
     ASSERT_NE(st.program.Views->chosen(), nullptr);
     EXPECT_TRUE(reinterpret_cast<QWidget*>(st.program.Views->chosen())->isVisible());
     EXPECT_EQ(st.m.AutoRun, -1);
@@ -151,25 +151,25 @@ TEST(Settings, ViewChoiceRefusesThreeFramesAndNone)
     EXPECT_EQ(rec.calls[0].text, "You can simultaneously choose maximum two reference frames to display the motion!");
     EXPECT_EQ(rec.calls[0].style, vbCritical);
     EXPECT_EQ(rec.calls[0].title, "Reference Frame");
-    EXPECT_TRUE(st.m.HelioShown); // the window chosen before
+    EXPECT_TRUE(st.m.Windows.HelioShown); // the window chosen before
 
     st.s.Check_Helio->setChecked(false);
     st.s.Check_Center->setChecked(false);
     st.s.Command_Ok_Click();
-    EXPECT_TRUE(st.m.PlanetShown);
+    EXPECT_TRUE(st.m.Windows.PlanetShown);
     st.s.Check_Helio->setChecked(true);
     st.s.Command_Ok_Click();
-    EXPECT_TRUE(st.m.HelGeoShown);
-    EXPECT_FALSE(st.m.PlanetShown);
+    EXPECT_TRUE(st.m.Windows.HelGeoShown);
+    EXPECT_FALSE(st.m.Windows.PlanetShown);
 
     st.s.Check_Helio->setChecked(false);
     st.s.Check_Geo->setChecked(false);
     st.s.Command_Ok_Click();
     EXPECT_EQ(rec.calls.size(), 2);
-    EXPECT_TRUE(st.m.HelGeoShown);
+    EXPECT_TRUE(st.m.Windows.HelGeoShown);
 
     // After printing left no window chosen, the next activation ticks the heavier star's frame.
-    st.m.HelGeoShown = false;
+    st.m.Windows.HelGeoShown = false;
     st.m.CheckNoFrameChosen();
     st.s.SyncViewChecks();
     EXPECT_TRUE(st.s.Check_Helio->isChecked());

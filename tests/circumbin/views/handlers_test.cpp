@@ -31,7 +31,7 @@ TEST(CircumbinHandlers, ExamplesGiveWayToTheLibraryWhenThereIsOne)
     EXPECT_FALSE(w->Running());
     EXPECT_FALSE(w->isVisible());
     EXPECT_FALSE(f.views->GeoVisible() || f.views->HelVisible());
-    EXPECT_TRUE(f.m.GeoWindowOn && f.m.HelWindowOn); // still wanted
+    EXPECT_TRUE(f.m.Windows.GeoWindowOn && f.m.Windows.HelWindowOn); // still wanted
 }
 
 TEST(CircumbinHandlers, SettingsPauseAndTwoPaneWindowsHideTheSmallOnes)
@@ -39,7 +39,7 @@ TEST(CircumbinHandlers, SettingsPauseAndTwoPaneWindowsHideTheSmallOnes)
     for (int code : {int(HelioView), int(GeoCenView)}) {
         ViewFixture f;
         ViewWindow* w = f.Ok(code);
-        f.m.GeoWindowOn = true;
+        f.m.Windows.GeoWindowOn = true;
         f.views->Geo()->ShowNormal();
         int shown = 0;
         f.views->ShowSettingsWindow = [&] { ++shown; };
@@ -49,7 +49,7 @@ TEST(CircumbinHandlers, SettingsPauseAndTwoPaneWindowsHideTheSmallOnes)
         EXPECT_FALSE(w->Running());
         EXPECT_TRUE(w->isVisible());
         EXPECT_EQ(f.views->GeoVisible(), code == HelioView);
-        EXPECT_TRUE(f.m.GeoWindowOn);
+        EXPECT_TRUE(f.m.Windows.GeoWindowOn);
     }
 }
 
@@ -156,7 +156,7 @@ TEST(CircumbinHandlers, SmallWindowCloseBox)
     geo->move(5, 5);
     closeBox(geo);
     EXPECT_FALSE(geo->isVisible());
-    EXPECT_FALSE(f.m.GeoWindowOn);
+    EXPECT_FALSE(f.m.Windows.GeoWindowOn);
     EXPECT_FALSE(w->Mnu_Geo->isChecked());
     EXPECT_FALSE(geo->Activated);
     w->Mnu_Geo_Click();

@@ -68,14 +68,14 @@ TEST(CircumbinFrameSwitching, SmallWindowsByPath)
         ViewFixture f;
         f.Ok(c.from);
         // Both small windows on the screen and wanted, however they got there.
-        f.m.GeoWindowOn = f.m.HelWindowOn = true;
+        f.m.Windows.GeoWindowOn = f.m.Windows.HelWindowOn = true;
         f.views->Geo()->ShowNormal();
         f.views->Hel()->ShowNormal();
         f.view(c.from)->SwitchTo(c.to);
         EXPECT_EQ(f.views->GeoVisible(), c.visible);
         EXPECT_EQ(f.views->HelVisible(), c.visible);
-        EXPECT_EQ(f.m.GeoWindowOn, c.wanted);
-        EXPECT_EQ(f.m.HelWindowOn, c.wanted);
+        EXPECT_EQ(f.m.Windows.GeoWindowOn, c.wanted);
+        EXPECT_EQ(f.m.Windows.HelWindowOn, c.wanted);
     }
 }
 
@@ -90,7 +90,7 @@ TEST(CircumbinFrameSwitching, OkOfAPairDropsTheSmallWindows)
     f.Ok(HelGeoView);
     EXPECT_TRUE(settingsHidden);
     EXPECT_FALSE(f.views->GeoVisible() || f.views->HelVisible());
-    EXPECT_FALSE(f.m.GeoWindowOn || f.m.HelWindowOn);
+    EXPECT_FALSE(f.m.Windows.GeoWindowOn || f.m.Windows.HelWindowOn);
     EXPECT_FALSE(f.view(HelioView)->isVisible());
 }
 
@@ -102,16 +102,16 @@ TEST(CircumbinExtraWindows, ItemsShowAndHideAndTheCloseBoxUnchecksThem)
     ASSERT_TRUE(w->Mnu_Geo->isChecked());
     w->Mnu_Geo_Click();
     EXPECT_FALSE(f.views->GeoVisible());
-    EXPECT_FALSE(f.m.GeoWindowOn);
+    EXPECT_FALSE(f.m.Windows.GeoWindowOn);
     EXPECT_TRUE(w->Running());
     ViewFixture::Ticks(w, 3); // the view goes on alone
     w->Mnu_Geo_Click();
     EXPECT_TRUE(f.views->GeoVisible());
-    EXPECT_TRUE(f.m.GeoWindowOn);
+    EXPECT_TRUE(f.m.Windows.GeoWindowOn);
 
     f.views->Hel()->Mnu_Close_Click();
     EXPECT_FALSE(f.views->HelVisible());
-    EXPECT_FALSE(f.m.HelWindowOn);
+    EXPECT_FALSE(f.m.Windows.HelWindowOn);
     for (int code : {int(HelioView), int(PlanetView), int(CenView)})
         EXPECT_FALSE(f.view(code)->Mnu_Hel->isChecked());
 }

@@ -210,10 +210,10 @@ TEST(ThreeExampleRecord, ApplyTurnsTheCodesIntoFlagsAndResetsTheRun)
     p.SatelliteVelocity = 0.8;
     p.VelocityDirection = 90;
     ASSERT_EQ(host.ApplyExample(0, Record("Codes ", p)), "");
-    EXPECT_TRUE(m.HelGeoShown);
-    EXPECT_FALSE(m.HelioShown || m.PlanetShown || m.CenShown || m.HelCenShown || m.GeoCenShown);
-    EXPECT_TRUE(m.HelWindowOn);
-    EXPECT_FALSE(m.GeoWindowOn);
+    EXPECT_TRUE(m.Windows.HelGeoShown);
+    EXPECT_FALSE(m.Windows.HelioShown || m.Windows.PlanetShown || m.Windows.CenShown || m.Windows.HelCenShown || m.Windows.GeoCenShown);
+    EXPECT_TRUE(m.Windows.HelWindowOn);
+    EXPECT_FALSE(m.Windows.GeoWindowOn);
     EXPECT_TRUE(m.StartCenter);
     EXPECT_FALSE(m.StartGeo || m.StartHelio);
     EXPECT_EQ(m.Options.TimeMarks, 0);
@@ -235,11 +235,11 @@ TEST(ThreeExampleRecord, ApplyTurnsTheCodesIntoFlagsAndResetsTheRun)
 
     // A small-window code outside 0..3 leaves the small windows as they were.
     p.ExtraWindows = 7;
-    m.GeoWindowOn = true;
-    m.HelWindowOn = false;
+    m.Windows.GeoWindowOn = true;
+    m.Windows.HelWindowOn = false;
     ASSERT_EQ(host.ApplyExample(0, Record("Seven ", p)), "");
-    EXPECT_TRUE(m.GeoWindowOn);
-    EXPECT_FALSE(m.HelWindowOn);
+    EXPECT_TRUE(m.Windows.GeoWindowOn);
+    EXPECT_FALSE(m.Windows.HelWindowOn);
 }
 
 TEST(ThreeExampleRecord, CapturedExampleGivesTheSameStartInEveryFrameAndUnit)

@@ -144,7 +144,7 @@ TEST_F(ThreeExamplesProgram, CommandLineAppliesTheExampleOfTheBasicSetAndOpensIt
     EXPECT_DOUBLE_EQ(p.M.MassRatio, 0.01);
     EXPECT_DOUBLE_EQ(p.M.SatelliteDistance(), 0.05);
     EXPECT_TRUE(p.M.StartGeo);
-    EXPECT_TRUE(p.M.HelGeoShown);
+    EXPECT_TRUE(p.M.Windows.HelGeoShown);
     ASSERT_NE(p.Views->chosen(), nullptr);
     EXPECT_TRUE(static_cast<QWidget*>(p.Views->chosen())->isVisible());
     EXPECT_EQ(p.M.AutoRun, -1); // the settings window pressed OK once
@@ -191,7 +191,7 @@ TEST_F(ThreeExamplesProgram, CommandLineThatNamesNoExampleAppliesNothing)
         ScriptedBoxes boxes;
         ThreeProgram& p = start(QString::fromLatin1(line));
         EXPECT_DOUBLE_EQ(p.M.MassRatio, 0.3333333333333333);
-        EXPECT_TRUE(p.M.HelioShown);
+        EXPECT_TRUE(p.M.Windows.HelioShown);
         EXPECT_FALSE(library().isVisible());
         EXPECT_TRUE(boxes.calls.isEmpty());
     }
@@ -215,7 +215,7 @@ TEST_F(ThreeExamplesProgram, ExamplesItemsShowTheBasicSetAndDoubleClickStartsThe
     library().List1->setCurrentRow(l4);
     library().List1_DblClick();
     EXPECT_FALSE(library().isVisible());
-    EXPECT_TRUE(p.M.CenShown);
+    EXPECT_TRUE(p.M.Windows.CenShown);
     EXPECT_TRUE(p.M.StartCenter);
     EXPECT_DOUBLE_EQ(p.M.PlanetVelocity(), 1.08);
     EXPECT_TRUE(static_cast<QWidget*>(p.Views->chosen())->isVisible());

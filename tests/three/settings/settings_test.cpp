@@ -79,7 +79,7 @@ TEST(ThreeSettings, StartUpOpensTheDefaultViewAndShowsTheSettingsInFront)
     Started st;
     EXPECT_TRUE(st.s.isVisible());
     EXPECT_EQ(st.s.windowTitle(), " Planet and a Satellite -- Settings");
-    EXPECT_TRUE(st.m.HelioShown);
+    EXPECT_TRUE(st.m.Windows.HelioShown);
     ASSERT_NE(st.program.Views->chosen(), nullptr);
     EXPECT_TRUE(static_cast<QWidget*>(st.program.Views->chosen())->isVisible());
     EXPECT_EQ(st.m.AutoRun, -1);
@@ -512,10 +512,10 @@ TEST(ThreeSettings, OkOpensTheChosenWindowOrRefusesAnUndefinedStart)
     st.s.Check_Helio->setChecked(true);
     st.s.Check_Center->setChecked(true);
     st.s.Command_Ok_Click();
-    EXPECT_TRUE(st.m.HelCenShown);
+    EXPECT_TRUE(st.m.Windows.HelCenShown);
     EXPECT_EQ(spy.shownWithSettings, 0);
     EXPECT_FALSE(st.s.isVisible());
-    EXPECT_FALSE(st.m.GeoWindowOn || st.m.HelWindowOn);
+    EXPECT_FALSE(st.m.Windows.GeoWindowOn || st.m.Windows.HelWindowOn);
 
     // Values that no field admits (an example could bring them) are refused
     // and the run stays as it was.

@@ -132,7 +132,7 @@ TEST(ThreeErase, PausedWindowDrawsTheSmallWindowsEllipses)
         f.NoStars();
         f.BoundToTheStar();
         ViewWindow* w = f.Ok(c.code);
-        f.m.GeoWindowOn = f.m.HelWindowOn = true;
+        f.m.Windows.GeoWindowOn = f.m.Windows.HelWindowOn = true;
         f.views->Geo()->ShowNormal();
         f.views->Hel()->ShowNormal();
         f.m.Options.OsculatingOn = false;
@@ -165,10 +165,10 @@ TEST(ThreeFrameSwitching, HeliocentricPairsFromASingleFrameDropTheSmallWindows)
         SCOPED_TRACE(c.from * 10 + c.to);
         ThreeViewFixture f;
         ViewWindow* w = f.Ok(c.from);
-        ASSERT_TRUE(f.m.GeoWindowOn && f.m.HelWindowOn);
+        ASSERT_TRUE(f.m.Windows.GeoWindowOn && f.m.Windows.HelWindowOn);
         w->SwitchTo(c.to);
-        EXPECT_EQ(f.m.GeoWindowOn, c.smallWanted);
-        EXPECT_EQ(f.m.HelWindowOn, c.smallWanted);
+        EXPECT_EQ(f.m.Windows.GeoWindowOn, c.smallWanted);
+        EXPECT_EQ(f.m.Windows.HelWindowOn, c.smallWanted);
         EXPECT_FALSE(f.views->GeoVisible() || f.views->HelVisible());
         for (int code = 0; code < ViewCount; ++code) EXPECT_EQ(f.views->shownFlag(code), code == c.to);
         EXPECT_EQ(f.views->chosen(), f.view(c.to));
