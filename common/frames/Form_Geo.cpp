@@ -48,7 +48,8 @@ void Form_Geo::Redraw()
 {
     // A body without rays is sized like the body in the view window.
     const bool plainDisc = !S.P.lighterStarRays;
-    const int discRadius = S.P.smallBodiesFollowZoom ? FollowZoom(S.Pixels.LighterStarPixRadius) : S.Pixels.LighterStarPixRadius;
+    const int discRadius =
+        S.P.smallBodiesFollowZoom ? FollowZoom(S.Pixels.LighterStarPixRadius) : S.Pixels.LighterStarPixRadius;
     if (!plainDisc) {
         S.Pixels.GeoStarPixRadius = S.Pixels.LighterStarPixRadius;
         S.Pixels.GeoStarPixOutline = S.Pixels.GeoStarPixRadius + 1;
@@ -60,7 +61,8 @@ void Form_Geo::Redraw()
     Pic->DrawStyleValue = DrawStyle::Dash;
     Pic->FillStyleValue = FillStyle::Transparent;
     // The lighter star's sphere of influence, at every redraw.
-    if (M.MassRatio < 0.25) Pic->Circle(S.Pixels.GeoCenterX, S.Pixels.GeoCenterY, S.Pixels.GeoStarDiscRadius, InfluenceColor);
+    if (M.MassRatio < 0.25)
+        Pic->Circle(S.Pixels.GeoCenterX, S.Pixels.GeoCenterY, S.Pixels.GeoStarDiscRadius, InfluenceColor);
     Pic->DrawStyleValue = DrawStyle::Solid;
 
     if (M.LighterFraction > 0.01 && M.Options.OsculatingOn) {

@@ -22,8 +22,8 @@ void Form_Hel::DrawHeavierStarHel(int x, int y)
 {
     const int R = S.Pixels.HelStarPixRadius;
     const QColor c = Q(M.HeavierStarColor);
-    const Symbol s = StarSymbol(R, S.Pixels.HelStarPixOutline, S.Pixels.HelStarPixRing, S.Pixels.HelStarPixCore, RaysOfRadius(R), c,
-                                S.P.helRaysInStarColor ? c : Q(M.XorColor), Q(M.HeadColor));
+    const Symbol s = StarSymbol(R, S.Pixels.HelStarPixOutline, S.Pixels.HelStarPixRing, S.Pixels.HelStarPixCore,
+                                RaysOfRadius(R), c, S.P.helRaysInStarColor ? c : Q(M.XorColor), Q(M.HeadColor));
     Pic->DrawModeValue = DrawMode::Xor;
     XorSymbol(*Pic, s, x, y);
     Pic->FillStyleValue = FillStyle::Solid;

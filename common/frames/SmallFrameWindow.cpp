@@ -116,7 +116,8 @@ QPoint SmallFrameWindow::MapPlanet() const
 double SmallFrameWindow::ScaleRatio() const
 {
     const double own = lighterFrame ? S.Pixels.GeoWindowScale : S.Pixels.HelWindowScale;
-    const double view = M.Windows.HelGeoShown ? (lighterFrame ? S.Pixels.GeoScale : S.Pixels.HelioScale) : S.Pixels.ViewScale;
+    const double view =
+        M.Windows.HelGeoShown ? (lighterFrame ? S.Pixels.GeoScale : S.Pixels.HelioScale) : S.Pixels.ViewScale;
     const double q = view != 0 ? own / view : 0;
     return std::isfinite(q) ? q : 0;
 }
@@ -128,7 +129,8 @@ double SmallFrameWindow::MainScale() const
         if (M.Windows.HelGeoShown && laidOut(S.Pixels.GeoScale)) return S.Pixels.GeoScale;
         if (M.Windows.HelCenShown && laidOut(S.Pixels.HelioScale)) return S.Pixels.HelioScale;
         if (M.Windows.GeoCenShown && laidOut(S.Pixels.CenScale)) return S.Pixels.CenScale;
-    } else if ((M.Windows.HelGeoShown || M.Windows.HelCenShown || M.Windows.GeoCenShown) && laidOut(S.Pixels.HelioScale)) {
+    } else if ((M.Windows.HelGeoShown || M.Windows.HelCenShown || M.Windows.GeoCenShown) &&
+               laidOut(S.Pixels.HelioScale)) {
         return S.Pixels.HelioScale;
     }
     return laidOut(S.Pixels.ViewScale) ? S.Pixels.ViewScale : 0;
@@ -191,7 +193,10 @@ void SmallFrameWindow::TimeMark()
     Pic->DrawModeValue = DrawMode::Copy;
 }
 
-void SmallFrameWindow::FinalHead() { DrawFinalHead(*Pic, M, S.Pixels, planetX(), planetY(), S.P.finalHeadOutlinedInText); }
+void SmallFrameWindow::FinalHead()
+{
+    DrawFinalHead(*Pic, M, S.Pixels, planetX(), planetY(), S.P.finalHeadOutlinedInText);
+}
 
 // ---------------------------------------------------------------------------
 // Steps of the full redraw

@@ -8,8 +8,8 @@ namespace {
 
 WindowDesign HelioWindow()
 {
-    WindowDesign s = SingleFrameWindow(HelioView, QStringLiteral(" Double star with a Planet"), 6540, 7395, Frame::Heavier,
-                                       QStringLiteral("Pic_Helio"));
+    WindowDesign s = SingleFrameWindow(HelioView, QStringLiteral(" Double star with a Planet"), 6540, 7395,
+                                       Frame::Heavier, QStringLiteral("Pic_Helio"));
     s.labelYearsPoints = 9.75;
     s.menus.tracesBeforeOscul = true;
     s.menus.marksCaption = QStringLiteral("Time &Marks ...");
@@ -39,11 +39,12 @@ WindowDesign HelioWindow()
 
 WindowDesign PlanetWindow()
 {
-    WindowDesign s = SingleFrameWindow(PlanetView, QStringLiteral(" Double Star with a Planet"), 6300, 7110, Frame::Lighter,
-                                       QStringLiteral("Pic_Cen"));
+    WindowDesign s = SingleFrameWindow(PlanetView, QStringLiteral(" Double Star with a Planet"), 6300, 7110,
+                                       Frame::Lighter, QStringLiteral("Pic_Cen"));
     s.menus.marksCaption = QStringLiteral("Time &Marks");
     PerRevolutionMarks(s);
-    s.menus.extraItems = {{true, QStringLiteral("Additional &Window")}, {false, QStringLiteral("Add &Frame of 2nd Star")}};
+    s.menus.extraItems = {{true, QStringLiteral("Additional &Window")},
+                          {false, QStringLiteral("Add &Frame of 2nd Star")}};
     s.menus.switchItems = {{CenView, QStringLiteral("&Center-of-Mass Frame")},
                      {HelioView, QStringLiteral("&Frame of Heavier Star")},
                      {HelGeoView, QStringLiteral("Frames of &Both Stars")},

@@ -37,7 +37,8 @@ void ViewWindow::AdvanceAnimation()
 
     const int perRevolution = std::max(1, M.Clock.SectionsPerRevolution);
     if (M.Clock.SectionCount % perRevolution == 0) {
-        const bool counterFull = M.Clock.StepCount != 0 && std::abs(M.Clock.RevolutionCount + M.Clock.TimeDirection) > RevolutionLimit;
+        const bool counterFull =
+            M.Clock.StepCount != 0 && std::abs(M.Clock.RevolutionCount + M.Clock.TimeDirection) > RevolutionLimit;
         if (std::labs(M.Clock.StepCount) > design.run.restartStepLimit || counterFull) {
             Command_Restart_Click();
             return;

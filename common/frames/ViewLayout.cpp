@@ -428,7 +428,8 @@ void ViewWindow::DrawGoOsculating()
     };
     auto lighterIn = [&](Pane* p) {
         if (p && mu2 > 0.01)
-            DrawOsculating(*p, design.osculating.lighterMember, M.GeoX, M.GeoY, (st.PlanetVX - mu1 * st.StarsVX) / std::sqrt(mu2),
+            DrawOsculating(*p, design.osculating.lighterMember, M.GeoX, M.GeoY,
+                           (st.PlanetVX - mu1 * st.StarsVX) / std::sqrt(mu2),
                            (st.PlanetVY - mu1 * st.StarsVY) / std::sqrt(mu2));
     };
     const bool geoShown = !design.osculating.goSmallNeedsVisible || S.GeoVisible();

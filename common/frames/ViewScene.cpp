@@ -95,8 +95,8 @@ Symbol ViewWindow::LighterStarSymbol() const
 Symbol ViewWindow::HeavierStarSymbol() const
 {
     const QColor c = Q(M.HeavierStarColor);
-    return StarSymbol(S.Pixels.HeavierStarPixRadius, S.Pixels.HeavierStarPixOutline, S.Pixels.HeavierStarPixRing, S.Pixels.HeavierStarPixCore,
-                      StarRays(), c, c, Q(M.HeadColor));
+    return StarSymbol(S.Pixels.HeavierStarPixRadius, S.Pixels.HeavierStarPixOutline, S.Pixels.HeavierStarPixRing,
+                      S.Pixels.HeavierStarPixCore, StarRays(), c, c, Q(M.HeadColor));
 }
 
 void ViewWindow::XorMovingBodies(Pane& p, const QPoint& h, const QPoint& l, const QPoint& pl)
@@ -400,7 +400,8 @@ QString ViewWindow::RatioTitle(Frame f, float numerator, float denominator) cons
 {
     const double q = denominator != 0 ? double(numerator) / denominator : 0;
     return P.frameTitles[int(f)] + QStringLiteral(" (") +
-           QString::fromStdString(Format(std::isfinite(q) ? q : 0, design.scene.ratioPattern)) + QStringLiteral(" : 1)");
+           QString::fromStdString(Format(std::isfinite(q) ? q : 0, design.scene.ratioPattern)) +
+           QStringLiteral(" : 1)");
 }
 
 QString ViewWindow::MassTitle(Frame f) const

@@ -204,7 +204,8 @@ void ViewWindow::buildMenus()
     Mnu_Stars = addOption(QStringLiteral("&Stars on the Sky"), true, &ViewWindow::Mnu_Stars_Click);
     Mnu_Head = addOption(QStringLiteral("&Bright Head"), false, &ViewWindow::Mnu_Head_Click);
     if (design.menus.marksToggle)
-        Mnu_Marks = addOption(design.menus.marksCaption, true, static_cast<void (ViewWindow::*)()>(&ViewWindow::Mnu_Marks_Click));
+        Mnu_Marks = addOption(design.menus.marksCaption, true,
+                              static_cast<void (ViewWindow::*)()>(&ViewWindow::Mnu_Marks_Click));
     if (design.menus.tracesBeforeOscul) {
         Mnu_Traces = addOption(QStringLiteral("&Traces"), true, &ViewWindow::Mnu_Traces_Click);
         Mnu_Oscul = addOption(QStringLiteral("&Osculating Orbit"), true, &ViewWindow::Mnu_Oscul_Click);

@@ -30,7 +30,8 @@ printjob::ReRunHost PrintJobHost::makeHost()
     h.DrawFinalMarks = [this](printjob::PrintSet& d) { Run.DrawFinalMarks(d.Page()); };
     h.PrintEndStep = [this] { return M.Clock.PrintEndStep; };
     h.Period = [this] {
-        return printjob::PrintedPeriod{M.Clock.RevolutionCount, M.Clock.SectionCount, M.Clock.PrintEndRevolutions, M.Clock.PrintEndSection};
+        return printjob::PrintedPeriod{M.Clock.RevolutionCount, M.Clock.SectionCount, M.Clock.PrintEndRevolutions,
+                                       M.Clock.PrintEndSection};
     };
     h.Legend = [this] {
         const int frame = static_cast<int>(Run.PrintFrame.value_or(Frame::Heavier));
@@ -38,8 +39,9 @@ printjob::ReRunHost PrintJobHost::makeHost()
     };
     h.ParameterValues = [this] {
         auto f = [](double x, const char* pattern) { return QString::fromStdString(orr::Format(x, pattern)); };
-        return QStringLiteral("(mass ratio m/M = ") + f(M.MassRatio, "0.00#") + QStringLiteral(",  planet's velocity  ") +
-               f(M.StarVelocity, "0.0##") + QStringLiteral(",  initial distance  ") + f(M.PlanetDistance, "0.00#") +
+        return QStringLiteral("(mass ratio m/M = ") + f(M.MassRatio, "0.00#") +
+               QStringLiteral(",  planet's velocity  ") + f(M.StarVelocity, "0.0##") +
+               QStringLiteral(",  initial distance  ") + f(M.PlanetDistance, "0.00#") +
                QStringLiteral(",  satellite's velocity  ") + f(M.PlanetVelocity, "0.00#") + QStringLiteral(")");
     };
     h.StartDataRun = [this] { Data.Start(dialog_->DataFile().path()); };

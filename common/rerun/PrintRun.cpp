@@ -237,8 +237,9 @@ void PrintRun::printStepEllipse(orr::Canvas& page)
         drawn = PrintOsculatingEllipse(page, HeavierPoint, M.HelioX, M.HelioY, M.HelioVX / std::sqrt(mu1),
                                        M.HelioVY / std::sqrt(mu1));
     } else if (*PrintFrame == Frame::Lighter && mu2 > 0.01) {
-        drawn = PrintOsculatingEllipse(page, LighterPoint, M.GeoX, M.GeoY, (s.PlanetVX - mu1 * s.StarsVX) / std::sqrt(mu2),
-                                       (s.PlanetVY - mu1 * s.StarsVY) / std::sqrt(mu2));
+        drawn =
+            PrintOsculatingEllipse(page, LighterPoint, M.GeoX, M.GeoY, (s.PlanetVX - mu1 * s.StarsVX) / std::sqrt(mu2),
+                                   (s.PlanetVY - mu1 * s.StarsVY) / std::sqrt(mu2));
     }
     if (drawn) ++EllipsesPrinted;
 }
@@ -348,7 +349,8 @@ bool PrintRun::StepPrintRun(orr::Canvas& page)
             page.DrawWidth = 1;
             if (*PrintFrame == Frame::Center)
                 page.Line(HeavierPoint.x(), HeavierPoint.y(), LighterPoint.x(), LighterPoint.y(), Black);
-            if (*PrintFrame != Frame::Lighter && M.Clock.RevolutionCount == 0) disc(page, LighterPoint, LighterDiscRadius);
+            if (*PrintFrame != Frame::Lighter && M.Clock.RevolutionCount == 0)
+                disc(page, LighterPoint, LighterDiscRadius);
             if (*PrintFrame != Frame::Heavier && M.Clock.RevolutionCount == 0)
                 DrawStarMark(page, HeavierPoint, HeavierMarkRadius, 3);
             disc(page, PlanetPoint, PlanetDiscRadius);

@@ -77,7 +77,8 @@ WindowDesign HelioWindow()
 {
     WindowDesign s = StandardWindowDesigns()[HelioView];
     CommonDifferences(s, 6975, 7845);
-    s.menus.extraItems = {{false, QStringLiteral("Additional &Window")}, {true, QStringLiteral("Add &Geocentric Frame")}};
+    s.menus.extraItems = {{false, QStringLiteral("Additional &Window")},
+                          {true, QStringLiteral("Add &Geocentric Frame")}};
     s.menus.switchItems = {{PlanetView, QStringLiteral("&Geocentric Frame")},
                      {CenView, QStringLiteral("&Center-of-Mass Frame")},
                      {HelGeoView, QStringLiteral("&Helio- and Geo-")},
@@ -100,7 +101,8 @@ WindowDesign PlanetWindow()
     WindowDesign s = StandardWindowDesigns()[PlanetView];
     CommonDifferences(s, 6990, 7845);
     s.run.speedLargeChange = 20;
-    s.menus.extraItems = {{true, QStringLiteral("Additional &Window")}, {false, QStringLiteral("Add &Heliocentric Frame")}};
+    s.menus.extraItems = {{true, QStringLiteral("Additional &Window")},
+                          {false, QStringLiteral("Add &Heliocentric Frame")}};
     s.menus.switchItems = {{CenView, QStringLiteral("&Center-of-Mass Frame")},
                      {HelioView, QStringLiteral("&Heliocentric Frame")},
                      {HelGeoView, QStringLiteral("H&elio- and Geo-")},
@@ -115,7 +117,8 @@ WindowDesign CenWindow()
     WindowDesign s = StandardWindowDesigns()[CenView];
     CommonDifferences(s, 6990, 7845);
     s.menus.printCaption = QStringLiteral("&Print ...");
-    s.menus.extraItems = {{true, QStringLiteral("Add &Geocentric Frame")}, {false, QStringLiteral("Add &Heliocentric Frame")}};
+    s.menus.extraItems = {{true, QStringLiteral("Add &Geocentric Frame")},
+                          {false, QStringLiteral("Add &Heliocentric Frame")}};
     s.menus.switchItems = {{PlanetView, QStringLiteral("&Geocentric Frame")},
                      {HelioView, QStringLiteral("&Heliocentric Frame")},
                      {HelGeoView, QStringLiteral("H&elio- and Geo-")},

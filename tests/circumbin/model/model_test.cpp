@@ -106,7 +106,8 @@ TEST(CircumbinTimeBase, DefaultConfigurationAfterOk)
 {
     Circumbin1 m;
     EXPECT_TRUE(m.Windows.HelioShown);
-    EXPECT_FALSE(m.Windows.PlanetShown || m.Windows.CenShown || m.Windows.HelCenShown || m.Windows.HelGeoShown || m.Windows.GeoCenShown);
+    EXPECT_FALSE(m.Windows.PlanetShown || m.Windows.CenShown || m.Windows.HelCenShown || m.Windows.HelGeoShown ||
+                 m.Windows.GeoCenShown);
     EXPECT_TRUE(m.Windows.GeoWindowOn && m.Windows.HelWindowOn);
     EXPECT_TRUE(m.StartGeo);
     EXPECT_FALSE(m.StartHelio || m.StartCenter);
@@ -836,7 +837,8 @@ TEST(CircumbinExample, CodesBecomeFlags)
     Circumbin1 m;
     ASSERT_FALSE(m.ApplyExample(e));
     EXPECT_TRUE(m.Windows.HelGeoShown);
-    EXPECT_FALSE(m.Windows.HelioShown || m.Windows.PlanetShown || m.Windows.CenShown || m.Windows.HelCenShown || m.Windows.GeoCenShown);
+    EXPECT_FALSE(m.Windows.HelioShown || m.Windows.PlanetShown || m.Windows.CenShown || m.Windows.HelCenShown ||
+                 m.Windows.GeoCenShown);
     EXPECT_TRUE(m.Windows.HelWindowOn);
     EXPECT_FALSE(m.Windows.GeoWindowOn);
     EXPECT_TRUE(m.StartCenter);

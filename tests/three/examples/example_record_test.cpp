@@ -19,7 +19,8 @@ using namespace three;
 
 namespace {
 
-orr::ExampleRecord Record(const std::string& name, const ThreeExamplePayload& p, const std::string& comment = "A comment")
+orr::ExampleRecord Record(const std::string& name, const ThreeExamplePayload& p,
+                          const std::string& comment = "A comment")
 {
     orr::ExampleRecord r;
     r.Name = name;
@@ -156,8 +157,9 @@ TEST(ThreeExampleRecord, ASetOfAnotherProgramOrACutRecordIsRefused)
     EXPECT_EQ(orr::ReadExampleFile(path, host).status, orr::ExampleFileResult::WrongTag);
     // A record that ends after its seventh double.
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write("\"$2\"\r\n\"Cut\"\r\n 0 \r\n\"A \"\r\n\"c\"\r\n 0 -1 -1 8\r\n-1 0 3 0\r\n .01\r\n 1\r\n .05\r\n 0\r\n 1\r\n"
-            " 90\r\n .015\r\n");
+    f.write(
+        "\"$2\"\r\n\"Cut\"\r\n 0 \r\n\"A \"\r\n\"c\"\r\n 0 -1 -1 8\r\n-1 0 3 0\r\n .01\r\n 1\r\n .05\r\n 0\r\n 1\r\n"
+        " 90\r\n .015\r\n");
     f.close();
     EXPECT_EQ(orr::ReadExampleFile(path, host).status, orr::ExampleFileResult::ReadError);
 }
@@ -211,7 +213,8 @@ TEST(ThreeExampleRecord, ApplyTurnsTheCodesIntoFlagsAndResetsTheRun)
     p.VelocityDirection = 90;
     ASSERT_EQ(host.ApplyExample(0, Record("Codes ", p)), "");
     EXPECT_TRUE(m.Windows.HelGeoShown);
-    EXPECT_FALSE(m.Windows.HelioShown || m.Windows.PlanetShown || m.Windows.CenShown || m.Windows.HelCenShown || m.Windows.GeoCenShown);
+    EXPECT_FALSE(m.Windows.HelioShown || m.Windows.PlanetShown || m.Windows.CenShown || m.Windows.HelCenShown ||
+                 m.Windows.GeoCenShown);
     EXPECT_TRUE(m.Windows.HelWindowOn);
     EXPECT_FALSE(m.Windows.GeoWindowOn);
     EXPECT_TRUE(m.StartCenter);
@@ -292,14 +295,17 @@ TEST(ThreeExampleRecord, RecordsWithoutADefinedRunAreRefusedAndNeverApplied)
         const char* what;
         void (*change)(ThreeExamplePayload&, double nan, double inf);
     } cases[] = {
-        {"zero distance in the planet's frame", [](ThreeExamplePayload& p, double, double) { p.SatelliteDistance = 0; }},
-        {"planet fast enough to escape (no year)", [](ThreeExamplePayload& p, double, double) { p.PlanetVelocity = 1.5; }},
+        {"zero distance in the planet's frame",
+         [](ThreeExamplePayload& p, double, double) { p.SatelliteDistance = 0; }},
+        {"planet fast enough to escape (no year)",
+         [](ThreeExamplePayload& p, double, double) { p.PlanetVelocity = 1.5; }},
         {"planet at rest", [](ThreeExamplePayload& p, double, double) { p.PlanetVelocity = 0; }},
         {"negative mass ratio", [](ThreeExamplePayload& p, double, double) { p.MassRatio = -0.5; }},
         {"mass ratio above 1", [](ThreeExamplePayload& p, double, double) { p.MassRatio = 2; }},
         {"negative speed", [](ThreeExamplePayload& p, double, double) { p.SatelliteVelocity = -1; }},
         {"speed that overflows", [](ThreeExamplePayload& p, double, double) { p.SatelliteVelocity = 1e307; }},
-        {"distance that overflows", [](ThreeExamplePayload& p, double, double) {
+        {"distance that overflows",
+         [](ThreeExamplePayload& p, double, double) {
              p.PlanetFrame = StartFrameHelio;
              p.SatelliteDistance = 1e300;
          }},

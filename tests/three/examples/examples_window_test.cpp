@@ -169,7 +169,8 @@ TEST_F(ThreeExamplesProgram, SmallWindowsFollowTheAppliedExample)
         ThreeProgram& p = start(QString::fromLatin1(c.line));
         EXPECT_EQ(p.Views->GeoVisible(), c.geo);
         EXPECT_EQ(p.Views->HelVisible(), c.hel);
-        const int geoX = p.Views->Pixels.GeoPlanetX, geoY = p.Views->Pixels.GeoPlanetY, helX = p.Views->Pixels.HelPlanetX, helY = p.Views->Pixels.HelPlanetY;
+        const int geoX = p.Views->Pixels.GeoPlanetX, geoY = p.Views->Pixels.GeoPlanetY,
+                  helX = p.Views->Pixels.HelPlanetX, helY = p.Views->Pixels.HelPlanetY;
         p.Views->ComputeGeoLayout();
         p.Views->RedrawGeoWindow();
         p.Views->ComputeHelLayout();
@@ -236,7 +237,8 @@ TEST_F(ThreeExamplesProgram, ARecordWithoutADefinedRunIsReportedAndNotApplied)
     boxes.calls.clear();
     library().Command_OK_Click();
     ASSERT_EQ(boxes.calls.size(), 1);
-    EXPECT_TRUE(boxes.calls[0].text.startsWith("This example data is corrupted!  In the frame of reference of the planet"))
+    EXPECT_TRUE(
+        boxes.calls[0].text.startsWith("This example data is corrupted!  In the frame of reference of the planet"))
         << boxes.calls[0].text.toStdString();
     EXPECT_EQ(boxes.calls[0].style & 0x70, orr::vbExclamation);
     EXPECT_TRUE(library().isVisible());
@@ -255,7 +257,8 @@ TEST_F(ThreeExamplesProgram, HelpBoxCarriesTheInformationIcon)
     ASSERT_EQ(boxes.calls.size(), 1);
     EXPECT_EQ(boxes.calls[0].style, orr::vbInformation);
     EXPECT_EQ(boxes.calls[0].title, "Examples");
-    EXPECT_TRUE(boxes.calls[0].text.contains("It is also possible to edit names and descriptions of existing examples.  \n\n"));
+    EXPECT_TRUE(
+        boxes.calls[0].text.contains("It is also possible to edit names and descriptions of existing examples.  \n\n"));
 }
 
 TEST_F(ThreeExamplesProgram, CloseBoxUnloadsAnUnchangedSetAndTheNextShowingLoadsTheBasicSet)
@@ -325,7 +328,8 @@ TEST_F(ThreeExamplesProgram, MissingBasicSetLookedForFromTheCommandLineShowsTheW
     boxes.answer(orr::vbYes); // will you try to find it yourself?
     start(QStringLiteral("1")); // the open dialog is cancelled
     ASSERT_GE(boxes.calls.size(), 2);
-    EXPECT_EQ(boxes.calls[0].text, "File three_1.dat (with the examples data) not found.Will you try to find it yourself?");
+    EXPECT_EQ(boxes.calls[0].text,
+              "File three_1.dat (with the examples data) not found.Will you try to find it yourself?");
     EXPECT_EQ(boxes.calls[1].kind, orr::BoxCall::OpenFile);
     EXPECT_TRUE(library().isVisible());
     EXPECT_DOUBLE_EQ(program->M.MassRatio, 0.3333333333333333);

@@ -161,7 +161,8 @@ TEST(ThreeStop, MessageLineByWindowAndFinalHeadInTheTextColour)
 
             // The final head's disc is outlined in black on the light sky.
             const QPoint head = w->panes[i].planet;
-            EXPECT_EQ(after.pixelColor(head + QPoint(f.views->Pixels.PlanetPixRadius, 0)), QColor(Qt::black)) << "pane " << i;
+            EXPECT_EQ(after.pixelColor(head + QPoint(f.views->Pixels.PlanetPixRadius, 0)), QColor(Qt::black))
+                << "pane " << i;
             EXPECT_EQ(after.pixelColor(head), Q(f.m.CrashColor)) << "pane " << i;
         }
         EXPECT_FALSE(w->Running());

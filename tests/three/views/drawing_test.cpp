@@ -68,9 +68,12 @@ TEST(ThreeOsculating, MembersHaveNoDistanceLimit)
         for (int code = 0; code < ViewCount; ++code) {
             const WindowDesign& d = f.designs[code];
             const bool helio = code == HelioView;
-            EXPECT_EQ(ComputeOsculatingConic(d.osculating.heavierMember, true, 0, s.y, s.v, 0).has_value(), helio || !s.helioOnly)
+            EXPECT_EQ(ComputeOsculatingConic(d.osculating.heavierMember, true, 0, s.y, s.v, 0).has_value(),
+                      helio || !s.helioOnly)
                 << code;
-            EXPECT_EQ(ComputeOsculatingConic(d.osculating.lighterMember, true, 0, s.y, s.v, 0).has_value(), !s.helioOnly) << code;
+            EXPECT_EQ(ComputeOsculatingConic(d.osculating.lighterMember, true, 0, s.y, s.v, 0).has_value(),
+                      !s.helioOnly)
+                << code;
         }
         EXPECT_EQ(ComputeOsculatingConic(f.profile.geoMember, true, 0, s.y, s.v, 0).has_value(), !s.helioOnly);
         EXPECT_EQ(ComputeOsculatingConic(f.profile.helMember, true, 0, s.y, s.v, 0).has_value(), !s.helioOnly);
@@ -179,7 +182,9 @@ TEST(ThreeScene, TitlesNameTheFrameWithTheMassRatioOrTheScaleRatio)
         }
         const double a = *w->panes[0].scale, b = *w->panes[1].scale;
         ASSERT_NE(a, b); // so that the two ratios tell the panes apart
-        auto ratio = [&](double q) { return QString::fromStdString(orr::Format(q, c.pattern)) + QStringLiteral(" : 1)"); };
+        auto ratio = [&](double q) {
+            return QString::fromStdString(orr::Format(q, c.pattern)) + QStringLiteral(" : 1)");
+        };
         EXPECT_EQ(w->panes[0].title, c.first + QStringLiteral(" (") + ratio(a / b));
         EXPECT_EQ(w->panes[1].title, c.second + QStringLiteral(" (") + ratio(b / a));
     }

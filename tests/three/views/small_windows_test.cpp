@@ -43,7 +43,8 @@ TEST(ThreeSmallWindows, PlanetDiscFollowsTheSquareRootOfTheZoom)
     views::Form_Geo* geo = f.views->Geo();
     const QColor fill = Q(f.m.LighterStarColor);
     auto radius = [&] {
-        return orr::CInt(f.views->Pixels.LighterStarPixRadius * std::sqrt(f.views->Pixels.GeoWindowScale / f.views->Pixels.ViewScale));
+        return orr::CInt(f.views->Pixels.LighterStarPixRadius *
+                         std::sqrt(f.views->Pixels.GeoWindowScale / f.views->Pixels.ViewScale));
     };
     const int r0 = radius();
     const int w0 = DiscWidth(ThreeViewFixture::Picture(geo->Pic), fill);
