@@ -1,8 +1,8 @@
 // The program module of the programs built on the restricted motion of a
-// massless body in the field of two bodies (circumbin, Three). It holds every
-// program-wide value that is not a window (parameters,
-// the integrated state, options, counters, extents, shared layout values and
-// colours) and the procedures that work on them: the integrator and its time
+// massless body in the field of two bodies (circumbin, Three). It holds the
+// model (parameters, the integrated state, start frames, extents, colours)
+// beside the run clock, the display options, the stop flags and the choice of
+// windows, each a struct of its own, and the procedures that work on them: the integrator and its time
 // base, the start of a run, the conversion of the planet's start between
 // frames, and the checks that keep undefined values out of a run.
 //

@@ -6,6 +6,18 @@
 
 namespace orr {
 
+StepMenuState RunClock::FewerStepsDone(int floor)
+{
+    StepMenuState r;
+    r.DecreaseEnabled = true;
+    if (StepsPerSection < floor) {
+        StepsPerSection = floor;
+        r.IncreaseEnabled = false;
+    }
+    StepsPerSection = std::max(1, StepsPerSection);
+    return r;
+}
+
 void RunClock::SetSectionsFromSettings(int k)
 {
     if (k <= 0) return;
@@ -30,16 +42,9 @@ bool RunClock::SetSectionsFromView(int k)
 
 StepMenuState RunClock::IncreaseStep(double f, int floor)
 {
-    StepMenuState r;
     StepsPerSection = orr::CInt(StepsPerSection / f);
     SubstepsPerStep = std::max(1, orr::CInt(SubstepsPerStep * f));
-    r.DecreaseEnabled = true;
-    if (StepsPerSection < floor) {
-        StepsPerSection = floor;
-        r.IncreaseEnabled = false;
-    }
-    StepsPerSection = std::max(1, StepsPerSection);
-    return r;
+    return FewerStepsDone(floor);
 }
 
 StepMenuState RunClock::DecreaseStep(double f)
@@ -57,17 +62,10 @@ StepMenuState RunClock::DecreaseStep(double f)
 
 StepMenuState RunClock::HalveSteps(int floor, int substepsCap)
 {
-    StepMenuState r;
     const int cap = substepsCap > 0 ? std::min(substepsCap, MaxSubsteps) : MaxSubsteps;
     StepsPerSection = orr::CInt(StepsPerSection / 2.0);
     SubstepsPerStep = int(std::min<long>(2L * std::max(1, SubstepsPerStep), cap));
-    r.DecreaseEnabled = true;
-    if (StepsPerSection < floor) {
-        StepsPerSection = floor;
-        r.IncreaseEnabled = false;
-    }
-    StepsPerSection = std::max(1, StepsPerSection);
-    return r;
+    return FewerStepsDone(floor);
 }
 
 StepMenuState RunClock::DoubleSteps(int cap)

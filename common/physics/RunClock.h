@@ -96,6 +96,11 @@ struct RunClock {
     // below one, so that a display step always moves the bodies), Increase
     // enabled; above `cap` the steps become `cap` and Decrease is disabled.
     StepMenuState DoubleSteps(int cap);
+
+private:
+    // The end of both Increases: Decrease enabled; below `floor` the steps
+    // become `floor` and Increase is disabled; never fewer than one step.
+    StepMenuState FewerStepsDone(int floor);
 };
 
 } // namespace orr
