@@ -125,7 +125,12 @@ void RestrictedModule::IntegrateSteps()
 
 void RestrictedModule::IntegrateSteps(rm::SimulationState& s)
 {
-    rm::IntegrateSteps(s, Field(), Step, Clock.SubstepsPerStep, Stop);
+    // The integrator works on local copies: flags and step sizes that could
+    // share memory with the state would be reloaded at every substep.
+    rm::StopFlags stop = Stop;
+    const rm::StepSizes h = Step;
+    rm::IntegrateSteps(s, Field(), h, Clock.SubstepsPerStep, stop);
+    Stop = stop;
 }
 
 void RestrictedModule::SetTimeStep()
