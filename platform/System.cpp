@@ -1,6 +1,7 @@
 #include "System.h"
 
 #include "Printer.h"
+#include "Twips.h"
 
 #include <QApplication>
 #include <QDir>
@@ -84,13 +85,13 @@ StartResult StartProgram(const QString& name)
 long ScreenWidth()
 {
     QScreen* s = QGuiApplication::primaryScreen();
-    return s ? static_cast<long>(s->availableGeometry().width()) * 15 : 800L * 15;
+    return pxToTwips(s ? s->availableGeometry().width() : 800);
 }
 
 long ScreenHeight()
 {
     QScreen* s = QGuiApplication::primaryScreen();
-    return s ? static_cast<long>(s->availableGeometry().height()) * 15 : 600L * 15;
+    return pxToTwips(s ? s->availableGeometry().height() : 600);
 }
 
 void Hourglass(bool on)
