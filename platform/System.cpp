@@ -29,8 +29,6 @@ uint32_t& rndState()
     static uint32_t s = 327680;
     return s;
 }
-const char* const SuitePrograms[] = {"double", "three", "circumbin", "multorb", "ellipsolaw", "arealaw",
-                                     "harmolaw", "velocurve", "missile", "precess", "thrustorb"};
 } // namespace
 
 void InitProgram(QApplication& app, const QString& name)
@@ -61,22 +59,15 @@ void SetProgramFolder(const QString& folder) { folderOverride() = folder; }
 
 void MakeProgramFolderCurrent() { QDir::setCurrent(ProgramFolder()); }
 
-bool IsSuiteProgram(const QString& name)
-{
-    for (auto p : SuitePrograms)
-        if (name == QLatin1String(p)) return true;
-    return false;
-}
-
 bool ProgramFileExists(const QString& name)
 {
     QFileInfo fi(QDir(ProgramFolder()).filePath(name));
     return fi.exists() && fi.isFile();
 }
 
-StartResult StartProgram(const QString& name)
+StartResult StartProgram(const QString& name, const QStringList& allowedNames)
 {
-    if (!IsSuiteProgram(name)) return StartResult::Refused;
+    if (!allowedNames.contains(name)) return StartResult::Refused;
     if (!ProgramFileExists(name)) return StartResult::NotFound;
     QString path = QDir(ProgramFolder()).filePath(name);
     return QProcess::startDetached(path, {}, ProgramFolder()) ? StartResult::Started : StartResult::NotFound;
