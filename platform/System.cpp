@@ -67,7 +67,11 @@ bool ProgramFileExists(const QString& name)
 
 StartResult StartProgram(const QString& name, const QStringList& allowedNames)
 {
-    if (!allowedNames.contains(name)) return StartResult::Refused;
+    // The list comes from the caller; a name in it still may not lead out of
+    // the program folder.
+    const bool plain = !name.isEmpty() && name != QLatin1String(".") && name != QLatin1String("..") &&
+                       !name.contains(QLatin1Char('/')) && !name.contains(QLatin1Char('\\'));
+    if (!plain || !allowedNames.contains(name)) return StartResult::Refused;
     if (!ProgramFileExists(name)) return StartResult::NotFound;
     QString path = QDir(ProgramFolder()).filePath(name);
     return QProcess::startDetached(path, {}, ProgramFolder()) ? StartResult::Started : StartResult::NotFound;

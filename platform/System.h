@@ -22,7 +22,8 @@ void MakeProgramFolderCurrent();
 
 // Starts a program by its file name from the program folder: no shell, no
 // search path, no arguments, not waited for. A name that is not one of
-// `allowedNames` (the caller's list of programs) is refused.
+// `allowedNames` (the caller's list of programs), or that is not a plain file
+// name of that folder, is refused.
 enum class StartResult { Started, NotFound, Refused };
 StartResult StartProgram(const QString& name, const QStringList& allowedNames);
 bool ProgramFileExists(const QString& name);

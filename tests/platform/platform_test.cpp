@@ -246,6 +246,9 @@ TEST(System, StartsOnlyTheListedProgramsFromItsOwnFolder)
     present.setPermissions(present.permissions() | QFileDevice::ExeOwner);
     EXPECT_EQ(StartProgram("multorb", programs), StartResult::Refused);
     EXPECT_EQ(StartProgram("multorb", {}), StartResult::Refused);
+    // A list that names a path does not lead out of the program folder.
+    const QStringList paths = {"../bin/sh", "/bin/sh", "sub/multorb", "..", ""};
+    for (const QString& p : paths) EXPECT_EQ(StartProgram(p, paths), StartResult::Refused) << p.toStdString();
     SetProgramFolder(QString());
 }
 
