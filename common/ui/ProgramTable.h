@@ -5,7 +5,6 @@
 
 #include <QStringList>
 
-#include <cstddef>
 #include <string_view>
 
 namespace orr {
