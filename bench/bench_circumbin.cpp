@@ -2,6 +2,7 @@
 #include "CircumbinWindowDesigns.h"
 #include "Form_Geo.h"
 #include "Form_Hel.h"
+#include "Twips.h"
 #include "ViewSet.h"
 #include "ViewWindow.h"
 
@@ -22,8 +23,8 @@ struct HeaviestView {
 
     HeaviestView()
     {
-        m.ScreenWidth = 1280 * 15;
-        m.ScreenHeight = 1024 * 15;
+        m.ScreenWidth = orr::pxToTwips(1280);
+        m.ScreenHeight = orr::pxToTwips(1024);
         m.Windows.ViewWindow = GeoCenView;
         m.DecodeOptionCodes();
         m.StartFromSettings();

@@ -2,6 +2,7 @@
 
 #include "Help.h"
 #include "Pictures.h"
+#include "ProgramTable.h"
 #include "System.h"
 #include "TIT_GLB.h"
 #include "Twips.h"
@@ -34,13 +35,27 @@ QFont timesFont(double points, bool bold = false, bool italic = false)
     return f;
 }
 
-struct Target {
-    const char* caption;
-    const char* file;
-};
-const Target KeplerTargets[3] = {
-    {"&First  Law     ", "ellipsolaw"}, {"&Second Law ", "arealaw"}, {"&Third Law     ", "harmolaw"}};
-const char* const RowTargets[7] = {nullptr, nullptr, "velocurve", "missile", "precess", "thrustorb", nullptr};
+QString text(std::string_view s) { return QString::fromLatin1(s.data(), qsizetype(s.size())); }
+
+// The rows whose heads open the two frames of buttons; the window's layout
+// holds as many rows and buttons as the program table gives them.
+constexpr int KeplerRow = 1, ManyRow = 6;
+static_assert(ProgramRowCount() == 7);
+static_assert(RowOpensFrame(KeplerRow) && FrameButtonCount(KeplerRow) == 3);
+static_assert(RowOpensFrame(ManyRow) && FrameButtonCount(ManyRow) == 4);
+
+// Descriptions: the rows' first, then those of the frame buttons that have
+// one, in the order of the table.
+constexpr int DescriptionIndex(const ProgramItem& item)
+{
+    int n = ProgramRowCount();
+    for (const ProgramItem& p : ProgramTable) {
+        if (&p == &item) return n;
+        if (!p.file.empty() && RowOpensFrame(p.row) && !p.description.empty()) ++n;
+    }
+    return n;
+}
+static_assert(DescriptionIndex(FrameButton(ManyRow, 3)) == 10);
 } // namespace
 
 Form1* MenuWindow()
@@ -118,11 +133,13 @@ void Form1::buildControls()
     Frame_Kepler->setGeometry(twRect(1560, 2160, 4455, 1815));
     Frame_Kepler->setAutoFillBackground(true);
     for (int i = 0; i < 3; ++i) {
-        Command_Kepler[i] = new QPushButton(QString::fromLatin1(KeplerTargets[i].caption), Frame_Kepler);
+        const ProgramItem& item = FrameButton(KeplerRow, i);
+        Command_Kepler[i] = new QPushButton(text(item.title), Frame_Kepler);
         Command_Kepler[i]->setGeometry(twRect(240, 360 + 480 * i, 1695, 375));
-        connect(Command_Kepler[i], &QPushButton::clicked, this, [this, i] {
+        QString file = text(item.file);
+        connect(Command_Kepler[i], &QPushButton::clicked, this, [this, file] {
             Timer1.stop();
-            LaunchTarget(QString::fromLatin1(KeplerTargets[i].file));
+            LaunchTarget(file);
         });
     }
     Command_KepCancel = new QPushButton(QStringLiteral("&Cancel"), Frame_Kepler);
@@ -136,22 +153,18 @@ void Form1::buildControls()
     Frame_Many = new QGroupBox(QStringLiteral("  Many-Body Problem:"), FormSurface);
     Frame_Many->setGeometry(twRect(1560, 3360, 4455, 2295));
     Frame_Many->setAutoFillBackground(true);
-    struct ManyButton { QPushButton** button; const char* caption; const char* file; int description; };
-    ManyButton many[4] = {{&Command_Double, "&Double Star              ", "double", 7},
-                          {&Command_Planet, "&Planet with a Satellite", "three", 8},
-                          {&Command_Star, "Dbl. &Star and a Planet", "circumbin", 9},
-                          {&Command_System, "Planetary Syste&m       ", "multorb", 10}};
+    QPushButton** many[4] = {&Command_Double, &Command_Planet, &Command_Star, &Command_System};
     for (int k = 0; k < 4; ++k) {
-        QPushButton* b = new QPushButton(QString::fromLatin1(many[k].caption), Frame_Many);
-        *many[k].button = b;
+        const ProgramItem& item = FrameButton(ManyRow, k);
+        QPushButton* b = new QPushButton(text(item.title), Frame_Many);
+        *many[k] = b;
         b->setGeometry(twRect(240, 360 + 480 * k, 2292, 372));
-        QString file = QString::fromLatin1(many[k].file);
+        QString file = text(item.file);
         connect(b, &QPushButton::clicked, this, [this, file] {
             Timer1.stop();
             LaunchTarget(file);
         });
-        int d = many[k].description;
-        b->setProperty("description", d);
+        if (!item.description.empty()) b->setProperty("description", DescriptionIndex(item));
     }
     Command_CancelM = new QPushButton(QStringLiteral("&Cancel"), Frame_Many);
     Command_CancelM->setGeometry(twRect(2880, 1560, 1212, 372));
@@ -203,41 +216,13 @@ void Form1::Form_Load()
 {
     loaded_ = true;
     HelpContextID = 0;
-    const char* titles[7] = {"Tutorial and Overview of the Programs", "Kepler's Laws",
-                             "Hodograph of the Velocity Vector", "Missiles and Satellites",
-                             "Precession of an Equatorial Orbit", "Orbital Maneuvers and Relative Motion",
-                             "Two-Body and Many-Body Problems"};
-    for (int i = 0; i < 7; ++i) PanelTitles[i] = QString::fromLatin1(titles[i]);
-    Descriptions[0] = QStringLiteral("Tutorial explains the simulated phenomena on numerous examples.  ") +
-                      "A review of the programs shows their possibilities.  " +
-                      "The material is presented as a hypertext with links.";
-    Descriptions[1] = QStringLiteral("Illustrations of Kepler's laws by the simulation of motion in the ") +
-                      "inverse square gravitational field.  Experimental " +
-                      "verification of these laws in various conditions.";
-    Descriptions[2] = QStringLiteral("The program shows the Keplerian motion, and simultaneously ") +
-                      "draws the trajectory in velocity space  (hodograph of the " + "velocity vector).";
-    Descriptions[3] = QStringLiteral("This program allows you to launch a missile or a satellite ") +
-                      "(or a family of satellites) from an arbitrary point " +
-                      "with an arbitrary initial velocity.  The air " + "resistance can be included.";
-    Descriptions[4] = QStringLiteral("The program simulates the orbital motion of an equatorial satellite ") +
-                      "around a non-spherical planet whose mass distribution " +
-                      "has axial symmetry (around an oblate or a prolate planet).";
-    Descriptions[5] = QStringLiteral("This program allows you to execute various maneuvers in space orbits, ") +
-                      "and to study the relative motion of orbiting bodies.";
-    Descriptions[6] = QStringLiteral("Interesting phenomena are found ") +
-                      "in systems of several bodies moving under the " +
-                      "mutual gravitational forces.  A double star, " +
-                      "a planet with a satellite, and a planetary system are simulated.";
-    Descriptions[7] = QStringLiteral("The program simulates the motion of a binary star components and displays ") +
-                      "the motion either in the center-of-mass frame of reference or in an " +
-                      "arbitrary inertial frame of reference.";
-    Descriptions[8] = QStringLiteral("The program deals with the restricted three-body problem: a satellite ") +
-                      "orbiting the planet that orbits a star. " +
-                      "Exact particular solutions (satellites at libration points, etc.) " + "are also illustrated.";
-    Descriptions[9] = QStringLiteral("The program simulates possible motions of an inner or an outer planet ") +
-                      "orbiting a double star (various examples of the restricted " + "three-body problem).";
-    Descriptions[10] = QStringLiteral("An arbitrary system of planets orbiting a star is simulated (an example ") +
-                       "of the non-restricted many-body problem).  Multiple stars are " + "also simulated.";
+    for (int i = 0; i < 7; ++i) {
+        PanelTitles[i] = text(RowItem(i).title);
+        Descriptions[i] = text(RowItem(i).description);
+    }
+    for (const ProgramItem& p : ProgramTable)
+        if (!p.file.empty() && RowOpensFrame(p.row) && !p.description.empty())
+            Descriptions[DescriptionIndex(p)] = text(p.description);
 
     Label1->setFont(timesFont(10.5, false));
     for (int i = 0; i < 7; ++i) {
@@ -347,32 +332,23 @@ void Form1::Picture2_MouseMove(int i)
 void Form1::Command3D1_Click(int i)
 {
     Timer1.stop();
-    switch (i) {
-    case 0:
+    if (const ProgramItem* program = RowProgram(i)) {
+        LaunchTarget(text(program->file));
+    } else if (const ProgramItem* head = RowHead(i); head && head->helpTopic) {
         if (HelpFileExists()) {
             showMinimized();
-            HelpContextID = 50;
+            HelpContextID = head->helpTopic;
             SendHelpKey(this);
         } else {
             Timer1.start();
             ShowMissingFile();
         }
-        break;
-    case 1:
-        Frame_Kepler->show();
-        Frame_Kepler->raise();
-        Command_Kepler[0]->setFocus();
+    } else if (i == KeplerRow || i == ManyRow) {
+        QGroupBox* frame = i == KeplerRow ? Frame_Kepler : Frame_Many;
+        frame->show();
+        frame->raise();
+        (i == KeplerRow ? Command_Kepler[0] : Command_Double)->setFocus();
         Timer1.start();
-        break;
-    case 6:
-        Frame_Many->show();
-        Frame_Many->raise();
-        Command_Double->setFocus();
-        Timer1.start();
-        break;
-    default:
-        LaunchTarget(QString::fromLatin1(RowTargets[i]));
-        break;
     }
 }
 

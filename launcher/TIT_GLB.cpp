@@ -2,6 +2,7 @@
 
 #include "About.h"
 #include "Dialogs.h"
+#include "ProgramTable.h"
 #include "System.h"
 
 namespace launcher {
@@ -24,13 +25,13 @@ void ShowMissingFile()
 bool LaunchProgram(const QString& name, const std::function<void()>& beforeStart,
                    const std::function<void()>& missing)
 {
-    if (!orr::ProgramFileExists(name) || !orr::IsSuiteProgram(name)) {
+    if (!orr::ProgramFileExists(name) || !orr::IsListedProgram(name)) {
         if (missing) missing();
         ShowMissingFile();
         return false;
     }
     if (beforeStart) beforeStart();
-    orr::StartProgram(name);
+    orr::StartProgram(name, orr::ProgramFileNames());
     return true;
 }
 

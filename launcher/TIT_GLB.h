@@ -11,9 +11,10 @@ inline const QString AppTitle = QStringLiteral("Orrerium");
 
 void ShowAbout();
 
-// Starts one of the suite's programs (fixed lower-case name). When the file is
-// missing, `missing` runs first (the window restarts its animation) and the
-// message tells the user. Returns true when the program was started.
+// Starts one of the programs of the program table (lower-case file name).
+// When the file is missing, `missing` runs first (the window restarts its
+// animation) and the message tells the user. Returns true when the program
+// was started.
 bool LaunchProgram(const QString& name, const std::function<void()>& beforeStart,
                    const std::function<void()>& missing);
 void ShowMissingFile();

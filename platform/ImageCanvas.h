@@ -4,6 +4,7 @@
 #pragma once
 
 #include "Canvas.h"
+#include "Twips.h"
 
 #include <QImage>
 #include <QPainter>
@@ -35,7 +36,7 @@ protected:
     }
     double deviceWidth() const override { return image_.width(); }
     double deviceHeight() const override { return image_.height(); }
-    double twipsPerDevicePixel() const override { return 15.0; }
+    double twipsPerDevicePixel() const override { return TwipsPerPixel; }
     QPaintDevice* fontDevice() const override { return const_cast<QImage*>(&image_); }
 
 private:

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "Canvas.h"
+#include "Twips.h"
 
 #include <QImage>
 #include <QPainter>
@@ -59,7 +60,7 @@ protected:
     QPainter* painter() override;
     double deviceWidth() const override { return ensureSize().width(); }
     double deviceHeight() const override { return ensureSize().height(); }
-    double twipsPerDevicePixel() const override { return 15.0; }
+    double twipsPerDevicePixel() const override { return TwipsPerPixel; }
     void changed(const QRect& deviceRect) override;
     QPaintDevice* fontDevice() const override { return const_cast<QImage*>(&kept_); }
 

@@ -7,6 +7,7 @@
 #pragma once
 
 #include "Canvas.h"
+#include "Twips.h"
 
 #include <QString>
 #include <memory>
@@ -22,8 +23,8 @@ public:
     ~Printer() override;
 
     static constexpr int Resolution = 720;
-    int TwipsPerPixelX() const { return 1440 / Resolution; }
-    int TwipsPerPixelY() const { return 1440 / Resolution; }
+    int TwipsPerPixelX() const { return TwipsPerInch / Resolution; }
+    int TwipsPerPixelY() const { return TwipsPerInch / Resolution; }
     // The whole sheet and its printable area, in twips.
     long Width() const;
     long Height() const;
@@ -52,7 +53,7 @@ protected:
     QPainter* painter() override;
     double deviceWidth() const override;
     double deviceHeight() const override;
-    double twipsPerDevicePixel() const override { return 1440.0 / Resolution; }
+    double twipsPerDevicePixel() const override { return double(TwipsPerInch) / Resolution; }
     QPaintDevice* fontDevice() const override;
 
 private:

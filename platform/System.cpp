@@ -1,6 +1,7 @@
 #include "System.h"
 
 #include "Printer.h"
+#include "Twips.h"
 
 #include <QApplication>
 #include <QDir>
@@ -28,8 +29,6 @@ uint32_t& rndState()
     static uint32_t s = 327680;
     return s;
 }
-const char* const SuitePrograms[] = {"double", "three", "circumbin", "multorb", "ellipsolaw", "arealaw",
-                                     "harmolaw", "velocurve", "missile", "precess", "thrustorb"};
 } // namespace
 
 void InitProgram(QApplication& app, const QString& name)
@@ -60,22 +59,19 @@ void SetProgramFolder(const QString& folder) { folderOverride() = folder; }
 
 void MakeProgramFolderCurrent() { QDir::setCurrent(ProgramFolder()); }
 
-bool IsSuiteProgram(const QString& name)
-{
-    for (auto p : SuitePrograms)
-        if (name == QLatin1String(p)) return true;
-    return false;
-}
-
 bool ProgramFileExists(const QString& name)
 {
     QFileInfo fi(QDir(ProgramFolder()).filePath(name));
     return fi.exists() && fi.isFile();
 }
 
-StartResult StartProgram(const QString& name)
+StartResult StartProgram(const QString& name, const QStringList& allowedNames)
 {
-    if (!IsSuiteProgram(name)) return StartResult::Refused;
+    // The list comes from the caller; a name in it still may not lead out of
+    // the program folder.
+    const bool plain = !name.isEmpty() && name != QLatin1String(".") && name != QLatin1String("..") &&
+                       !name.contains(QLatin1Char('/')) && !name.contains(QLatin1Char('\\'));
+    if (!plain || !allowedNames.contains(name)) return StartResult::Refused;
     if (!ProgramFileExists(name)) return StartResult::NotFound;
     QString path = QDir(ProgramFolder()).filePath(name);
     return QProcess::startDetached(path, {}, ProgramFolder()) ? StartResult::Started : StartResult::NotFound;
@@ -84,13 +80,13 @@ StartResult StartProgram(const QString& name)
 long ScreenWidth()
 {
     QScreen* s = QGuiApplication::primaryScreen();
-    return s ? static_cast<long>(s->availableGeometry().width()) * 15 : 800L * 15;
+    return pxToTwips(s ? s->availableGeometry().width() : 800);
 }
 
 long ScreenHeight()
 {
     QScreen* s = QGuiApplication::primaryScreen();
-    return s ? static_cast<long>(s->availableGeometry().height()) * 15 : 600L * 15;
+    return pxToTwips(s ? s->availableGeometry().height() : 600);
 }
 
 void Hourglass(bool on)

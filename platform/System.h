@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 class QApplication;
 
@@ -19,13 +20,13 @@ void SetProgramFolder(const QString& folder);
 // Makes the program's own folder the current folder.
 void MakeProgramFolderCurrent();
 
-// Starts one of the suite's programs by its fixed lower-case name from the
-// program folder: no shell, no search path, no arguments, not waited for.
+// Starts a program by its file name from the program folder: no shell, no
+// search path, no arguments, not waited for. A name that is not one of
+// `allowedNames` (the caller's list of programs), or that is not a plain file
+// name of that folder, is refused.
 enum class StartResult { Started, NotFound, Refused };
-StartResult StartProgram(const QString& name);
+StartResult StartProgram(const QString& name, const QStringList& allowedNames);
 bool ProgramFileExists(const QString& name);
-// The names the launcher may start.
-bool IsSuiteProgram(const QString& name);
 
 // The primary screen's available size in twips (wide: it does not fit 16 bits).
 long ScreenWidth();

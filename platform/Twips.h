@@ -8,6 +8,12 @@
 
 namespace orr {
 
+constexpr int TwipsPerInch = 1440;
+constexpr int TwipsPerPoint = 20;
+// The page unit of the print dialogs: a whole number of twips, 568, one more
+// than the nearest to 1440 / 2.54, so that printed sizes come out as before.
+constexpr int TwipsPerCentimetre = 568;
+// One logical pixel on screen.
 constexpr int TwipsPerPixel = 15;
 
 // Twips to logical pixels, rounded to the nearest pixel. Wide types

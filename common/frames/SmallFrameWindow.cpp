@@ -217,7 +217,7 @@ void SmallFrameWindow::RedrawBegin()
     Pic->Cls();
     if (!M.Options.StarsOn) return;
     const long screen = screenWidth(M);
-    const int N = screen > 0 ? CInt(100.0 * Pic->width() * 15 / screen) : 0;
+    const int N = screen > 0 ? CInt(100.0 * pxToTwips(Pic->width()) / screen) : 0;
     const double W = picWidth();
     const double H = picHeight();
     for (int i = 0; i <= N; ++i) {
@@ -327,7 +327,7 @@ void SmallFrameWindow::SizePicture()
     MenuBar->setGeometry(0, 0, width(), mb);
     const long W = pxToTwips(width()) + NonClientWidth;
     const long H = pxToTwips(height()) + NonClientHeight;
-    Pic->setGeometry(QRect(twPoint(120, 120) + QPoint(0, mb), twSize(std::max(15L, W - 350), std::max(15L, H - 915))));
+    Pic->setGeometry(QRect(twPoint(120, 120) + QPoint(0, mb), twSize(std::max(pxToTwips(1), W - 350), std::max(pxToTwips(1), H - 915))));
 }
 
 void SmallFrameWindow::Form_Resize()

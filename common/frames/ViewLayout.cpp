@@ -43,7 +43,7 @@ void ViewWindow::SizePanes()
     const long W = pxToTwips(width()) + NonClientWidth;
     const long H = pxToTwips(height()) + NonClientHeight;
     auto place = [](PanePicture* p, long x, long y, long w, long h) {
-        p->setGeometry(twRect(x, y, std::max(15L, w), std::max(15L, h)));
+        p->setGeometry(twRect(x, y, std::max(pxToTwips(1), w), std::max(pxToTwips(1), h)));
     };
     if (!IsTwoPane(design.code)) {
         place(panes[0].pic, 120, 600, W - 405, H - 1425);

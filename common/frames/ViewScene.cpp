@@ -6,6 +6,7 @@
 #include "ImageCanvas.h"
 #include "Numbers.h"
 #include "System.h"
+#include "Twips.h"
 
 #include <algorithm>
 #include <cmath>
@@ -116,7 +117,7 @@ void ViewWindow::XorMovingBodies(Pane& p, const QPoint& h, const QPoint& l, cons
 void ViewWindow::DrawStars()
 {
     const long screen = M.ScreenWidth > 0 ? M.ScreenWidth : orr::ScreenWidth();
-    const long paneTwips = long(panes[0].pic->width()) * 15;
+    const long paneTwips = pxToTwips(panes[0].pic->width());
     const int N = screen > 0 ? nearest(100.0 * paneTwips / screen) : 0;
     const double W = PicWidth > 0 ? PicWidth : panes[0].pic->ScaleWidth();
     const double H = PicHeight > 0 ? PicHeight : panes[0].pic->ScaleHeight();

@@ -393,10 +393,10 @@ void PrintSet::SetPrintUnits()
 {
     const int previous = previousTwipsPerUnit_;
     switch (UnitCode) {
-    case 2: TwipsPerUnit = 1440; break;
-    case 3: TwipsPerUnit = 20; break;
+    case 2: TwipsPerUnit = TwipsPerInch; break;
+    case 3: TwipsPerUnit = TwipsPerPoint; break;
     case 4: TwipsPerUnit = TwipsPerPixelX; break;
-    default: TwipsPerUnit = 568; break;
+    default: TwipsPerUnit = TwipsPerCentimetre; break;
     }
     if (UnitCode == 4) {
         PixelsPerUnitX = PixelsPerUnitY = 1;

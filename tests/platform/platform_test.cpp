@@ -229,14 +229,26 @@ TEST(Help, OpensAtATopicAndFallsBackToContents)
     SetProgramFolder(QString());
 }
 
-TEST(System, StartsOnlyTheSuitesProgramsFromItsOwnFolder)
+TEST(System, StartsOnlyTheListedProgramsFromItsOwnFolder)
 {
+    const QStringList programs = {"circumbin", "three"};
     QTemporaryDir dir;
     SetProgramFolder(dir.path());
-    EXPECT_EQ(StartProgram("circumbin"), StartResult::NotFound);
-    EXPECT_EQ(StartProgram("../bin/sh"), StartResult::Refused);
-    EXPECT_EQ(StartProgram("sh"), StartResult::Refused);
-    EXPECT_EQ(StartProgram("circumbin.exe"), StartResult::Refused);
+    EXPECT_EQ(StartProgram("circumbin", programs), StartResult::NotFound);
+    EXPECT_EQ(StartProgram("../bin/sh", programs), StartResult::Refused);
+    EXPECT_EQ(StartProgram("sh", programs), StartResult::Refused);
+    EXPECT_EQ(StartProgram("circumbin.exe", programs), StartResult::Refused);
+    // A file in the program folder is not started when the caller's list
+    // does not name it.
+    QFile present(dir.filePath("multorb"));
+    ASSERT_TRUE(present.open(QIODevice::WriteOnly));
+    present.close();
+    present.setPermissions(present.permissions() | QFileDevice::ExeOwner);
+    EXPECT_EQ(StartProgram("multorb", programs), StartResult::Refused);
+    EXPECT_EQ(StartProgram("multorb", {}), StartResult::Refused);
+    // A list that names a path does not lead out of the program folder.
+    const QStringList paths = {"../bin/sh", "/bin/sh", "sub/multorb", "..", ""};
+    for (const QString& p : paths) EXPECT_EQ(StartProgram(p, paths), StartResult::Refused) << p.toStdString();
     SetProgramFolder(QString());
 }
 

@@ -5,6 +5,7 @@
 #include "BoxRecorder.h"
 #include "Dialogs.h"
 #include "Printer.h"
+#include "Twips.h"
 
 #include <QDir>
 #include <QFile>
@@ -73,7 +74,7 @@ inline QPoint OnRenderedPage(QPointF printerPixel, int dpi)
     p.setScaleMode(orr::ScaleMode::Twips);
     const double marginX = (p.Width() - p.ScaleWidth()) / 2, marginY = (p.Height() - p.ScaleHeight()) / 2;
     p.setScaleMode(mode);
-    const double k = dpi / 1440.0, tpp = p.TwipsPerPixelX();
+    const double k = dpi / double(orr::TwipsPerInch), tpp = p.TwipsPerPixelX();
     return QPoint(int((marginX + printerPixel.x() * tpp) * k), int((marginY + printerPixel.y() * tpp) * k));
 }
 

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "ViewSet.h"
+#include "Twips.h"
 #include "ViewWindow.h"
 
 #include <QImage>
@@ -59,7 +60,7 @@ struct ViewSetFixture {
 protected:
     void Screen(long screenWidth, long screenHeight)
     {
-        m.ScreenWidth = screenWidth * 15;
-        m.ScreenHeight = screenHeight * 15;
+        m.ScreenWidth = orr::pxToTwips(screenWidth);
+        m.ScreenHeight = orr::pxToTwips(screenHeight);
     }
 };
