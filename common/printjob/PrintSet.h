@@ -216,7 +216,7 @@ private:
     void tellPdfFile(const QString& file);
     void noPrinter();
     void hideDialog();
-    void printLines(const QString& text, int x);
+    double printLines(const QString& text, int x);
 
     PrintSetConfig config_;
     PrintHooks& hooks_;
