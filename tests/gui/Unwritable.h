@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QString>
 #include <QTemporaryDir>
+#include <QTemporaryFile>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -34,6 +35,14 @@ public:
 private:
     bool dropped_ = false;
 };
+
+// True when a file can be made in `folder` with the rights in force (a
+// machine may not let the tests give up root's rights).
+inline bool CanWriteIn(const QString& folder)
+{
+    QTemporaryFile probe(QDir(folder).filePath(QStringLiteral("probe-XXXXXX")));
+    return probe.open();
+}
 
 // A read-only program folder and a home folder (writable or not) that the
 // user's documents folder is looked up in while this lives.

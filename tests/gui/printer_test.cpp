@@ -69,6 +69,7 @@ TEST(Printer, APdfGoesToTheDocumentsFolderWhenTheProgramsFolderIsReadOnly)
         QString file;
         {
             Unprivileged user;
+            if (CanWriteIn(folders.program)) GTEST_SKIP() << "The program's folder cannot be made read-only here";
             DrawAPage(pr);
             EXPECT_TRUE(pr.documentOpen());
             EXPECT_EQ(pr.documentFailed(), !c.written);

@@ -55,6 +55,10 @@ TEST_F(PrintJobTest, APdfThatCannotBeCreatedIsToldOnceAndTheFigureIsNotReady)
     for (const Case c : {Case{true, true}, Case{false, false}}) {
         SCOPED_TRACE(c.homeWritable);
         ReadOnlyProgramFolder folders(c.homeWritable);
+        {
+            Unprivileged user;
+            if (CanWriteIn(folders.program)) GTEST_SKIP() << "The program's folder cannot be made read-only here";
+        }
         Printer::instance().usePdf(folders.program);
         open();
         host.Rewind();
