@@ -24,6 +24,7 @@
 #include <QSpinBox>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <algorithm>
 
 using namespace orr;
 
@@ -320,17 +321,11 @@ void PrintSet::Form_Load()
     Check_Frame->setChecked(PrintFrame);
 
     Printer& p = Page();
-    p.setScaleMode(ScaleMode::Twips);
-    long width = p.Width(), height = p.Height();
-    if (width <= 160 || height <= 160) {
+    if (!measurePage()) {
         Hourglass(false);
         noPrinter();
         return;
     }
-    PageWidth = static_cast<int>(width - 160);
-    PageHeight = static_cast<int>(height - 160);
-    TwipsPerPixelX = p.TwipsPerPixelX();
-    TwipsPerPixelY = p.TwipsPerPixelY();
     p.setScaleMode(ScaleMode::Pixels);
     p.ForeColor = Black;
     p.FillColor = Qt::white;
@@ -387,6 +382,24 @@ void PrintSet::hideDialog()
 // ---------------------------------------------------------------------------
 // Units and page layout
 
+bool PrintSet::measurePage()
+{
+    // The figure is laid out in the printable area actually in force: the
+    // PDF printer's is 80 twips inside the sheet's edges, a real printer's
+    // lies where its own margins leave it.
+    Printer& p = Page();
+    const long width = p.PrintableWidth(), height = p.PrintableHeight();
+    if (width <= 0 || height <= 0) return false;
+    PageWidth = static_cast<int>(width);
+    PageHeight = static_cast<int>(height);
+    sheetWidth_ = p.Width();
+    printableLeft_ = p.PrintableLeft();
+    printableTop_ = p.PrintableTop();
+    TwipsPerPixelX = p.TwipsPerPixelX();
+    TwipsPerPixelY = p.TwipsPerPixelY();
+    return true;
+}
+
 QString PrintSet::unitFormat() const { return UnitCode == 4 ? QStringLiteral("####0") : QStringLiteral("###0.0#"); }
 
 void PrintSet::SetPrintUnits()
@@ -437,13 +450,17 @@ void PrintSet::LayoutFigure()
 
     PrintWidth = CInt(FigureWidth * PixelsPerUnitX);
     PrintHeight = CInt(FigureHeight * PixelsPerUnitY);
+    // The figure keeps its place on the sheet whatever the printer's
+    // margins: centred on the sheet (and inside the printable area when it
+    // fits there), its top measured as on a sheet printable from 80 twips.
     const long widthTwips = static_cast<long>(PrintWidth) * TwipsPerPixelX;
-    const long leftTwips = CLng((PageWidth - widthTwips) / 2.0);
+    long leftTwips = CLng((sheetWidth_ - widthTwips) / 2.0 - printableLeft_);
+    if (widthTwips <= PageWidth) leftTwips = std::clamp(leftTwips, 0L, PageWidth - widthTwips);
     PrintLeft = static_cast<int>(IntDiv(leftTwips, TwipsPerPixelX));
 
     if (PageEmpty) {
         setMarginBoxLook(true);
-        PageCursor = static_cast<int>(CLng(TopMargin * TwipsPerUnit - 280.0f));
+        PageCursor = static_cast<int>(CLng(TopMargin * TwipsPerUnit - 280.0f) - (printableTop_ - 80));
         PrintTop = static_cast<int>(IntDiv(PageCursor, TwipsPerPixelY));
     } else {
         setMarginBoxLook(false);
@@ -479,17 +496,9 @@ bool PrintSet::ChoosePrinter()
     }
     // Another printer may have another sheet: while nothing is on the sheet
     // the page is measured again, so that the figure lands where the boxes say.
-    if (loaded_ && !Page().documentOpen()) {
-        Printer& p = Page();
-        p.setScaleMode(ScaleMode::Twips);
-        long width = p.Width(), height = p.Height();
-        p.setScaleMode(ScaleMode::Pixels);
-        if (width > 160 && height > 160) {
-            PageWidth = static_cast<int>(width - 160);
-            PageHeight = static_cast<int>(height - 160);
-            SetPrintUnits();
-            LayoutFigure();
-        }
+    if (loaded_ && !Page().documentOpen() && measurePage()) {
+        SetPrintUnits();
+        LayoutFigure();
     }
     return true;
 }

@@ -184,6 +184,7 @@ private:
         bool firstKey = false;  // the next digit at the start replaces the text
     };
 
+    bool measurePage();
     void buildControls();
     void applyToolTips();
     NumberBox* numberBox(QObject* o);
@@ -216,7 +217,9 @@ private:
     void tellPdfFile(const QString& file);
     void noPrinter();
     void hideDialog();
-    void printLines(const QString& text, int x);
+    double printLines(const QString& text, int x);
+    bool dropFailedFigure(bool headingWasTicked);
+    QString documentName() const;
 
     PrintSetConfig config_;
     PrintHooks& hooks_;
@@ -229,6 +232,8 @@ private:
     bool figureJob_ = false;     // the running job prints (not the data file)
     bool sheetHadFigures_ = false; // figures were on the sheet before the running job
     int previousTwipsPerUnit_ = 0;
+    // The sheet's width and where its printable area starts, in twips.
+    long sheetWidth_ = 0, printableLeft_ = 80, printableTop_ = 80;
     QLineEdit* pendingCheck_ = nullptr;
     bool captionCheckPending_ = false;
     bool checking_ = false;

@@ -50,14 +50,20 @@ int PrintSet::CentredX(double textWidth) const
     return static_cast<int>(x);
 }
 
-void PrintSet::printLines(const QString& text, int x)
+double PrintSet::printLines(const QString& text, int x)
 {
-    // A text of several lines prints as several lines, each from x.
+    // A text of several lines prints as several lines, each from x. Returns
+    // how far the lines after the first reach below it, in twips: what the
+    // items that follow move down beyond their distance from a single line.
     Printer& p = Page();
-    for (const QString& line : linesOf(text)) {
+    const double top = p.CurrentY;
+    const QStringList lines = linesOf(text);
+    for (const QString& line : lines) {
         p.CurrentX = x;
         p.Print(line);
     }
+    const double height = p.CurrentY - top;
+    return (height - height / lines.size()) * TwipsPerPixelY;
 }
 
 void PrintSet::PrintHeading()
@@ -75,8 +81,8 @@ void PrintSet::PrintHeading()
     }
     if (!text.isEmpty()) {
         p.CurrentY = PrintTop;
-        printLines(text, x);
-        PageCursor += 1000;
+        const double below = printLines(text, x);
+        PageCursor += 1000 + CLng(below);
         PrintTop = static_cast<int>(IntDiv(PageCursor, TwipsPerPixelY));
     }
     p.setFontSize(10);
@@ -151,12 +157,11 @@ double PrintSet::PrintCaption()
     PageCursor = PrintTop * TwipsPerPixelY;
     if (Check_Caption->isChecked() && !text.isEmpty()) {
         p.CurrentY = PrintTop;
-        printLines(text, x);
+        const long below = CLng(printLines(text, x));
         const bool valuesFollow = config_.ValuesBox && Check_Values->isChecked();
-        if (!valuesFollow) {
-            PageCursor += 1000;
-            PrintTop = static_cast<int>(IntDiv(PageCursor, TwipsPerPixelY));
-        }
+        // The values line is placed below the caption's last line.
+        PageCursor += below + (valuesFollow ? 0 : 1000);
+        PrintTop = static_cast<int>(IntDiv(PageCursor, TwipsPerPixelY));
     }
     p.setFontSize(10);
     return size;
@@ -183,8 +188,7 @@ double PrintSet::PrintParameterValues()
     PrintTop = static_cast<int>(PrintTop + IntDiv(350, TwipsPerPixelY));
     PageCursor = PrintTop * TwipsPerPixelY;
     p.CurrentY = PrintTop;
-    printLines(text, x);
-    PageCursor += 1000;
+    PageCursor += 1000 + CLng(printLines(text, x));
     PrintTop = static_cast<int>(IntDiv(PageCursor, TwipsPerPixelY));
     return p.font().pointSizeF();
 }

@@ -17,6 +17,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 
 using namespace orr;
@@ -221,7 +222,10 @@ void PrintSet::printPath()
     hooks_.Printing = true;
     hooks_.PictureStored = true;
 
-    if (Check_Header->isChecked()) {
+    // The first figure of a sheet names the print job.
+    if (!Page().documentOpen()) Page().setDocName(documentName());
+    const bool headingTicked = Check_Header->isChecked();
+    if (headingTicked) {
         PrintHeading();
         Check_Header->setChecked(false);
     }
@@ -230,6 +234,7 @@ void PrintSet::printPath()
     if (config_.LegendBox && Check_Legend->isChecked()) PrintLegend();
 
     if (host_.StartPrintRun) host_.StartPrintRun(*this);
+    if (dropFailedFigure(headingTicked)) return;
     progressStart();
 
     long step = 0;
@@ -240,6 +245,7 @@ void PrintSet::printPath()
         }
         host_.StepPrintRun(*this);
         ++step;
+        if (dropFailedFigure(headingTicked)) return;
         if (hooks_.Printing && !progressStep(step, true)) return;
     }
     // Cancelled, or the program ends: nothing more is drawn for this job.
@@ -253,12 +259,42 @@ void PrintSet::printPath()
     if (PrintFrame) DrawFigureFrame();
     PrintCaption();
     if (config_.ValuesBox && Check_Values->isChecked()) PrintParameterValues();
+    if (dropFailedFigure(headingTicked)) return;
 
     readyLook();
     Command_Eject->setEnabled(true);
     if (host_.FigureDone) host_.FigureDone();
     LayoutFigure();
     if (host_.SetInitialState) host_.SetInitialState();
+}
+
+QString PrintSet::documentName() const
+{
+    QString name = QCoreApplication::applicationName();
+    const QString heading = Text_Header->toPlainText().simplified();
+    if (Check_Header->isChecked() && !heading.isEmpty()) name += QStringLiteral(" - ") + heading;
+    return name;
+}
+
+bool PrintSet::dropFailedFigure(bool headingWasTicked)
+{
+    // The sheet could not be started (the printer told the user so): there
+    // is no figure to be ready and nothing to send; the run stops and the
+    // dialog is as before Begin.
+    if (!Page().documentFailed()) return false;
+    hooks_.Printing = false;
+    Page().KillDoc();
+    hooks_.PictureStored = false;
+    PageEmpty = true;
+    Check_Header->setChecked(headingWasTicked);
+    setTextBoxLook(Text_Header, headingWasTicked);
+    statusLook(LightGrey, QString());
+    Command_Print->setEnabled(true);
+    Command_End->setEnabled(false);
+    Command_Cancel->setText(QStringLiteral("&Close"));
+    LayoutFigure();
+    if (host_.SetInitialState) host_.SetInitialState();
+    return true;
 }
 
 void PrintSet::dataPath()
@@ -298,18 +334,19 @@ bool PrintSet::writeDataFile()
                 hooks_.WritingData = false;
                 return false;
             }
-            SeqFile::remove(path);
         }
 
         auto failed = [&] {
-            // The file is closed before the error is shown; the rows written
-            // so far stay in it.
+            // The file is closed before the error is shown; an old file of
+            // that name stays as it was.
             std::string text = dataFile_.error().text;
             if (dataFile_.isOpen()) dataFile_.close();
             if (text.empty()) text = "Device I/O error";
             MsgBox(QString::fromStdString(text), vbExclamation, QStringLiteral("Print Job"));
         };
-        if (!dataFile_.open(path, SeqFile::Mode::Output)) {
+        // The rows go into a file beside the old one, which is replaced only
+        // by a complete file.
+        if (!dataFile_.open(path, SeqFile::Mode::Replace)) {
             failed();
             continue;
         }
@@ -350,9 +387,9 @@ bool PrintSet::writeDataFile()
 void PrintSet::closeDataFile(bool deleteIt)
 {
     if (!dataFile_.isOpen()) return;
-    const std::string path = dataFile_.path();
-    dataFile_.close();
-    if (deleteIt) SeqFile::remove(path);
+    // A dropped file leaves an old file of its name as it was.
+    if (deleteIt) dataFile_.discard();
+    else dataFile_.close();
 }
 
 // ---------------------------------------------------------------------------
@@ -458,12 +495,12 @@ bool PrintSet::ejectSheet()
     QString file;
     bool ok = true;
     if (Page().documentOpen()) {
+        // The sheet is sent when the PDF file is complete or the print queue
+        // took the job; otherwise the user is told why.
         file = Page().EndDoc();
-        if (!file.isEmpty() && !QFile::exists(file)) {
+        if (!Page().lastError().isEmpty()) {
             ok = false;
-            MsgBox(QStringLiteral("Cannot write ") + QDir::toNativeSeparators(file) + QStringLiteral("\n") +
-                       QStringLiteral("There was a problem printing to your system printer!"),
-                   vbExclamation, QStringLiteral("Print Job"));
+            MsgBox(Printer::FailureText(Page().lastError()), vbExclamation, QStringLiteral("Print Job"));
         }
     }
     statusLook(LightGrey, QString());
@@ -498,7 +535,10 @@ void PrintSet::ProgramEnding(bool tellUser)
         QString file = Page().EndDoc();
         hooks_.PictureStored = false;
         PageEmpty = true;
-        if (tellUser) tellPdfFile(file);
+        if (tellUser && !Page().lastError().isEmpty())
+            MsgBox(Printer::FailureText(Page().lastError()), vbExclamation, QStringLiteral("Print Job"));
+        else if (tellUser)
+            tellPdfFile(file);
     }
 }
 
