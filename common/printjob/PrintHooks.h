@@ -1,7 +1,8 @@
 // What a program and its print-job dialog share: the flags both of them read
 // and write while a figure or a data file is made, and the program's part of
-// a re-run print job, the procedures the dialog calls to integrate the
-// simulation again onto the printer page.
+// a print job: in a re-run job the procedures the dialog calls to integrate
+// the simulation again onto the printer page, in a recording job the few
+// procedures the dialog calls around the figure the program draws itself.
 #pragma once
 
 #include <QString>
@@ -99,6 +100,25 @@ struct ReRunHost {
     std::function<void(PrintSet&)> IdleLook;
     // The program's sound option (a beep for a box that would grow too long).
     std::function<bool()> SoundsOn;
+};
+
+// The program's part of a recording print job. Between Begin and End Picture
+// the program draws every element of its view on the dialog's page as well
+// (PrintSet::Page(), in printer pixels inside PrintLeft, PrintTop, PrintWidth,
+// PrintHeight of the hooks, pen width PrintThickness) while Printing is set,
+// and writes one row into PrintHooks::DataRows while a data file is open.
+struct RecordingHost {
+    // The legend above the figure: Begin calls it when "Print &Legend" is
+    // ticked and PrintThickness is above 1, with PrintTop at the legend's
+    // line. It moves the page cursor below the legend (AdvancePageCursor).
+    std::function<void(PrintSet&)> PrintLegend;
+    // The line of parameter values: End Picture calls it after the caption
+    // when "&Values of Parameters" is ticked. It places itself with
+    // SetPrintTop and moves the page cursor below itself.
+    std::function<void(PrintSet&)> PrintParameterValues;
+    // The program's print hook: Begin calls it once Printing is set; the
+    // program sets its run up again (back to its start, waiting for Go).
+    std::function<void()> PrintHook;
 };
 
 } // namespace printjob
