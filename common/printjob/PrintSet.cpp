@@ -62,12 +62,14 @@ PrintSet::PrintSet(const PrintSetConfig& config, PrintHooks& hooks, ReRunHost ho
     : PrintSet(config, hooks, parent)
 {
     job_ = MakeReRunJob(*this, std::move(host));
+    Command_Cancel->setText(job_->IdleCancelCaption());
 }
 
 PrintSet::PrintSet(const PrintSetConfig& config, PrintHooks& hooks, RecordingHost host, QWidget* parent)
     : PrintSet(config, hooks, parent)
 {
     job_ = MakeRecordingJob(*this, std::move(host));
+    Command_Cancel->setText(job_->IdleCancelCaption());
 }
 
 PrintSet::PrintSet(const PrintSetConfig& config, PrintHooks& hooks, QWidget* parent)
