@@ -1,6 +1,7 @@
 // Sheets and data files that cannot be written: the user is told, nothing
 // is reported ready that is not, and an old file is never lost to a new one
 // that could not be written whole.
+#include "FullDisk.h"
 #include "PrintJobSupport.h"
 #include "Unwritable.h"
 
@@ -9,36 +10,12 @@
 #include <QPushButton>
 #include <QCheckBox>
 #include <QTimer>
-#include <csignal>
 #include <optional>
-#include <sys/resource.h>
 
 using namespace orr;
 using namespace printjob;
 
 namespace {
-// A file size limit makes writes fail part of the way, as a full disk does.
-class FullDisk {
-public:
-    explicit FullDisk(rlim_t bytes)
-    {
-        getrlimit(RLIMIT_FSIZE, &saved_);
-        oldHandler_ = std::signal(SIGXFSZ, SIG_IGN);
-        struct rlimit small = saved_;
-        small.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &small);
-    }
-    ~FullDisk()
-    {
-        setrlimit(RLIMIT_FSIZE, &saved_);
-        std::signal(SIGXFSZ, oldHandler_);
-    }
-
-private:
-    struct rlimit saved_;
-    void (*oldHandler_)(int) = nullptr;
-};
-
 int PainterWarningCount = 0;
 void CountPainterWarnings(QtMsgType, const QMessageLogContext&, const QString& text)
 {
