@@ -38,8 +38,9 @@ struct PrintHooks {
     // PrintTop is also the page cursor in pixels: heading, legend, caption
     // and values line move it down.
     int PrintLeft = 0, PrintTop = 0, PrintWidth = 0, PrintHeight = 0;
-    // The rows of the open data file, while WritingData is set; null while
-    // no file is open, and then the program writes no row.
+    // The rows of the recording job's data file: set exactly while the file
+    // is open. The program writes a row while WritingData is set and this is
+    // not null; a ticked data box alone opens no file.
     orr::DataRowSink* DataRows = nullptr;
 };
 
@@ -106,7 +107,8 @@ struct ReRunHost {
 // the program draws every element of its view on the dialog's page as well
 // (PrintSet::Page(), in printer pixels inside PrintLeft, PrintTop, PrintWidth,
 // PrintHeight of the hooks, pen width PrintThickness) while Printing is set,
-// and writes one row into PrintHooks::DataRows while a data file is open.
+// and writes one row into PrintHooks::DataRows while WritingData is set and a
+// data file is open (DataRows not null).
 struct RecordingHost {
     // The legend above the figure: Begin calls it when "Print &Legend" is
     // ticked and PrintThickness is above 1, with PrintTop at the legend's
