@@ -3,13 +3,86 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QPrintDialog>
+#include <QPrintEngine>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QStandardPaths>
+#include <QTemporaryFile>
+#include <algorithm>
+#include <cmath>
 
 #include "Dialogs.h"
 
+#if __has_include(<dlfcn.h>)
+#include <dlfcn.h>
+#define ORR_HAVE_DLFCN 1
+#endif
+
 namespace orr {
+
+namespace {
+// A PDF file is written under this name beside its final one.
+QString partName(const QString& file) { return file + QStringLiteral(".new~"); }
+
+QString cannotWrite(const QString& file) { return QStringLiteral("Cannot write ") + QDir::toNativeSeparators(file); }
+
+// The numbered name of the next document in `folder`: neither the file nor
+// a part of one may exist yet.
+QString nextPdfName(const QString& folder)
+{
+    QString base = QCoreApplication::applicationName();
+    if (base.isEmpty()) base = QStringLiteral("orrerium");
+    for (int n = 1;; ++n) {
+        QString name = QDir(folder).filePath(QStringLiteral("%1-%2.pdf").arg(base).arg(n));
+        if (!QFile::exists(name) && !QFile::exists(partName(name))) return name;
+    }
+}
+
+// The PDF writer ends a file with its trailer; a write that failed on the
+// way (a full disk) leaves a file without it.
+bool pdfComplete(const QString& file)
+{
+    QFile f(file);
+    if (!f.open(QIODevice::ReadOnly) || f.size() < 8) return false;
+    f.seek(std::max<qint64>(0, f.size() - 32));
+    return f.readAll().contains("%%EOF");
+}
+
+// The print dialog's list of CUPS options (name, value, name, value ...):
+// the CUPS print engine reads it when it hands the document to the queue.
+const auto CupsOptions = QPrintEngine::PrintEnginePropertyKey(0xfe00);
+
+// The CUPS print engine hands a finished document to the scheduler but drops
+// the scheduler's answer. The answer is still there as the last error of the
+// CUPS library that the engine loaded; empty when the job was accepted (or
+// no CUPS library is in use).
+QString printQueueRefusal()
+{
+#ifdef ORR_HAVE_DLFCN
+    void* cups = dlopen("libcups.so.2", RTLD_NOW | RTLD_NOLOAD);
+    if (!cups) return QString();
+    auto status = reinterpret_cast<int (*)()>(dlsym(cups, "cupsLastError"));
+    auto text = reinterpret_cast<const char* (*)()>(dlsym(cups, "cupsLastErrorString"));
+    QString refusal;
+    // Status codes above 0xFF are not successful (IPP).
+    if (status && status() > 0xFF) {
+        refusal = text && text() ? QString::fromUtf8(text()) : QString();
+        if (refusal.isEmpty()) refusal = QStringLiteral("The print queue refused the document.");
+    }
+    dlclose(cups);
+    return refusal;
+#else
+    return QString();
+#endif
+}
+} // namespace
+
+QString Printer::FailureText(const QString& error)
+{
+    return error + QStringLiteral("\n") + QStringLiteral("There was a problem printing to your system printer!");
+}
 
 Printer& Printer::instance()
 {
@@ -31,6 +104,7 @@ void Printer::ensurePrinter() const
 {
     if (printer_) return;
     printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    if (!forcePdf_ && !systemPrinter_.isEmpty()) printer_->setPrinterName(systemPrinter_);
     printer_->setResolution(Resolution);
     printer_->setFullPage(false);
     if (forcePdf_ || !HasRealPrinter()) {
@@ -62,6 +136,14 @@ void Printer::usePdf(const QString& folder)
     printer_.reset();
 }
 
+void Printer::useSystemPrinter(const QString& name)
+{
+    if (open_) KillDoc();
+    forcePdf_ = false;
+    systemPrinter_ = name;
+    printer_.reset();
+}
+
 long Printer::Width() const
 {
     ensurePrinter();
@@ -72,6 +154,30 @@ long Printer::Height() const
 {
     ensurePrinter();
     return static_cast<long>(printer_->paperRect(QPrinter::Point).height() * 20);
+}
+
+long Printer::PrintableLeft() const
+{
+    ensurePrinter();
+    return std::lround(printer_->pageRect(QPrinter::Point).left() * 20);
+}
+
+long Printer::PrintableTop() const
+{
+    ensurePrinter();
+    return std::lround(printer_->pageRect(QPrinter::Point).top() * 20);
+}
+
+long Printer::PrintableWidth() const
+{
+    ensurePrinter();
+    return static_cast<long>(printer_->pageRect(QPrinter::Point).width() * 20);
+}
+
+long Printer::PrintableHeight() const
+{
+    ensurePrinter();
+    return static_cast<long>(printer_->pageRect(QPrinter::Point).height() * 20);
 }
 
 double Printer::deviceWidth() const
@@ -92,12 +198,21 @@ QPaintDevice* Printer::fontDevice() const
     return printer_.get();
 }
 
+QString Printer::pdfFolder() const { return pdfFolder_.isEmpty() ? QDir::currentPath() : pdfFolder_; }
+
 bool Printer::runChoiceDialog(QWidget* parent)
 {
     ensurePrinter();
     if (!HasRealPrinter()) {
-        MsgBox("No printer is installed on this computer. Figures are printed into PDF files "
-               "in the program's folder.",
+        // Where the program's folder cannot be written, the files go to the
+        // user's documents folder (see startPdfFile).
+        QTemporaryFile probe(QDir(pdfFolder()).filePath(QStringLiteral("probe-XXXXXX")));
+        const QString where =
+            probe.open() ? QStringLiteral("in the program's folder")
+                         : QStringLiteral("in the folder ") +
+                               QDir::toNativeSeparators(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+        MsgBox(QStringLiteral("No printer is installed on this computer. Figures are printed into PDF files ") + where +
+                   QStringLiteral("."),
                vbInformation, "Print Job");
         return true;
     }
@@ -114,20 +229,57 @@ bool Printer::ChoosePrinter()
     return AskBox(c).button == vbOK;
 }
 
-QString Printer::nextPdfName() const
+void Printer::failDocument(const QString& error)
 {
-    QString folder = pdfFolder_.isEmpty() ? QDir::currentPath() : pdfFolder_;
-    QString base = QCoreApplication::applicationName();
-    if (base.isEmpty()) base = QStringLiteral("orrerium");
-    for (int n = 1;; ++n) {
-        QString name = QDir(folder).filePath(QStringLiteral("%1-%2.pdf").arg(base).arg(n));
-        if (!QFile::exists(name)) return name;
+    // Told once; the drawings that follow go nowhere without a word.
+    failed_ = true;
+    lastError_ = error;
+    if (!partFile_.isEmpty()) QFile::remove(partFile_);
+    partFile_.clear();
+    MsgBox(FailureText(error), vbExclamation, QStringLiteral("Print Job"));
+}
+
+bool Printer::startPdfFile()
+{
+    // The program's folder first; where it cannot be written, the user's
+    // documents folder.
+    QStringList folders{pdfFolder()};
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (!documents.isEmpty() && QDir(documents) != QDir(folders[0])) folders << documents;
+    QStringList errors;
+    for (const QString& folder : folders) {
+        QDir().mkpath(folder);
+        const QString name = nextPdfName(folder);
+        QFile part(partName(name));
+        if (part.open(QIODevice::WriteOnly)) {
+            part.close();
+            currentFile_ = name;
+            partFile_ = part.fileName();
+            printer_->setOutputFileName(partFile_);
+            return true;
+        }
+        errors << cannotWrite(name) + QStringLiteral(" (") + part.errorString() + QStringLiteral(")");
     }
+    failDocument(errors.join(QStringLiteral("\n")));
+    return false;
+}
+
+bool Printer::finishPdfFile()
+{
+    const bool complete = pdfComplete(partFile_);
+    if (complete) {
+        // Another document may have taken the name meanwhile.
+        if (QFile::exists(currentFile_)) currentFile_ = nextPdfName(QFileInfo(currentFile_).absolutePath());
+        if (QFile::rename(partFile_, currentFile_)) return true;
+    }
+    QFile::remove(partFile_);
+    return false;
 }
 
 QPainter* Printer::painter()
 {
     if (open_) {
+        if (failed_) return nullptr;
         // A new page is started only when something is drawn on it, so that
         // ending the document after a new page leaves no blank sheet.
         if (newPagePending_) {
@@ -138,15 +290,21 @@ QPainter* Printer::painter()
         return &painter_;
     }
     ensurePrinter();
-    if (printer_->outputFormat() == QPrinter::PdfFormat) {
-        currentFile_ = nextPdfName();
-        printer_->setOutputFileName(currentFile_);
-    } else {
-        currentFile_.clear();
-    }
-    if (!painter_.begin(printer_.get())) return nullptr;
-    painter_.setRenderHint(QPainter::Antialiasing, false);
     open_ = true;
+    failed_ = false;
+    lastError_.clear();
+    currentFile_.clear();
+    partFile_.clear();
+    printer_->setDocName(docName_.isEmpty() ? QCoreApplication::applicationName() : docName_);
+    const bool pdf = printer_->outputFormat() == QPrinter::PdfFormat;
+    if (pdf && !startPdfFile()) return nullptr;
+    if (!painter_.begin(printer_.get())) {
+        failDocument(pdf ? cannotWrite(currentFile_)
+                         : QStringLiteral("The printer ") + printer_->printerName() +
+                               QStringLiteral(" cannot start the document."));
+        return nullptr;
+    }
+    painter_.setRenderHint(QPainter::Antialiasing, false);
     pageDirty_ = true;
     return &painter_;
 }
@@ -160,31 +318,69 @@ void Printer::NewPage()
     CurrentX = CurrentY = 0;
 }
 
+void Printer::resetDocument()
+{
+    open_ = false;
+    failed_ = false;
+    pageDirty_ = false;
+    newPagePending_ = false;
+    currentFile_.clear();
+    partFile_.clear();
+}
+
 QString Printer::EndDoc()
 {
     if (!open_) return QString();
-    painter_.end();
-    open_ = false;
-    pageDirty_ = false;
-    newPagePending_ = false;
-    lastFile_ = currentFile_;
-    return lastFile_;
+    QString file;
+    bool renewWriter = false;
+    if (!failed_) {
+        const bool ended = painter_.end();
+        if (printer_->outputFormat() == QPrinter::PdfFormat) {
+            if (ended && finishPdfFile()) {
+                file = currentFile_;
+            } else {
+                lastError_ = cannotWrite(currentFile_);
+                // The PDF writer keeps its failed state into the next
+                // document: a new one writes that.
+                renewWriter = true;
+            }
+        } else {
+            lastError_ = printQueueRefusal();
+            if (lastError_.isEmpty() && (!ended || printer_->printerState() == QPrinter::Error))
+                lastError_ = QStringLiteral("The printer ") + printer_->printerName() +
+                             QStringLiteral(" did not take the document.");
+        }
+    }
+    resetDocument();
+    if (renewWriter) printer_.reset();
+    lastFile_ = file;
+    return file;
 }
 
 void Printer::KillDoc()
 {
     if (!open_) return;
-    if (printer_->outputFormat() == QPrinter::PdfFormat) {
-        painter_.end();
-        QFile::remove(currentFile_);
-    } else {
-        printer_->abort();
-        painter_.end();
+    if (!failed_) {
+        if (printer_->outputFormat() != QPrinter::PdfFormat) {
+            // The print engine cannot abort: ending the document hands it to
+            // the queue. Asked for no copies, the queue refuses the job, so
+            // nothing reaches the paper. The user's choices then return for
+            // the next document.
+            QPrintEngine* engine = printer_->printEngine();
+            const QVariant options = engine->property(CupsOptions);
+            const QVariant copies = engine->property(QPrintEngine::PPK_CopyCount);
+            engine->setProperty(QPrintEngine::PPK_CopyCount, 1);
+            engine->setProperty(CupsOptions, options.toStringList() << QStringLiteral("copies") << QStringLiteral("0"));
+            printer_->abort();
+            painter_.end();
+            engine->setProperty(CupsOptions, options);
+            engine->setProperty(QPrintEngine::PPK_CopyCount, copies);
+        } else {
+            painter_.end();
+        }
     }
-    open_ = false;
-    pageDirty_ = false;
-    newPagePending_ = false;
-    currentFile_.clear();
+    if (!partFile_.isEmpty()) QFile::remove(partFile_);
+    resetDocument();
 }
 
 } // namespace orr

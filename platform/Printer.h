@@ -2,8 +2,10 @@
 // divided into printer pixels of a whole number of twips (720 dpi: 2 twips).
 // A document starts with the first drawing and ends with EndDoc; KillDoc
 // drops it, leaving no sheet and no file. Where the machine has no real
-// printer, documents become PDF files in the current folder, named after the
-// program and numbered.
+// printer, documents become PDF files named after the program and numbered,
+// in the current folder, or in the user's documents folder where the current
+// one cannot be written. A PDF file is written beside its final name and
+// takes that name only when it is complete.
 #pragma once
 
 #include "Canvas.h"
@@ -25,9 +27,20 @@ public:
     static constexpr int Resolution = 720;
     int TwipsPerPixelX() const { return TwipsPerInch / Resolution; }
     int TwipsPerPixelY() const { return TwipsPerInch / Resolution; }
-    // The whole sheet and its printable area, in twips.
+    // The whole sheet, in twips.
     long Width() const;
     long Height() const;
+    // The printable area actually in force (the printer's own margins), in
+    // twips from the sheet's top left corner. The printer's pixels start at
+    // its top left corner.
+    long PrintableLeft() const;
+    long PrintableTop() const;
+    long PrintableWidth() const;
+    long PrintableHeight() const;
+
+    // The message a printing failure is shown with: the error, then the
+    // printer problem.
+    static QString FailureText(const QString& error);
 
     bool HasRealPrinter() const;
     QString DeviceName() const;
@@ -36,16 +49,32 @@ public:
     bool ChoosePrinter();
     bool runChoiceDialog(QWidget* parent);
 
+    // The name the next document carries: the print job's title on a
+    // printer, the title of a PDF file.
+    void setDocName(const QString& name) { docName_ = name; }
+
+    // A document is open from its first drawing until EndDoc or KillDoc,
+    // also when it could not be started (documentFailed).
     bool documentOpen() const { return open_; }
+    // The open document could not be started: the user has been told once,
+    // and drawing goes nowhere until the document is ended or killed.
+    bool documentFailed() const { return open_ && failed_; }
     void NewPage();
     // Ends the document; returns the PDF file written, or an empty text for a
-    // real printer.
+    // real printer and for a document that could not be delivered.
     QString EndDoc();
     void KillDoc();
     QString lastOutputFile() const { return lastFile_; }
+    // Why the last document went nowhere (its PDF file could not be written,
+    // the print queue refused it); empty when it was delivered.
+    QString lastError() const { return lastError_; }
 
-    // Tests and machines without printers: force the PDF printer, into `folder`.
+    // Tests and machines without printers: force the PDF printer, into
+    // `folder` (standing for the current folder when given).
     void usePdf(const QString& folder = QString());
+    // Tests: print on the system's print queue `name`, its default queue
+    // when empty.
+    void useSystemPrinter(const QString& name = QString());
 
     void Cls() override {}
 
@@ -59,16 +88,22 @@ protected:
 private:
     Printer();
     void ensurePrinter() const;
-    QString nextPdfName() const;
+    bool startPdfFile();
+    bool finishPdfFile();
+    void failDocument(const QString& error);
+    QString pdfFolder() const;
+    void resetDocument();
 
     mutable std::unique_ptr<QPrinter> printer_;
     QPainter painter_;
     bool open_ = false;
+    bool failed_ = false;
     bool pageDirty_ = false;
     bool newPagePending_ = false;
     bool forcePdf_ = false;
-    QString pdfFolder_;
-    QString currentFile_, lastFile_;
+    QString pdfFolder_, systemPrinter_;
+    QString docName_;
+    QString currentFile_, partFile_, lastFile_, lastError_;
 };
 
 } // namespace orr

@@ -136,6 +136,18 @@ bool SeqFile::close()
     return !error_;
 }
 
+void SeqFile::discard()
+{
+    if (!open_) return;
+    if (mode_ == Mode::Input || mode_ == Mode::Append) {
+        close();
+        return;
+    }
+    open_ = false;
+    out_.close();
+    std::remove(writePath_.c_str());
+}
+
 void SeqFile::print(const std::string& text)
 {
     if (!open_ || mode_ == Mode::Input) { fail(ErrNotOpen, ""); return; }

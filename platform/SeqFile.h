@@ -39,6 +39,10 @@ public:
     // happened (then the old file stays and the temporary is removed). Returns
     // false when writing or renaming failed.
     bool close();
+    // Closes the file and drops what was written: a replacement leaves the
+    // old file as it was, a file opened for Output is removed (what was
+    // appended stays).
+    void discard();
     bool isOpen() const { return open_; }
     const std::string& path() const { return path_; }
     const FileError& error() const { return error_; }

@@ -1,13 +1,15 @@
 // What a program and its print-job dialog share: the flags both of them read
 // and write while a figure or a data file is made, and the program's part of
-// a re-run print job, the procedures the dialog calls to integrate the
-// simulation again onto the printer page.
+// a print job: in a re-run job the procedures the dialog calls to integrate
+// the simulation again onto the printer page, in a recording job the few
+// procedures the dialog calls around the figure the program draws itself.
 #pragma once
 
 #include <QString>
 #include <functional>
 
 namespace orr {
+class DataRowSink;
 class SeqFile;
 }
 
@@ -27,6 +29,20 @@ struct PrintHooks {
     bool PrintValues = false;
     // At least one figure is on the sheet and not yet sent.
     bool PictureStored = false;
+
+    // --- recording mode: the program's own drawing repeats on the page ---
+    // "&Frame": End Picture draws a rectangle round the figure.
+    bool PrintFrame = false;
+    // The printer line width of the program's traces, 1 to 4.
+    int PrintThickness = 2;
+    // PrintArea: the figure's rectangle on the page, in printer pixels.
+    // PrintTop is also the page cursor in pixels: heading, legend, caption
+    // and values line move it down.
+    int PrintLeft = 0, PrintTop = 0, PrintWidth = 0, PrintHeight = 0;
+    // The rows of the recording job's data file: set exactly while the file
+    // is open. The program writes a row while WritingData is set and this is
+    // not null; a ticked data box alone opens no file.
+    orr::DataRowSink* DataRows = nullptr;
 };
 
 // How far the print run has come and how far it was ordered, in the
@@ -86,6 +102,26 @@ struct ReRunHost {
     std::function<void(PrintSet&)> IdleLook;
     // The program's sound option (a beep for a box that would grow too long).
     std::function<bool()> SoundsOn;
+};
+
+// The program's part of a recording print job. Between Begin and End Picture
+// the program draws every element of its view on the dialog's page as well
+// (PrintSet::Page(), in printer pixels inside PrintLeft, PrintTop, PrintWidth,
+// PrintHeight of the hooks, pen width PrintThickness) while Printing is set,
+// and writes one row into PrintHooks::DataRows while WritingData is set and a
+// data file is open (DataRows not null).
+struct RecordingHost {
+    // The legend above the figure: Begin calls it when "Print &Legend" is
+    // ticked and PrintThickness is above 1, with PrintTop at the legend's
+    // line. It moves the page cursor below the legend (AdvancePageCursor).
+    std::function<void(PrintSet&)> PrintLegend;
+    // The line of parameter values: End Picture calls it after the caption
+    // when "&Values of Parameters" is ticked. It places itself with
+    // SetPrintTop and moves the page cursor below itself.
+    std::function<void(PrintSet&)> PrintParameterValues;
+    // The program's print hook: Begin calls it once Printing is set; the
+    // program sets its run up again (back to its start, waiting for Go).
+    std::function<void()> PrintHook;
 };
 
 } // namespace printjob

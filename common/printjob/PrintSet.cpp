@@ -3,6 +3,8 @@
 #include "PrintSet.h"
 
 #include "Dialogs.h"
+#include "Help.h"
+#include "PrintJob.h"
 #include "Numbers.h"
 #include "PictureBox.h"
 #include "Printer.h"
@@ -24,6 +26,7 @@
 #include <QSpinBox>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <algorithm>
 
 using namespace orr;
 
@@ -56,7 +59,23 @@ void setTextColour(QWidget* w, const QColor& c)
 } // namespace
 
 PrintSet::PrintSet(const PrintSetConfig& config, PrintHooks& hooks, ReRunHost host, QWidget* parent)
-    : QDialog(parent), config_(config), hooks_(hooks), host_(std::move(host))
+    : PrintSet(config, hooks, parent)
+{
+    job_ = MakeReRunJob(*this, std::move(host));
+    Command_Cancel->setText(job_->IdleCancelCaption());
+}
+
+PrintSet::PrintSet(const PrintSetConfig& config, PrintHooks& hooks, RecordingHost host, QWidget* parent)
+    : PrintSet(config, hooks, parent)
+{
+    job_ = MakeRecordingJob(*this, std::move(host));
+    Command_Cancel->setText(job_->IdleCancelCaption());
+}
+
+PrintSet::PrintSet(const PrintSetConfig& config, PrintHooks& hooks, QWidget* parent)
+    : QDialog(parent), PrintWidth(hooks.PrintWidth), PrintHeight(hooks.PrintHeight), PrintLeft(hooks.PrintLeft),
+      PrintTop(hooks.PrintTop), PrintThickness(hooks.PrintThickness), PrintFrame(hooks.PrintFrame), config_(config),
+      hooks_(hooks)
 {
     setWindowTitle(config_.Caption);
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -66,31 +85,34 @@ PrintSet::PrintSet(const PrintSetConfig& config, PrintHooks& hooks, ReRunHost ho
     buildControls();
     applyToolTips();
     move(tw(config_.Left), tw(config_.Top));
+    if (config_.HelpTopic > 0) InstallHelpKey(this, [topic = config_.HelpTopic] { return topic; });
     // A program that ends while a document or a data file is open ends the
     // one and closes the other.
     connect(qApp, &QCoreApplication::aboutToQuit, this, [this] { ProgramEnding(false); });
 }
 
-PrintSet::~PrintSet()
-{
-    if (inputGuard_) qApp->removeEventFilter(inputGuard_);
-    if (dataFile_.isOpen()) dataFile_.close();
-}
+PrintSet::~PrintSet() { job_.reset(); }
 
 Printer& PrintSet::Page() const { return Printer::instance(); }
+
+bool PrintSet::Busy() const { return job_ && job_->Busy(); }
+
+const SeqFile& PrintSet::DataFile() const { return job_->DataFile(); }
+
+void PrintSet::ProgramEnding(bool tellUser) { job_->ProgramEnding(tellUser); }
 
 void PrintSet::buildControls()
 {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
+    layout->setSizeConstraint(config_.Sizable ? QLayout::SetMinimumSize : QLayout::SetFixedSize);
 
     MenuBar = new QMenuBar(this);
     Mnu_File = MenuBar->addAction(QStringLiteral("&File"));
     Mnu_Close = MenuBar->addAction(QStringLiteral("Cl&ose"));
     Mnu_Help = MenuBar->addAction(QStringLiteral("&Help"));
-    Mnu_File->setVisible(config_.DataFile);
+    Mnu_File->setVisible(config_.DataFile && config_.FileMenu);
     connect(Mnu_File, &QAction::triggered, this, [this] { Mnu_File_Click(); });
     connect(Mnu_Close, &QAction::triggered, this, [this] { Mnu_Close_Click(); });
     connect(Mnu_Help, &QAction::triggered, this, [this] { Mnu_Help_Click(); });
@@ -125,7 +147,7 @@ void PrintSet::buildControls()
         auto* t = new QPlainTextEdit(parent);
         t->setObjectName(QString::fromLatin1(name));
         t->setGeometry(twRect(x, y, w, h));
-        t->setFont(plain);
+        if (!config_.TextBoxesInWindowFont) t->setFont(plain);
         t->setTabChangesFocus(true);
         QPalette p = t->palette();
         for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
@@ -173,9 +195,9 @@ void PrintSet::buildControls()
     Spin_Thickness->setRange(1, 4);
     Spin_Thickness->setValue(2);
     Spin_Thickness->setAlignment(Qt::AlignCenter);
-    connect(Spin_Thickness, &QSpinBox::valueChanged, this, [this](int v) { PrintThickness = v; });
+    connect(Spin_Thickness, &QSpinBox::valueChanged, this, [this](int v) { Spin_Thickness_Change(v); });
 
-    Label_Units = label(Frame3D2, "Label_Units", QStringLiteral("Units:"), 120, 735, 660);
+    Label_Units = label(Frame3D2, "Label_Units", QStringLiteral("Units:"), 120, config_.UnitsLabelTop, 660);
     Option_cm = new QRadioButton(QStringLiteral("cm"), Frame3D2);
     Option_inch = new QRadioButton(QStringLiteral("inch"), Frame3D2);
     Option_point = new QRadioButton(QStringLiteral("point"), Frame3D2);
@@ -276,13 +298,20 @@ void PrintSet::applyToolTips()
 
 void PrintSet::ShowForPrint()
 {
-    if (!busy_ && !loaded_) {
+    if (!Busy() && !loaded_) {
         Form_Load();
         if (!loaded_) return;
     }
     showNormal();
     raise();
     activateWindow();
+}
+
+void PrintSet::ShowForRecording()
+{
+    ShowForPrint();
+    if (hooks_.Printing || hooks_.WritingData || DataFile().isOpen()) Picture_Link_GotFocus();
+    Picture_Go_GotFocus();
 }
 
 void PrintSet::Form_Load()
@@ -293,8 +322,7 @@ void PrintSet::Form_Load()
         return;
     }
     Hourglass(true);
-    goWidth_ = Picture_Go->ScaleWidth();
-    goHeight_ = Picture_Go->ScaleHeight();
+    job_->Loaded();
 
     const QString start[4] = {qs(Format(12, "#0.0#")), qs(Format(10, "#0.0#")),
                               qs(Format(config_.DefaultMargin, "#0.0#")), qs(Format(config_.DefaultMargin, "#0.0#"))};
@@ -302,7 +330,7 @@ void PrintSet::Form_Load()
     FigureWidth = 12;
     FigureHeight = 10;
     TopMargin = BottomMargin = config_.DefaultMargin;
-    Command_Cancel->setText(QStringLiteral("&Close"));
+    Command_Cancel->setText(job_->IdleCancelCaption());
     UnitCode = 1;
     previousTwipsPerUnit_ = 0;
     Option_cm->setChecked(true);
@@ -320,17 +348,11 @@ void PrintSet::Form_Load()
     Check_Frame->setChecked(PrintFrame);
 
     Printer& p = Page();
-    p.setScaleMode(ScaleMode::Twips);
-    long width = p.Width(), height = p.Height();
-    if (width <= 160 || height <= 160) {
+    if (!measurePage()) {
         Hourglass(false);
-        noPrinter();
+        NoPrinter();
         return;
     }
-    PageWidth = static_cast<int>(width - 160);
-    PageHeight = static_cast<int>(height - 160);
-    TwipsPerPixelX = p.TwipsPerPixelX();
-    TwipsPerPixelY = p.TwipsPerPixelY();
     p.setScaleMode(ScaleMode::Pixels);
     p.ForeColor = Black;
     p.FillColor = Qt::white;
@@ -348,32 +370,7 @@ void PrintSet::Form_Load()
     Hourglass(false);
 }
 
-void PrintSet::noPrinter()
-{
-    hideDialog();
-    if (!config_.DataFile) {
-        MsgBox(QStringLiteral("Your system printer not detected."), vbCritical, QStringLiteral("Printer Job"));
-        if (host_.ReturnToHost) host_.ReturnToHost();
-        return;
-    }
-    int answer = MsgBox(QStringLiteral("Your system printer not detected.") + QStringLiteral("\n") +
-                            QStringLiteral("Now instead of printing the plots ") + QStringLiteral("\n") +
-                            QStringLiteral("you can write the data to an ASCII ") + QStringLiteral("\n") +
-                            QStringLiteral("file in order to use it later on."),
-                        vbCritical + vbOKCancel, QStringLiteral("Printer Job"));
-    if (answer == vbOK) {
-        hooks_.WritingData = true;
-        busy_ = true;
-        jobCancelled_ = false;
-        figureJob_ = false;
-        writeDataFile();
-        busy_ = false;
-        hooks_.WritingData = false;
-    }
-    // The view window hid itself for the dialog: the program shows its
-    // settings window, or nothing would be left on the screen.
-    if (host_.ReturnToHost) host_.ReturnToHost();
-}
+void PrintSet::NoPrinter() { job_->NoPrinter(); }
 
 void PrintSet::hideDialog()
 {
@@ -386,6 +383,24 @@ void PrintSet::hideDialog()
 
 // ---------------------------------------------------------------------------
 // Units and page layout
+
+bool PrintSet::measurePage()
+{
+    // The figure is laid out in the printable area actually in force: the
+    // PDF printer's is 80 twips inside the sheet's edges, a real printer's
+    // lies where its own margins leave it.
+    Printer& p = Page();
+    const long width = p.PrintableWidth(), height = p.PrintableHeight();
+    if (width <= 0 || height <= 0) return false;
+    PageWidth = static_cast<int>(width);
+    PageHeight = static_cast<int>(height);
+    sheetWidth_ = p.Width();
+    printableLeft_ = p.PrintableLeft();
+    printableTop_ = p.PrintableTop();
+    TwipsPerPixelX = p.TwipsPerPixelX();
+    TwipsPerPixelY = p.TwipsPerPixelY();
+    return true;
+}
 
 QString PrintSet::unitFormat() const { return UnitCode == 4 ? QStringLiteral("####0") : QStringLiteral("###0.0#"); }
 
@@ -437,13 +452,17 @@ void PrintSet::LayoutFigure()
 
     PrintWidth = CInt(FigureWidth * PixelsPerUnitX);
     PrintHeight = CInt(FigureHeight * PixelsPerUnitY);
+    // The figure keeps its place on the sheet whatever the printer's
+    // margins: centred on the sheet (and inside the printable area when it
+    // fits there), its top measured as on a sheet printable from 80 twips.
     const long widthTwips = static_cast<long>(PrintWidth) * TwipsPerPixelX;
-    const long leftTwips = CLng((PageWidth - widthTwips) / 2.0);
+    long leftTwips = CLng((sheetWidth_ - widthTwips) / 2.0 - printableLeft_);
+    if (widthTwips <= PageWidth) leftTwips = std::clamp(leftTwips, 0L, PageWidth - widthTwips);
     PrintLeft = static_cast<int>(IntDiv(leftTwips, TwipsPerPixelX));
 
     if (PageEmpty) {
         setMarginBoxLook(true);
-        PageCursor = static_cast<int>(CLng(TopMargin * TwipsPerUnit - 280.0f));
+        PageCursor = static_cast<int>(CLng(TopMargin * TwipsPerUnit - 280.0f) - (printableTop_ - 80));
         PrintTop = static_cast<int>(IntDiv(PageCursor, TwipsPerPixelY));
     } else {
         setMarginBoxLook(false);
@@ -462,7 +481,7 @@ void PrintSet::LayoutFigure()
 
 void PrintSet::Option_Click(int unitCode)
 {
-    if (busy_) return;
+    if (Busy()) return;
     // A value typed just before is judged before the boxes are rewritten.
     flushBoxCheck();
     UnitCode = unitCode;
@@ -479,24 +498,16 @@ bool PrintSet::ChoosePrinter()
     }
     // Another printer may have another sheet: while nothing is on the sheet
     // the page is measured again, so that the figure lands where the boxes say.
-    if (loaded_ && !Page().documentOpen()) {
-        Printer& p = Page();
-        p.setScaleMode(ScaleMode::Twips);
-        long width = p.Width(), height = p.Height();
-        p.setScaleMode(ScaleMode::Pixels);
-        if (width > 160 && height > 160) {
-            PageWidth = static_cast<int>(width - 160);
-            PageHeight = static_cast<int>(height - 160);
-            SetPrintUnits();
-            LayoutFigure();
-        }
+    if (loaded_ && !Page().documentOpen() && measurePage()) {
+        SetPrintUnits();
+        LayoutFigure();
     }
     return true;
 }
 
 void PrintSet::CommandPrinter_Click()
 {
-    if (busy_) return;
+    if (Busy()) return;
     ChoosePrinter();
 }
 
@@ -520,7 +531,7 @@ void PrintSet::Check_Caption_Click() { setTextBoxLook(Text_Caption, Check_Captio
 
 void PrintSet::Mnu_File_Click()
 {
-    if (busy_ || !config_.DataFile) return;
+    if (Busy() || !config_.DataFile || !config_.FileMenu) return;
     int answer = MsgBox(QStringLiteral("Instead of printing the plots to your system printer ") +
                             QStringLiteral("you can write the data obtained in the experiment ") +
                             QStringLiteral("to an ASCII file in order to use it later on.  "),
@@ -535,16 +546,15 @@ void PrintSet::Mnu_Help_Click() { MsgBox(config_.HelpText, vbInformation, QStrin
 
 void PrintSet::Picture_Go_GotFocus()
 {
-    if (busy_ || !loaded_) return;
-    SetPrintUnits();
-    LayoutFigure();
-    statusLook(LightGrey, QString());
-    Command_Print->setEnabled(true);
-    Command_End->setEnabled(false);
-    setMarginBoxLook(PageEmpty);
-    Check_Legend->setEnabled(true);
-    Check_Write->setChecked(false);
-    hooks_.WritingData = false;
+    if (Busy() || !loaded_) return;
+    job_->Reset();
+}
+
+void PrintSet::Spin_Thickness_Change(int value)
+{
+    if (Spin_Thickness->value() != value) Spin_Thickness->setValue(value); // comes back here
+    PrintThickness = Spin_Thickness->value();
+    job_->ThicknessChanged();
 }
 
 // ---------------------------------------------------------------------------
@@ -624,7 +634,7 @@ bool PrintSet::numberKeyPress(NumberBox& nb, QKeyEvent* k)
     if (key != QChar(8)) {
         int length = box->text().size() - box->selectedText().size() + 1;
         if (length > MaxBoxLength) {
-            if (host_.SoundsOn && host_.SoundsOn()) Beep();
+            if (job_->SoundsOn()) Beep();
             return true;
         }
     }
@@ -747,21 +757,22 @@ void PrintSet::closeEvent(QCloseEvent* e)
         e->ignore();
         return;
     }
-    // Closed with nothing waiting on the sheet, the dialog starts afresh at
-    // the next Print; with figures waiting it keeps the sheet's layout.
-    if (!hooks_.PictureStored) loaded_ = false;
+    // Closed with nothing waiting on the sheet, a re-run dialog starts afresh
+    // at the next Print; with figures waiting it keeps the sheet's layout. A
+    // recording dialog stays loaded: it is only hidden.
+    if (job_->ReloadAfterClose() && !hooks_.PictureStored) loaded_ = false;
     e->accept();
 }
 
 void PrintSet::changeEvent(QEvent* e)
 {
     QDialog::changeEvent(e);
-    if (e->type() == QEvent::WindowStateChange && isMinimized() && isVisible()) {
+    if (e->type() == QEvent::WindowStateChange && isMinimized() && isVisible() && job_->CancelOnMinimise()) {
         QTimer::singleShot(0, this, [this] {
             if (isMinimized() && isVisible()) Command_Cancel_Click();
         });
-    } else if (e->type() == QEvent::ActivationChange && isActiveWindow() && loaded_ && !busy_) {
-        idleLook();
+    } else if (e->type() == QEvent::ActivationChange && isActiveWindow() && loaded_ && !Busy()) {
+        job_->Activated();
     }
 }
 

@@ -6,17 +6,23 @@
 // figure, Begin can have the program write the simulated coordinates to a
 // text file.
 //
-// In the re-run mode built here the program's view window notes how far the
-// simulation has run and shows the dialog; Begin then integrates the run
-// again from its initial conditions through the program's hooks, drawing
-// each step on the printer page, with a progress box, until the noted time or
-// End Picture. One class serves every program: what differs is its
-// configuration (PrintSetConfig) and its hooks (ReRunHost).
+// One dialog serves every program, in one of two kinds of job (PrintJob.h):
+// - re-run: the program's view window notes how far the simulation has run
+//   and shows the dialog; Begin integrates the run again from its initial
+//   conditions through the program's hooks (ReRunHost), drawing each step on
+//   the printer page, with a progress box, until the noted time or End
+//   Picture.
+// - recording: Begin lays the figure out and sets Printing; the program's own
+//   drawing repeats every element on the page while the user runs it, until
+//   End Picture adds frame, caption and values line (RecordingHost).
+// What differs between programs is the configuration (PrintSetConfig).
 #pragma once
 
 #include "PrintHooks.h"
 #include "PrintSetConfig.h"
 #include "SeqFile.h"
+
+#include <memory>
 
 #include <QDialog>
 #include <QPointer>
@@ -42,12 +48,20 @@ class Printer;
 
 namespace printjob {
 
+class PrintJob;
+class ReRunJob;
+class RecordingJob;
+
 class PrintSet : public QDialog {
     Q_OBJECT
 public:
     // The program keeps the dialog for its whole run; `hooks` is the
-    // program's own copy of the print flags.
+    // program's own copy of the print flags. The figure's rectangle, the
+    // line thickness and the frame flag below are the hooks' own fields.
+    // A re-run dialog:
     PrintSet(const PrintSetConfig& config, PrintHooks& hooks, ReRunHost host, QWidget* parent = nullptr);
+    // A recording dialog (RecordingConfig() gives double's copy):
+    PrintSet(const PrintSetConfig& config, PrintHooks& hooks, RecordingHost host, QWidget* parent = nullptr);
     ~PrintSet() override;
 
     // The program's Print item, after the interval was confirmed: loads the
@@ -55,11 +69,17 @@ public:
     // sheet) and shows it in normal size. While a job runs it only raises
     // the dialog.
     void ShowForPrint();
-    // A figure or a data file is being made (inside Begin).
-    bool Busy() const { return busy_; }
-    // The program ends: a run stops, a data file is closed with the rows
-    // written so far, and an open document is ended, not left corrupt. With
-    // tellUser, a document that became a PDF file is named to the user.
+    // The "&Print" item of a recording program: shows the dialog (loading it
+    // the first time); a figure being recorded or an open data file is ended
+    // (Picture_Link), and the dialog is made ready for a new figure
+    // (Picture_Go).
+    void ShowForRecording();
+    // A figure or a data file is being made inside Begin (re-run job).
+    bool Busy() const;
+    // The program ends: a run stops, a figure being recorded is finished, a
+    // data file is closed with the rows written so far, and an open document
+    // is ended, not left corrupt. With tellUser, a document that became a PDF
+    // file is named to the user.
     void ProgramEnding(bool tellUser = true);
 
     const PrintSetConfig& config() const { return config_; }
@@ -78,8 +98,13 @@ public:
     void Mnu_File_Click();
     void Mnu_Help_Click();
     void Mnu_Close_Click() { Command_Cancel_Click(); }
+    // The program's two hooks: Picture_Go makes the dialog ready for a new
+    // figure, Picture_Link ends the figure or the data file.
     void Picture_Go_GotFocus();
     void Picture_Link_GotFocus() { Command_End_Click(); }
+    void Spin_Thickness_Change(int value);
+    // The load found no printer.
+    void NoPrinter();
     void Option_Click(int unitCode);
     void Check_Header_Click();
     void Check_Caption_Click();
@@ -93,15 +118,28 @@ public:
     void LayoutFigure();
     bool ChoosePrinter();
     // The legend, the caption and the values line return the point size
-    // they were printed in (after the shrink rules).
+    // they were printed in (after the shrink rules). The legend and the
+    // values line are the program's: laid out here from its texts in a
+    // re-run job, printed by the program itself in a recording job.
     void PrintHeading();
     double PrintLegend();
     void DrawFigureFrame();
     double PrintCaption();
     double PrintParameterValues();
+    // The legend line and the values line laid out by the dialog's rules.
+    double PrintLegendLine(const LegendTexts& texts);
+    double PrintValuesLine(const QString& text);
     // Where a text of the given width starts: centred on the figure, else on
     // the page, else at 0.
     int CentredX(double textWidth) const;
+    // For the program's page items: a text of several lines printed from x
+    // at the printer's current line (returns how far the lines after the
+    // first reach below it, in twips); the page cursor moved down by twips
+    // with PrintTop following it; PrintTop moved to a pixel row with the page
+    // cursor following it.
+    double PrintLines(const QString& text, int x);
+    void AdvancePageCursor(long twips);
+    void SetPrintTop(int pixels);
 
     // The key filter of the number boxes: true lets the key into the box.
     bool FilterNumericKey(QLineEdit* box, QChar key);
@@ -116,17 +154,20 @@ public:
     int PageWidth = 0, PageHeight = 0;
     float MaxWidth = 0;
     float FigureWidth = 12, FigureHeight = 10, TopMargin = 2.5f, BottomMargin = 2.5f;
-    int PrintWidth = 0, PrintHeight = 0;
+    // PrintArea, the thickness and the frame flag: the program's hooks.
+    int& PrintWidth;
+    int& PrintHeight;
     int PageCursor = 0;
-    int PrintLeft = 0, PrintTop = 0;
+    int& PrintLeft;
+    int& PrintTop;
     float AvailableHeight = 0;
     bool PageEmpty = true;
-    int PrintThickness = 2;
-    bool PrintFrame = true;
+    int& PrintThickness;
+    bool& PrintFrame;
     // The progress box: the percentage shown so far.
     int ProgressPercent = 0;
     // The data file of the job, while it is open.
-    const orr::SeqFile& DataFile() const { return dataFile_; }
+    const orr::SeqFile& DataFile() const;
 
     // Controls.
     QMenuBar* MenuBar;
@@ -184,6 +225,11 @@ private:
         bool firstKey = false;  // the next digit at the start replaces the text
     };
 
+    friend class ReRunJob;
+    friend class RecordingJob;
+
+    PrintSet(const PrintSetConfig& config, PrintHooks& hooks, QWidget* parent);
+    bool measurePage();
     void buildControls();
     void applyToolTips();
     NumberBox* numberBox(QObject* o);
@@ -195,54 +241,39 @@ private:
     void setMarginBoxLook(bool enabled);
     QString unitFormat() const;
 
-    // Status and progress box.
+    // What the jobs share.
     void statusLook(const QColor& back, const QString& label);
-    void idleLook();
     void readyLook();
-    void progressStart();
-    void setProgressInterval();
-    bool progressStep(long step, bool drawBar);
-    void drawProgress();
-    bool letEventsRun();
-
-    void setJobControlsEnabled(bool on);
-    void finishJob();
-    void printPath();
-    void dataPath();
-    bool writeDataFile();
-    void closeDataFile(bool deleteIt);
+    // A figure needs a width and a height: false (and the user told) when a
+    // box holds none.
+    bool figureSizeGiven();
+    // The start of a figure on the page: the sheet named, the heading when
+    // ticked (then unticked), the page no longer empty and the figure laid
+    // out. Returns whether the heading was ticked.
+    bool startFigure();
+    // The end of a figure: frame, caption and values line.
+    void finishFigure();
+    // The sheet could not be started: the figure is dropped and the dialog
+    // is as before Begin. False when the sheet is fine.
+    bool dropFailedFigure(bool headingWasTicked);
     void dropSheet();
     bool ejectSheet();
     void tellPdfFile(const QString& file);
-    void noPrinter();
     void hideDialog();
-    void printLines(const QString& text, int x);
+    QString documentName() const;
 
     PrintSetConfig config_;
     PrintHooks& hooks_;
-    ReRunHost host_;
+    std::unique_ptr<PrintJob> job_;
     NumberBox boxes_[4];
 
     bool loaded_ = false;
-    bool busy_ = false;          // inside Begin
-    bool jobCancelled_ = false;  // the running job was cancelled or the program ends
-    bool figureJob_ = false;     // the running job prints (not the data file)
-    bool sheetHadFigures_ = false; // figures were on the sheet before the running job
     int previousTwipsPerUnit_ = 0;
+    // The sheet's width and where its printable area starts, in twips.
+    long sheetWidth_ = 0, printableLeft_ = 80, printableTop_ = 80;
     QLineEdit* pendingCheck_ = nullptr;
     bool captionCheckPending_ = false;
     bool checking_ = false;
-
-    // Progress box.
-    double goWidth_ = 0, goHeight_ = 0;
-    double barLength_ = 0, barStep_ = 0;
-    long progressInterval_ = 1, progressEnd_ = 1;
-    int lastPercent_ = 0;
-
-    // Data file of the current job.
-    orr::SeqFile dataFile_;
-    // Keeps the program's other windows from taking input while a job runs.
-    QObject* inputGuard_ = nullptr;
 };
 
 // The Print item of a single-frame view window in re-run mode, after the

@@ -56,4 +56,71 @@ PrintSetConfig ReRunConfig()
     return c;
 }
 
+QMap<QString, QString> RecordingToolTips()
+{
+    return {
+        {QStringLiteral("Command_Print"), QStringLiteral(" Start printing trajectory ")},
+        {QStringLiteral("Command_End"), QStringLiteral(" End printing ")},
+        {QStringLiteral("Command_Eject"), QStringLiteral(" Send figure(s) to printer ")},
+        {QStringLiteral("Check_Write"), QStringLiteral(" Write data to file instead of drawing the figure ")},
+        {QStringLiteral("Check_Frame"), QStringLiteral(" Frame around the figure ")},
+        {QStringLiteral("Check_Legend"), QStringLiteral(" Legend for the figure ")},
+        {QStringLiteral("Check_Values"), QStringLiteral(" Values of parameters (printed under the figure) ")},
+        {QStringLiteral("Check_Caption"), QStringLiteral(" Caption (to be printed under the figure) ")},
+        {QStringLiteral("Check_Header"), QStringLiteral(" Heading (to be printed at the top of the page) ")},
+        {QStringLiteral("Text_Header"), QStringLiteral(" text of the heading (type it here) ")},
+        {QStringLiteral("Text_Caption"), QStringLiteral(" Text of the caption (type it here) ")},
+        {QStringLiteral("Text_Margin"), QStringLiteral(" Top margin ")},
+        {QStringLiteral("Text_MarginB"), QStringLiteral(" Bottom margin ")},
+        {QStringLiteral("Label3"), QStringLiteral(" Margins for the page ")},
+        {QStringLiteral("Label_Units"), QStringLiteral(" Units for the width and height ")},
+        {QStringLiteral("Label_Scale"), QStringLiteral(" Thickness of the curves (in points) ")},
+    };
+}
+
+QString RecordingHelpText()
+{
+    return QStringLiteral("To print out the trajectories, enter the width and height ") +
+           QStringLiteral("of the figure and the margins (in the units you are ") +
+           QStringLiteral("accustomed to).  Choose also the thickness of lines ") +
+           QStringLiteral("(in points).  If you like, you can add a heading ") +
+           QStringLiteral("for the page and and/or a caption for the figure.  ") +
+           QStringLiteral("To do so, type the texts into the corresponding boxes.  ") +
+           QStringLiteral("You can add also a legend, and the values of parameters ") +
+           QStringLiteral("for the simulated system.  Then click 'Begin' button.  ") +
+           QStringLiteral("When the invitation 'Proceed...' appears, perform ") +
+           QStringLiteral("the simulation that you intend to show in the figure.  ") +
+           QStringLiteral("Then click 'End Picture' button to store the image ") +
+           QStringLiteral("in the computer's memory.  ") + QStringLiteral("\n\n") +
+           QStringLiteral("You can print several figures on the same sheet of ") +
+           QStringLiteral("paper.  When all the images are stored, send them to ") +
+           QStringLiteral("printer by clicking the 'Eject' button. ") + QStringLiteral("\n\n") +
+           QStringLiteral("Instead of printing the trajectories to the printer ") +
+           QStringLiteral("you can write the data obtained in the experiment ") +
+           QStringLiteral("to an ASCII file in order to use it later on.  ") +
+           QStringLiteral("To do this, check the box 'Write to ASCII file'. ");
+}
+
+PrintSetConfig RecordingConfig()
+{
+    PrintSetConfig c;
+    c.Caption = QStringLiteral("Print Job  (Double Star)");
+    c.Left = 6585;
+    c.Top = 1470;
+    c.Sizable = true;
+    c.UnitsLabelTop = 1080;
+    c.TextBoxesInWindowFont = true;
+    c.Heading = QStringLiteral("Double Star");
+    c.FigureCaption = QStringLiteral("Fig. 1  Trajectories of a double star components");
+    c.HelpText = RecordingHelpText();
+    c.HelpTopic = 7;
+    c.ToolTips = RecordingToolTips();
+    c.FileMenu = false;
+    c.FrameAtLoad = false;
+    c.CaptionShrink = CaptionRule::PageAndFigure;
+    c.DataFileName = QStringLiteral("tors.dat");
+    c.DataColumns = {QStringLiteral("X1"), QStringLiteral("Y1"), QStringLiteral("X2"), QStringLiteral("Y2")};
+    return c;
+}
+
 } // namespace printjob

@@ -14,16 +14,29 @@ namespace printjob {
 // the bar, redrawn at each new multiple of 5 %.
 enum class ProgressStyle { Tenths, FivePercent };
 
+// When the caption shrinks: while wider than CaptionLimit x the figure
+// width, or while wider than the mean of the page's and the figure's width.
+enum class CaptionRule { FigureWidth, PageAndFigure };
+
 struct PrintSetConfig {
-    // The window: caption and place in twips.
+    // The window: caption and place in twips; a sizable window can be made
+    // larger than its controls.
     QString Caption = QStringLiteral(" Print Job");
     long Left = 255, Top = 1830;
+    bool Sizable = false;
+    // Where "Units:" stands, in twips from the top of its panel.
+    long UnitsLabelTop = 735;
+    // The heading and caption boxes write in the window's bold font rather
+    // than a plain one.
+    bool TextBoxesInWindowFont = false;
 
     // The program's texts put into the heading and caption boxes at load.
     QString Heading;
     QString FigureCaption;
-    // The explanation shown by the Help menu.
+    // The explanation shown by the Help menu, and the help topic of F1 (0:
+    // none).
     QString HelpText;
+    int HelpTopic = 0;
     // Tool tips by control name ("Command_Print", "Check_Write", ...); a
     // control left out has none.
     QMap<QString, QString> ToolTips;
@@ -32,7 +45,8 @@ struct PrintSetConfig {
     bool PrinterChoice = true; // "Choose printer ..." and the choice at load
     bool LegendBox = true;     // "Print &Legend"
     bool ValuesBox = true;     // "&Values of Parameters"
-    bool DataFile = true;      // "&Write data to ASCII file" and the File menu
+    bool DataFile = true;      // "&Write data to ASCII file"
+    bool FileMenu = true;      // the "&File" menu (with DataFile)
     bool FrameAtLoad = true;   // "&Frame" ticked at load
     float DefaultMargin = 2.5f; // top and bottom margin at load, in cm
 
@@ -45,6 +59,7 @@ struct PrintSetConfig {
     // legend goes to 9 points when wider than LegendLimit x the figure width
     // (and is centred with the new width when LegendRemeasure); the values
     // line goes to 9 and 8 points past ValuesLimit and ValuesLimit2.
+    CaptionRule CaptionShrink = CaptionRule::FigureWidth;
     double CaptionLimit = 1.4;
     int CaptionSmallest = 10;
     double LegendLimit = 1.2;
@@ -67,5 +82,13 @@ QString ReRunHelpText();
 
 // A configuration with the re-run dialog's shared texts filled in.
 PrintSetConfig ReRunConfig();
+
+// The tool tips and the help text of the recording dialog as double has them.
+QMap<QString, QString> RecordingToolTips();
+QString RecordingHelpText();
+
+// The recording dialog as double has it: its window, texts and data file.
+// The other recording programs start from it and put in their own texts.
+PrintSetConfig RecordingConfig();
 
 } // namespace printjob

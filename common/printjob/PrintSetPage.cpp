@@ -6,6 +6,7 @@
 #include "PrintSet.h"
 
 #include "Numbers.h"
+#include "PrintJob.h"
 #include "Printer.h"
 
 #include <QCheckBox>
@@ -50,14 +51,32 @@ int PrintSet::CentredX(double textWidth) const
     return static_cast<int>(x);
 }
 
-void PrintSet::printLines(const QString& text, int x)
+double PrintSet::PrintLines(const QString& text, int x)
 {
-    // A text of several lines prints as several lines, each from x.
+    // A text of several lines prints as several lines, each from x. Returns
+    // how far the lines after the first reach below it, in twips: what the
+    // items that follow move down beyond their distance from a single line.
     Printer& p = Page();
-    for (const QString& line : linesOf(text)) {
+    const double top = p.CurrentY;
+    const QStringList lines = linesOf(text);
+    for (const QString& line : lines) {
         p.CurrentX = x;
         p.Print(line);
     }
+    const double height = p.CurrentY - top;
+    return (height - height / lines.size()) * TwipsPerPixelY;
+}
+
+void PrintSet::AdvancePageCursor(long twips)
+{
+    PageCursor = static_cast<int>(PageCursor + twips);
+    PrintTop = static_cast<int>(IntDiv(PageCursor, TwipsPerPixelY));
+}
+
+void PrintSet::SetPrintTop(int pixels)
+{
+    PrintTop = pixels;
+    PageCursor = PrintTop * TwipsPerPixelY;
 }
 
 void PrintSet::PrintHeading()
@@ -75,19 +94,22 @@ void PrintSet::PrintHeading()
     }
     if (!text.isEmpty()) {
         p.CurrentY = PrintTop;
-        printLines(text, x);
-        PageCursor += 1000;
+        const double below = PrintLines(text, x);
+        PageCursor += 1000 + CLng(below);
         PrintTop = static_cast<int>(IntDiv(PageCursor, TwipsPerPixelY));
     }
     p.setFontSize(10);
 }
 
-double PrintSet::PrintLegend()
+double PrintSet::PrintLegend() { return job_->PrintLegend(); }
+
+double PrintSet::PrintParameterValues() { return job_->PrintParameterValues(); }
+
+double PrintSet::PrintLegendLine(const LegendTexts& t)
 {
     Printer& p = Page();
     p.setScaleMode(ScaleMode::Pixels);
     p.ForeColor = Black;
-    const LegendTexts t = host_.Legend ? host_.Legend() : LegendTexts{};
     const QString lead = QStringLiteral("Legend:   ");
     setTimes(p, 10);
     auto total = [&] {
@@ -113,8 +135,7 @@ double PrintSet::PrintLegend()
     sample(PrintThickness, t.First);
     sample(PrintThickness + 1, t.Second);
     // The figure starts lower than laid out.
-    PageCursor += 450;
-    PrintTop = static_cast<int>(IntDiv(PageCursor, TwipsPerPixelY));
+    AdvancePageCursor(450);
     return p.font().pointSizeF();
 }
 
@@ -140,7 +161,10 @@ double PrintSet::PrintCaption()
     const QString text = Text_Caption->toPlainText();
     setTimes(p, 12);
     double width = widthOf(p, text);
-    for (int size = 11; size >= config_.CaptionSmallest && width > config_.CaptionLimit * PrintWidth; --size) {
+    const double limit = config_.CaptionShrink == CaptionRule::PageAndFigure
+                             ? (IntDiv(PageWidth, TwipsPerPixelX) + PrintWidth) / 2.0
+                             : config_.CaptionLimit * PrintWidth;
+    for (int size = 11; size >= config_.CaptionSmallest && width > limit; --size) {
         p.setFontSize(size);
         width = widthOf(p, text);
     }
@@ -151,24 +175,22 @@ double PrintSet::PrintCaption()
     PageCursor = PrintTop * TwipsPerPixelY;
     if (Check_Caption->isChecked() && !text.isEmpty()) {
         p.CurrentY = PrintTop;
-        printLines(text, x);
+        const long below = CLng(PrintLines(text, x));
         const bool valuesFollow = config_.ValuesBox && Check_Values->isChecked();
-        if (!valuesFollow) {
-            PageCursor += 1000;
-            PrintTop = static_cast<int>(IntDiv(PageCursor, TwipsPerPixelY));
-        }
+        // The values line is placed below the caption's last line.
+        PageCursor += below + (valuesFollow ? 0 : 1000);
+        PrintTop = static_cast<int>(IntDiv(PageCursor, TwipsPerPixelY));
     }
     p.setFontSize(10);
     return size;
 }
 
-double PrintSet::PrintParameterValues()
+double PrintSet::PrintValuesLine(const QString& text)
 {
     if (!config_.ValuesBox || !Check_Values->isChecked()) return 0;
     Printer& p = Page();
     p.setScaleMode(ScaleMode::Pixels);
     p.ForeColor = Black;
-    const QString text = host_.ParameterValues ? host_.ParameterValues() : QString();
     setTimes(p, 10);
     double width = widthOf(p, text);
     if (width > config_.ValuesLimit * PrintWidth) {
@@ -183,8 +205,7 @@ double PrintSet::PrintParameterValues()
     PrintTop = static_cast<int>(PrintTop + IntDiv(350, TwipsPerPixelY));
     PageCursor = PrintTop * TwipsPerPixelY;
     p.CurrentY = PrintTop;
-    printLines(text, x);
-    PageCursor += 1000;
+    PageCursor += 1000 + CLng(PrintLines(text, x));
     PrintTop = static_cast<int>(IntDiv(PageCursor, TwipsPerPixelY));
     return p.font().pointSizeF();
 }

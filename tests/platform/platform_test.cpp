@@ -206,7 +206,7 @@ TEST(Printer, DocumentsBecomeNumberedPdfFilesAndKilledOnesLeaveNone)
     pr.Line(0, 0, 100, 100);
     pr.KillDoc();
     EXPECT_FALSE(pr.documentOpen());
-    EXPECT_EQ(QDir(dir.path()).entryList({"*.pdf"}).size(), 1);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"guitest-1.pdf"});
 
     pr.Line(0, 0, 100, 100);
     EXPECT_TRUE(pr.EndDoc().endsWith("guitest-2.pdf"));

@@ -157,6 +157,34 @@ TEST_F(SeqFileTest, ReplaceKeepsTheOldFileUntilTheNewOneIsComplete)
     EXPECT_TRUE(static_cast<bool>(g.error()));
 }
 
+TEST_F(SeqFileTest, DiscardingLeavesTheOldFileOrNone)
+{
+    struct Case {
+        SeqFile::Mode mode;
+        bool oldFile;
+        const char* left; // nullptr: no file
+    };
+    const Case cases[] = {
+        {SeqFile::Mode::Replace, true, "old contents"},
+        {SeqFile::Mode::Replace, false, nullptr},
+        {SeqFile::Mode::Output, false, nullptr},
+        {SeqFile::Mode::Append, true, "old contentsnew"}, // what was appended cannot be taken back
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(int(c.mode));
+        fs::remove(path("d.dat"));
+        if (c.oldFile) write(path("d.dat"), "old contents");
+        SeqFile f;
+        ASSERT_TRUE(f.open(path("d.dat"), c.mode));
+        f.print("new");
+        f.discard();
+        EXPECT_FALSE(f.isOpen());
+        EXPECT_EQ(fs::exists(path("d.dat")), c.left != nullptr);
+        if (c.left) EXPECT_EQ(contents(path("d.dat")), c.left);
+        EXPECT_FALSE(fs::exists(path("d.dat") + ".new~"));
+    }
+}
+
 TEST_F(SeqFileTest, ClosingWithoutCloseStillWritesEveryRow)
 {
     {

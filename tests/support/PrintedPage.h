@@ -111,6 +111,17 @@ inline QString PdfText(const QString& file)
     return QString::fromUtf8(p.readAllStandardOutput());
 }
 
+// The title a PDF file carries, as pdfinfo reads it.
+inline QString PdfTitle(const QString& file)
+{
+    QProcess p;
+    p.start(QStringLiteral("pdfinfo"), {file});
+    p.waitForFinished(20000);
+    for (const QString& line : QString::fromUtf8(p.readAllStandardOutput()).split('\n'))
+        if (line.startsWith(QStringLiteral("Title:"))) return line.mid(6).trimmed();
+    return QString();
+}
+
 // Texts compared as pdftotext breaks and spaces them: without any blanks.
 inline QString WithoutBlanks(QString s)
 {

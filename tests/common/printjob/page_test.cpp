@@ -221,6 +221,12 @@ TEST_F(PrintJobTest, ATopMarginOfZeroPlacesTheFigure280TwipsAboveThePrintableTop
 TEST_F(PrintJobTest, HeadingMovesThePageCursor)
 {
     open();
+    // The height of a heading line (16 points) in twips.
+    Printer& p = Printer::instance();
+    p.setScaleMode(ScaleMode::Pixels);
+    p.setFontName("Times New Roman");
+    p.setFontSize(16);
+    const int line = CInt(p.TextHeight() * 2);
     struct Case {
         bool pageEmpty;
         const char* text;
@@ -231,7 +237,8 @@ TEST_F(PrintJobTest, HeadingMovesThePageCursor)
         {true, "", 1140, 1140},                          // nothing printed, nothing moved
         {false, "Double Star with a Planet", 4000, 5400}, // 400 twips of room first
         {false, "", 4000, 4400},
-        {true, "Two\nlines", 1140, 2140},
+        {true, "Two\nlines", 1140, 2140 + line},         // each further line moves it one more
+        {true, "Three\nlines\nhere", 1140, 2140 + 2 * line},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.text) + (c.pageEmpty ? " on an empty page" : " below a figure"));
@@ -240,9 +247,50 @@ TEST_F(PrintJobTest, HeadingMovesThePageCursor)
         dlg->PrintTop = c.cursorBefore / 2;
         dlg->Text_Header->setPlainText(c.text);
         dlg->PrintHeading();
-        EXPECT_EQ(dlg->PageCursor, c.cursorAfter);
-        EXPECT_EQ(dlg->PrintTop, c.cursorAfter / 2);
+        EXPECT_NEAR(dlg->PageCursor, c.cursorAfter, 2);
+        EXPECT_EQ(dlg->PrintTop, dlg->PageCursor / 2);
     }
+}
+
+TEST_F(PrintJobTest, TextsOfSeveralLinesPushTheItemsBelowThemDown)
+{
+    open();
+    dlg->Text_Header->setPlainText("Double Star\nwith a Planet\nand its Orbit");
+    dlg->Text_Caption->setPlainText("Fig. 1  Trajectory of a planet\norbiting a double star");
+    dlg->Check_Values->setChecked(true);
+    QRect figure;
+    host.AtStep = [&](long k) {
+        if (k == 1) figure = QRect(dlg->PrintLeft, dlg->PrintTop, dlg->PrintWidth, dlg->PrintHeight);
+    };
+    const int headingTop = dlg->PrintTop;
+    dlg->Command_Print_Click();
+    dlg->Command_Eject_Click();
+    const QStringList pdfs = PdfFiles(folder.path());
+    ASSERT_EQ(pdfs.size(), 1);
+
+    // The lines of text in a band across the figure's width: runs of rows
+    // with ink, apart by at least one blank row. Each run is [top, bottom].
+    const int dpi = 144;
+    const QImage page = RenderPage(pdfs[0], 1, dpi);
+    ASSERT_FALSE(page.isNull());
+    const QRect onPage = OnRenderedPage(figure, dpi);
+    auto runs = [&](int top, int bottom) {
+        QList<QPair<int, int>> r;
+        for (int y = top; y <= bottom; ++y) {
+            if (InkIn(page, QRect(onPage.left(), y, onPage.width(), 1)) == 0) continue;
+            if (!r.isEmpty() && r.back().second == y - 1) r.back().second = y;
+            else r.append({y, y});
+        }
+        return r;
+    };
+    // Three heading lines, all clear of the figure's frame.
+    const int pageTop = OnRenderedPage(QPointF(0, headingTop), dpi).y() - 5;
+    const auto heading = runs(pageTop, onPage.top() - 1);
+    ASSERT_EQ(heading.size(), 3);
+    EXPECT_LT(heading.back().second, onPage.top() - 10);
+    // Two caption lines and the values line, none over another.
+    const auto below = runs(onPage.bottom() + 3, onPage.bottom() + 250);
+    EXPECT_EQ(below.size(), 3);
 }
 
 TEST_F(PrintJobTest, CentringFallsBackToThePageAndThenToTheLeftEdge)

@@ -72,6 +72,7 @@ TEST_F(PrintJobTest, BeginThenEjectPrintsTheFigureWithItsItemsOnOnePage)
     const QStringList pdfs = PdfFiles(folder.path());
     ASSERT_EQ(pdfs.size(), 1);
     EXPECT_EQ(PdfPages(pdfs[0]), 1);
+    EXPECT_EQ(PdfTitle(pdfs[0]), "printjob - Double Star with a Planet"); // the program and the heading
     ASSERT_NE(boxes.find("There is no printer on this computer"), nullptr);
     EXPECT_TRUE(boxes.find("There is no printer")->text.endsWith(QDir::toNativeSeparators(pdfs[0])));
     EXPECT_TRUE(dlg->PageEmpty);
@@ -514,7 +515,9 @@ TEST_F(PrintJobTest, ClosingWithFiguresOnTheSheetSendsOrAsks)
         EXPECT_EQ(dlg->isVisible(), !c.closed);
         EXPECT_EQ(host.Returns, c.closed ? 1 : 0);
         EXPECT_EQ(Printer::instance().documentOpen(), c.documentOpen);
-        EXPECT_EQ(PdfFiles(dir.path()).size(), c.pdfs + (c.documentOpen ? 1 : 0)); // the open one is being written
+        EXPECT_EQ(PdfFiles(dir.path()).size(), c.pdfs);
+        // The open one is being written beside its name.
+        EXPECT_EQ(QDir(dir.path()).entryList({"*.pdf.new~"}).size(), c.documentOpen ? 1 : 0);
         EXPECT_EQ(host.hooks.PictureStored, c.documentOpen);
         EXPECT_EQ(dlg->PageEmpty, !c.documentOpen);
         if (Printer::instance().documentOpen()) Printer::instance().KillDoc();

@@ -1,0 +1,341 @@
+// The recording job of the print-job dialog: Begin lays the figure out,
+// prints heading and legend and sets Printing; the program then draws on the
+// page while the user runs it; End Picture adds frame, caption and values
+// line. Instead of a figure, Begin opens a data file whose rows the program
+// writes until End Picture or Eject closes it.
+#include "PrintJob.h"
+#include "PrintSet.h"
+
+#include "DataRowSink.h"
+#include "Dialogs.h"
+#include "PictureBox.h"
+#include "Printer.h"
+#include "System.h"
+
+#include <QCheckBox>
+#include <QFile>
+#include <QLabel>
+#include <QPushButton>
+
+using namespace orr;
+
+namespace printjob {
+
+namespace {
+const QColor LightGrey(192, 192, 192); // &HC0C0C0
+const QColor Blue(0, 0, 255);          // &HFF0000
+
+const QString NoPrinterTitle = QStringLiteral("Printer Job");
+} // namespace
+
+class RecordingJob : public PrintJob {
+public:
+    RecordingJob(PrintSet& dialog, RecordingHost host) : PrintJob(dialog), host_(std::move(host)), rows_(dataFile_) {}
+    ~RecordingJob() override { closeDataFile(false); }
+
+    void Begin() override;
+    void EndPicture() override;
+    void Eject() override;
+    bool Cancel() override;
+    void Reset() override;
+    void NoPrinter() override;
+    void ProgramEnding(bool tellUser) override;
+
+    const SeqFile& DataFile() const override { return dataFile_; }
+    double PrintLegend() override
+    {
+        if (host_.PrintLegend) host_.PrintLegend(d);
+        return d.Page().font().pointSizeF();
+    }
+    double PrintParameterValues() override
+    {
+        if (host_.PrintParameterValues) host_.PrintParameterValues(d);
+        return d.Page().font().pointSizeF();
+    }
+
+    // The legend's line samples need a thickness above 1.
+    void ThicknessChanged() override { d.Check_Legend->setEnabled(d.PrintThickness > 1); }
+    bool CancelOnMinimise() const override { return false; }
+    bool ReloadAfterClose() const override { return false; }
+    QString IdleCancelCaption() const override { return QStringLiteral("&Cancel"); }
+    bool SoundsOn() const override { return true; }
+
+private:
+    PrintHooks& hooks() { return d.hooks_; }
+    void idleLook();
+    void layout();
+    void beginDataFile();
+    // Closes the open data file; false when its rows could not all be
+    // written (the user has been told, and an old file of its name is kept).
+    bool closeDataFile(bool tellUser);
+    void finishRecordedFigure();
+    void killSheet();
+
+    RecordingHost host_;
+    SeqFile dataFile_;
+    ZoneRowWriter rows_;
+    // The load found no printer: only a data file can be made, and the
+    // user's choice of it outlasts the resets.
+    bool noPrinter_ = false;
+    bool dataChosen_ = false;
+    // The heading box as it was at the Begin of the figure being recorded.
+    bool headingTicked_ = false;
+    // Figures ended on the sheet since it was last sent or dropped.
+    bool figuresOnSheet_ = false;
+};
+
+std::unique_ptr<PrintJob> MakeRecordingJob(PrintSet& dialog, RecordingHost host)
+{
+    return std::make_unique<RecordingJob>(dialog, std::move(host));
+}
+
+void RecordingJob::idleLook()
+{
+    d.statusLook(LightGrey, QString());
+    d.Command_Print->setEnabled(true);
+    d.Command_End->setEnabled(false);
+}
+
+void RecordingJob::layout()
+{
+    // Without a printer there is no page to lay a figure out on.
+    if (!noPrinter_) d.LayoutFigure();
+}
+
+// ---------------------------------------------------------------------------
+// Load and reset
+
+void RecordingJob::NoPrinter()
+{
+    noPrinter_ = true;
+    const int answer = MsgBox(QStringLiteral("Your system printer not detected.") + QStringLiteral("\n") +
+                                  QStringLiteral("Now instead of printing the plots ") + QStringLiteral("\n") +
+                                  QStringLiteral("you can write the data to an ASCII ") + QStringLiteral("\n") +
+                                  QStringLiteral("file in order to use it later on."),
+                              vbCritical + vbOKCancel, NoPrinterTitle);
+    // OK only chooses the data file: Begin asks for its name and opens it.
+    dataChosen_ = answer == vbOK;
+    d.Check_Write->setChecked(dataChosen_);
+    hooks().WritingData = dataChosen_;
+    idleLook();
+    d.loaded_ = true;
+}
+
+void RecordingJob::Reset()
+{
+    d.SetPrintUnits();
+    layout();
+    idleLook();
+    d.setMarginBoxLook(d.PageEmpty);
+    if (d.PrintThickness > 1) d.Check_Legend->setEnabled(true);
+    const bool data = noPrinter_ && dataChosen_;
+    d.Check_Write->setChecked(data);
+    hooks().WritingData = data;
+}
+
+// ---------------------------------------------------------------------------
+// Begin
+
+void RecordingJob::Begin()
+{
+    // Begin is disabled while a figure is recorded.
+    if (hooks().Printing) return;
+    if (!hooks().WritingData && !noPrinter_ && !d.figureSizeGiven()) return;
+    Hourglass(true);
+    d.Command_Print->setEnabled(false);
+    d.Command_End->setEnabled(true);
+    d.statusLook(Blue, QString());
+
+    if (hooks().WritingData) {
+        beginDataFile();
+        Hourglass(false);
+        return;
+    }
+    if (noPrinter_) {
+        Hourglass(false);
+        MsgBox(QStringLiteral("Your system printer not detected."), vbCritical, NoPrinterTitle);
+        idleLook();
+        return;
+    }
+
+    headingTicked_ = d.startFigure();
+    if (d.config_.LegendBox && d.Check_Legend->isChecked() && d.PrintThickness > 1) d.PrintLegend();
+    if (d.dropFailedFigure(headingTicked_)) {
+        Hourglass(false);
+        return;
+    }
+    hooks().Printing = true;
+    hooks().PictureStored = true;
+    d.statusLook(Blue, QStringLiteral("Proceed ..."));
+    d.Command_End->setEnabled(true);
+    Hourglass(false);
+    // The program sets its run up again and draws on the page from now on.
+    if (host_.PrintHook) host_.PrintHook();
+}
+
+void RecordingJob::beginDataFile()
+{
+    // A file still open from before is ended first: rows never go to two
+    // files, nor to one that is not open.
+    closeDataFile(true);
+    const QString title = QStringLiteral("Write Data to ASCII file");
+    auto giveUp = [&] {
+        hooks().WritingData = false;
+        d.Check_Write->setChecked(false);
+        idleLook();
+    };
+    for (;;) {
+        const QString name = InputBox(QStringLiteral("Type a name for the data file:"), title, d.config_.DataFileName);
+        // Cancel, or no name, ends the question without a file.
+        if (name.isEmpty()) return giveUp();
+        const std::string path = QFile::encodeName(name).toStdString();
+        if (SeqFile::exists(path)) {
+            const int answer = MsgBox(QStringLiteral("File ") + name + QStringLiteral(" already exists. Overwrite?"),
+                                      vbExclamation + vbYesNoCancel, QStringLiteral("Write Data in ASCII file"));
+            if (answer == vbNo) continue;
+            if (answer != vbYes) return giveUp();
+        }
+        // The rows go into a file beside an old one, which is replaced only
+        // when the new file is complete (at its close).
+        if (dataFile_.open(path, SeqFile::Mode::Replace)) {
+            for (int i = 0; i < d.config_.DataColumns.size(); ++i) {
+                if (i > 0) dataFile_.nextZone();
+                dataFile_.print(d.config_.DataColumns[i].toStdString());
+            }
+            dataFile_.endLine();
+            if (!dataFile_.error()) break;
+        }
+        std::string text = dataFile_.error().text;
+        if (dataFile_.isOpen()) dataFile_.discard();
+        if (text.empty()) text = "Device I/O error";
+        MsgBox(QString::fromStdString(text), vbExclamation, QStringLiteral("Print Job"));
+    }
+    hooks().WritingData = true;
+    hooks().DataRows = &rows_;
+    // Blue with End Picture enabled: the file is open for the program's rows.
+}
+
+bool RecordingJob::closeDataFile(bool tellUser)
+{
+    if (!dataFile_.isOpen()) return true;
+    hooks().DataRows = nullptr;
+    const bool ok = !dataFile_.error() && dataFile_.close();
+    if (!ok) {
+        std::string text = dataFile_.error().text;
+        if (dataFile_.isOpen()) dataFile_.discard();
+        if (text.empty()) text = "Device I/O error";
+        if (tellUser) MsgBox(QString::fromStdString(text), vbExclamation, QStringLiteral("Print Job"));
+    }
+    return ok;
+}
+
+// ---------------------------------------------------------------------------
+// End Picture, Eject, Cancel
+
+void RecordingJob::finishRecordedFigure()
+{
+    d.finishFigure();
+    hooks().Printing = false;
+    if (d.dropFailedFigure(headingTicked_)) return;
+    figuresOnSheet_ = true;
+}
+
+void RecordingJob::EndPicture()
+{
+    if (hooks().WritingData || dataFile_.isOpen()) {
+        closeDataFile(true);
+        hooks().WritingData = false;
+    }
+    if (hooks().Printing) {
+        finishRecordedFigure();
+        if (hooks().PictureStored) {
+            d.readyLook();
+            d.Command_Eject->setEnabled(true);
+            d.Command_End->setEnabled(false);
+            d.Command_Print->setEnabled(true);
+            d.LayoutFigure();
+        }
+    }
+    hooks().Printing = false;
+}
+
+void RecordingJob::Eject()
+{
+    if (hooks().WritingData || dataFile_.isOpen()) {
+        closeDataFile(true);
+        hooks().WritingData = false;
+        return;
+    }
+    if (d.PageEmpty) {
+        layout();
+        return;
+    }
+    hooks().Printing = false;
+    d.ejectSheet();
+    figuresOnSheet_ = false;
+    d.Command_End->setEnabled(false);
+}
+
+void RecordingJob::killSheet()
+{
+    hooks().Printing = false;
+    d.Page().KillDoc();
+    hooks().PictureStored = false;
+    figuresOnSheet_ = false;
+    // The killed document takes the sheet with it: the next figure starts
+    // at the top of a new one.
+    d.PageEmpty = true;
+    d.Command_Eject->setEnabled(false);
+    layout();
+}
+
+bool RecordingJob::Cancel()
+{
+    if (figuresOnSheet_ && d.Page().documentOpen()) {
+        // Figures ended on the sheet are never dropped unasked.
+        const int answer = MsgBox(QStringLiteral("The figures on the sheet have not been sent to the printer.") +
+                                      QStringLiteral("\nSend them now?  (No discards them.)"),
+                                  vbYesNoCancel + vbQuestion, QStringLiteral("Print job"));
+        if (answer == vbCancel) {
+            if (d.isMinimized()) d.showNormal();
+            return false;
+        }
+        if (answer == vbYes) {
+            hooks().Printing = false;
+            d.ejectSheet();
+            figuresOnSheet_ = false;
+        } else {
+            killSheet();
+        }
+    } else {
+        killSheet();
+    }
+    // An open data file stays open: the program goes on writing its rows,
+    // and its Print item ends the file.
+    if (!dataFile_.isOpen()) idleLook();
+    d.hideDialog();
+    return true;
+}
+
+void RecordingJob::ProgramEnding(bool tellUser)
+{
+    // A figure being recorded is finished as End Picture would, and the
+    // sheet is sent: no document is left unended.
+    if (hooks().Printing) finishRecordedFigure();
+    hooks().Printing = false;
+    // The rows written so far stay in the file.
+    closeDataFile(tellUser);
+    hooks().WritingData = false;
+    if (d.Page().documentOpen()) {
+        const QString file = d.Page().EndDoc();
+        hooks().PictureStored = false;
+        figuresOnSheet_ = false;
+        d.PageEmpty = true;
+        if (tellUser && !d.Page().lastError().isEmpty())
+            MsgBox(Printer::FailureText(d.Page().lastError()), vbExclamation, QStringLiteral("Print Job"));
+        else if (tellUser)
+            d.tellPdfFile(file);
+    }
+}
+
+} // namespace printjob

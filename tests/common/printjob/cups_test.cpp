@@ -1,0 +1,182 @@
+// Printing through a CUPS print queue (.ci/cups sets one up): the figure
+// lands on the sheet where the PDF path puts it, the job carries the
+// program's name and the heading, a queue that refuses the job is told at
+// Eject, and a dropped sheet never reaches the queue. Where no queue is set
+// up these tests are skipped, unless ORR_REQUIRE_CUPS=1 asks for them.
+//
+// Read from the environment: ORR_CUPS_PDF_DIR (where the default queue
+// writes its PDF files), ORR_CUPS_REJECTING_QUEUE (a queue that refuses
+// every job), ORR_REQUIRE_CUPS; and, by the CUPS library, CUPS_SERVER.
+#include "PrintJobSupport.h"
+
+#include <QCheckBox>
+#include <QDateTime>
+#include <QDeadlineTimer>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPrinterInfo>
+#include <QPushButton>
+#include <QThread>
+
+using namespace orr;
+using namespace printjob;
+
+namespace {
+// The PDF file in `folder` whose title holds `mark`, waited for while the
+// queue works; empty when none came.
+QString WaitForPdf(const QString& folder, const QString& mark, int seconds)
+{
+    QDeadlineTimer deadline(seconds * 1000);
+    do {
+        for (const QString& f : PdfFiles(folder))
+            if (PdfTitle(f).contains(mark)) return f;
+        QThread::msleep(250);
+    } while (!deadline.hasExpired());
+    return QString();
+}
+
+// The figure's frame on a rendered page: the outermost rows and columns
+// that hold a line of at least `length` pixels.
+QRect FrameOn(const QImage& page, int length)
+{
+    int top = -1, bottom = -1, left = -1, right = -1;
+    for (int y = 0; y < page.height(); ++y)
+        if (InkIn(page, QRect(0, y, page.width(), 1)) >= length) {
+            if (top < 0) top = y;
+            bottom = y;
+        }
+    for (int x = 0; x < page.width(); ++x)
+        if (InkIn(page, QRect(x, 0, 1, page.height())) >= length) {
+            if (left < 0) left = x;
+            right = x;
+        }
+    return QRect(QPoint(left, top), QPoint(right, bottom));
+}
+
+// A text no other job carries.
+QString UniqueMark(const char* what)
+{
+    return QStringLiteral("%1 %2 %3")
+        .arg(QLatin1String(what))
+        .arg(QCoreApplication::applicationPid())
+        .arg(QDateTime::currentMSecsSinceEpoch());
+}
+} // namespace
+
+class CupsPrintTest : public PrintJobTest {
+protected:
+    QString pdfDir;
+
+    void SetUp() override
+    {
+        PrintJobTest::SetUp();
+        pdfDir = qEnvironmentVariable("ORR_CUPS_PDF_DIR");
+        if (pdfDir.isEmpty()) Missing("ORR_CUPS_PDF_DIR names no folder");
+        else if (QPrinterInfo::defaultPrinterName().isEmpty()) Missing("no default print queue");
+    }
+    void Missing(const std::string& why)
+    {
+        if (qEnvironmentVariable("ORR_REQUIRE_CUPS") == QLatin1String("1")) FAIL() << "CUPS is required: " << why;
+        else GTEST_SKIP() << "No CUPS print queue: " << why;
+    }
+    // Begin and Eject, with `heading` on the sheet.
+    void PrintSheet(const QString& heading)
+    {
+        dlg->Check_Header->setChecked(true);
+        dlg->Text_Header->setPlainText(heading);
+        dlg->Command_Print_Click();
+        ASSERT_EQ(dlg->Label_Ready->text(), "Ready");
+        dlg->Command_Eject_Click();
+    }
+};
+
+TEST_F(CupsPrintTest, TheQueuePrintsTheFigureWhereThePdfPathPutsIt)
+{
+    const QString mark = UniqueMark("Placed");
+    // On the PDF path first.
+    open();
+    const int pdfPageWidth = dlg->PageWidth;
+    PrintSheet(mark);
+    const QStringList own = PdfFiles(folder.path());
+    ASSERT_EQ(own.size(), 1);
+
+    Printer& p = Printer::instance();
+    p.useSystemPrinter();
+    ASSERT_TRUE(p.HasRealPrinter());
+    open();
+    // The page and its "max" values are the printable area in force.
+    EXPECT_EQ(dlg->PageWidth, p.PrintableWidth());
+    EXPECT_EQ(dlg->PageHeight, p.PrintableHeight());
+    EXPECT_EQ(dlg->Label_maxX->text(),
+              "max " + QString::fromStdString(Format(p.PrintableWidth() / 568.0f, "###0.0#")));
+    boxes.calls.clear();
+    PrintSheet(mark);
+    EXPECT_TRUE(boxes.calls.isEmpty()) << boxes.texts().join(" | ").toStdString();
+    EXPECT_TRUE(PdfFiles(folder.path()).size() == 1); // nothing written by the program itself
+    SCOPED_TRACE("printable width on the PDF path " + std::to_string(pdfPageWidth) + ", on the queue " +
+                 std::to_string(dlg->PageWidth));
+
+    const QString queued = WaitForPdf(pdfDir, mark, 60);
+    ASSERT_FALSE(queued.isEmpty()) << "no PDF from the queue in " << pdfDir.toStdString();
+    EXPECT_TRUE(PdfTitle(queued).contains("printjob - " + mark)) << PdfTitle(queued).toStdString();
+
+    // The frame at the same place of the sheet, to a point: measured from the
+    // sheet's top and from its middle (the sheets may differ in size).
+    const int dpi = 72;
+    const QImage a = RenderFirstPage(own[0], dpi), b = RenderFirstPage(queued, dpi);
+    ASSERT_FALSE(a.isNull());
+    ASSERT_FALSE(b.isNull());
+    const QRect fa = FrameOn(a, 200), fb = FrameOn(b, 200);
+    ASSERT_TRUE(fa.isValid() && fb.isValid());
+    EXPECT_NEAR(fa.top(), fb.top(), 1);
+    EXPECT_NEAR(fa.bottom(), fb.bottom(), 1);
+    EXPECT_NEAR(fa.left() - a.width() / 2, fb.left() - b.width() / 2, 1);
+    EXPECT_NEAR(fa.right() - a.width() / 2, fb.right() - b.width() / 2, 1);
+    QFile::remove(queued);
+}
+
+TEST_F(CupsPrintTest, AQueueThatRefusesTheJobIsToldAtEject)
+{
+    const QString queue = qEnvironmentVariable("ORR_CUPS_REJECTING_QUEUE");
+    if (queue.isEmpty() || !QPrinterInfo::availablePrinterNames().contains(queue))
+        return Missing("ORR_CUPS_REJECTING_QUEUE names no queue");
+    Printer::instance().useSystemPrinter(queue);
+    open();
+    boxes.calls.clear();
+    PrintSheet(UniqueMark("Refused"));
+    ASSERT_EQ(boxes.calls.size(), 1) << boxes.texts().join(" | ").toStdString();
+    const BoxCall& box = boxes.calls[0];
+    EXPECT_TRUE(box.text.contains("not accepting jobs")) << box.text.toStdString();
+    EXPECT_TRUE(box.text.endsWith("\nThere was a problem printing to your system printer!"));
+    EXPECT_EQ(box.style, vbExclamation);
+    EXPECT_EQ(box.title, "Print Job");
+    // The sheet is gone either way; the dialog is ready for the next one.
+    EXPECT_TRUE(dlg->PageEmpty);
+    EXPECT_FALSE(host.hooks.PictureStored);
+    EXPECT_FALSE(dlg->Label_Ready->isVisible());
+    EXPECT_TRUE(dlg->Command_Print->isEnabled());
+}
+
+TEST_F(CupsPrintTest, ADroppedSheetNeverReachesTheQueue)
+{
+    const QString dropped = UniqueMark("Dropped"), sent = UniqueMark("Sent");
+    Printer::instance().useSystemPrinter();
+    open();
+    dlg->Text_Header->setPlainText(dropped);
+    dlg->Command_Print_Click();
+    ASSERT_TRUE(host.hooks.PictureStored);
+    boxes.on("The figures on the sheet have not been sent", {vbNo});
+    ASSERT_TRUE(dlg->Command_Cancel_Click());
+    EXPECT_FALSE(Printer::instance().documentOpen());
+
+    // Jobs leave a queue in turn: once the next sheet is out, a job of the
+    // dropped one would have been out before it.
+    dlg->ShowForPrint();
+    boxes.calls.clear();
+    PrintSheet(sent);
+    EXPECT_TRUE(boxes.calls.isEmpty()) << boxes.texts().join(" | ").toStdString();
+    const QString queued = WaitForPdf(pdfDir, sent, 60);
+    ASSERT_FALSE(queued.isEmpty());
+    EXPECT_TRUE(WaitForPdf(pdfDir, dropped, 0).isEmpty());
+    QFile::remove(queued);
+}
