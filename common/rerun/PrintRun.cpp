@@ -283,16 +283,15 @@ void PrintRun::DrawPrintStart(orr::Canvas& page)
     page.FillStyleValue = orr::FillStyle::Solid;
     page.FillColor = White;
 
-    // The analytic orbit of the star or stars; the start's osculating ellipse
-    // where the screen shows one.
+    // The analytic orbit of the star or stars and the osculating ellipse of
+    // the start, whatever the screen shows.
     const auto& s = M.SimulationState;
     const double a = M.SemiMajor, e = M.StarVelocity * M.StarVelocity - 1;
     const double mu1 = M.HeavierFraction, mu2 = M.LighterFraction;
     switch (*PrintFrame) {
     case Frame::Heavier:
         DrawConicOrbit(page, a, e);
-        if (M.Options.OsculatingOn)
-            PrintOsculatingEllipse(page, HeavierPoint, M.HelioX, M.HelioY, M.HelioVX / std::sqrt(mu1),
+        PrintOsculatingEllipse(page, HeavierPoint, M.HelioX, M.HelioY, M.HelioVX / std::sqrt(mu1),
                                    M.HelioVY / std::sqrt(mu1));
         break;
     case Frame::Center:
@@ -302,7 +301,7 @@ void PrintRun::DrawPrintStart(orr::Canvas& page)
         break;
     case Frame::Lighter:
         DrawConicOrbit(page, a, -e);
-        if (M.Options.OsculatingOn && mu2 > 0.01)
+        if (mu2 > 0.01)
             PrintOsculatingEllipse(page, LighterPoint, M.GeoX, M.GeoY, (s.PlanetVX - mu1 * s.StarsVX) / std::sqrt(mu2),
                                    (s.PlanetVY - mu1 * s.StarsVY) / std::sqrt(mu2));
         break;

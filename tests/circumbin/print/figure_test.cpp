@@ -131,6 +131,44 @@ TEST(PrintFigure, TheOsculatingEllipseOfThePauseIsOnPaper)
     EXPECT_LT(farSideInk[1], farSideInk[0] - 5);
 }
 
+TEST(PrintFigure, TheStartsOsculatingEllipseIsOnPaperWhateverTheOption)
+{
+    // A short run printed with the option on and off: the ellipse of the
+    // start, far side included, is drawn either way (the short trace covers
+    // only its near side).
+    for (bool on : {true, false}) {
+        SCOPED_TRACE(on);
+        PrintingProgram p;
+        ViewWindow& w = p.view(PlanetView);
+        p.m->Options.OsculatingOn = on;
+        const Circumbin1 start = *p.m;
+        p.steps(w, 40);
+        w.Mnu_Print_Click();
+        p.dlg->Command_Print_Click();
+        PrintRun& run = p.job->Run;
+        const QImage page = RenderFirstPage(p.eject(), Dpi);
+        ASSERT_FALSE(page.isNull());
+
+        const auto& s = start.SimulationState;
+        const double mu1 = start.HeavierFraction, mu2 = start.LighterFraction;
+        const double x = s.PlanetX - mu1 * s.StarsX, y = s.PlanetY - mu1 * s.StarsY;
+        const double vx = (s.PlanetVX - mu1 * s.StarsVX) / std::sqrt(mu2);
+        const double vy = (s.PlanetVY - mu1 * s.StarsVY) / std::sqrt(mu2);
+        OsculatingMember paper;
+        paper.rMax = paper.eMax = std::numeric_limits<double>::infinity();
+        paper.aMax = 10;
+        const auto conic = ComputeOsculatingConic(paper, !run.TurnedLayout, x, y, vx, vy);
+        ASSERT_TRUE(conic.has_value());
+        OsculatingPlace at;
+        at.cx = run.Origin.x();
+        at.cy = run.Origin.y();
+        at.s = run.PrintScale;
+        QList<QPointF> farSide;
+        for (int k = 0; k <= 20; ++k) farSide << CurvePoint(*conic, at, 3.14159265358979 * (0.5 + k / 20.0));
+        EXPECT_GE(Inked(page, farSide), farSide.size() - 1);
+    }
+}
+
 TEST(PrintFigure, TheFigureEndsAtTheStepOfThePrintItem)
 {
     // Print pauses a running window: the figure runs up to that very step,
