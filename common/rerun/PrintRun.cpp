@@ -292,7 +292,7 @@ void PrintRun::DrawPrintStart(orr::Canvas& page)
     case Frame::Heavier:
         DrawConicOrbit(page, a, e);
         PrintOsculatingEllipse(page, HeavierPoint, M.HelioX, M.HelioY, M.HelioVX / std::sqrt(mu1),
-                                   M.HelioVY / std::sqrt(mu1));
+                               M.HelioVY / std::sqrt(mu1));
         break;
     case Frame::Center:
         DrawConicOrbit(page, a * mu1, e);
