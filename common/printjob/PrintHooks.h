@@ -8,6 +8,7 @@
 #include <functional>
 
 namespace orr {
+class DataRowSink;
 class SeqFile;
 }
 
@@ -26,6 +27,19 @@ struct PrintHooks {
     bool PrintValues = false;
     // At least one figure is on the sheet and not yet sent.
     bool PictureStored = false;
+
+    // --- recording mode: the program's own drawing repeats on the page ---
+    // "&Frame": End Picture draws a rectangle round the figure.
+    bool PrintFrame = false;
+    // The printer line width of the program's traces, 1 to 4.
+    int PrintThickness = 2;
+    // PrintArea: the figure's rectangle on the page, in printer pixels.
+    // PrintTop is also the page cursor in pixels: heading, legend, caption
+    // and values line move it down.
+    int PrintLeft = 0, PrintTop = 0, PrintWidth = 0, PrintHeight = 0;
+    // The rows of the open data file, while WritingData is set; null while
+    // no file is open, and then the program writes no row.
+    orr::DataRowSink* DataRows = nullptr;
 };
 
 // How far the print run has come and how far it was ordered, in the
