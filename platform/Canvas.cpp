@@ -5,7 +5,9 @@
 #include <QFontMetricsF>
 #include <QImage>
 #include <QPaintEngine>
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace orr {
 
@@ -91,10 +93,41 @@ void Canvas::Line(double x1, double y1, double x2, double y2, const QColor& c)
     int m = DrawWidth + 2;
     QRect bounds = QRect(a, b).normalized().adjusted(-m, -m, m, m);
     QPen pen = makePen(c);
+    if (DrawModeValue == DrawMode::Xor && DrawStyleValue == DrawStyle::Solid && p->paintEngine() &&
+        p->paintEngine()->type() == QPaintEngine::Raster) {
+        xorLine(p, a, b, pen, bounds);
+        return;
+    }
     drawShape(p, bounds, [&](QPainter& q) {
         q.setPen(pen);
         q.drawLine(a, b);
     });
+}
+
+void Canvas::xorLine(QPainter* p, QPoint a, QPoint b, const QPen& pen, const QRect& rawBounds)
+{
+    // A solid line is one primitive and covers each of its pixels once, so it
+    // is inverted in place: composing it apart would cost its whole bounding
+    // box, large for a long line. It is drawn in bands of 64 pixels along its
+    // longer extent, each clipped to its band: the toolkit hands a drawing of
+    // more pixel runs to worker threads, which costs more than the line. The
+    // bands do not overlap, so no pixel is inverted twice.
+    const QRect bounds = rawBounds.intersected(QRect(0, 0, int(deviceWidth()), int(deviceHeight())));
+    if (bounds.isEmpty()) return;
+    constexpr int Band = 64;
+    const bool alongX = std::abs(b.x() - a.x()) >= std::abs(b.y() - a.y());
+    const int from = alongX ? bounds.left() : bounds.top();
+    const int to = alongX ? bounds.right() : bounds.bottom();
+    p->setCompositionMode(QPainter::RasterOp_SourceXorDestination);
+    p->setPen(pen);
+    for (int s = from; s <= to; s += Band) {
+        const int n = std::min(Band, to - s + 1);
+        p->setClipRect(alongX ? QRect(s, bounds.top(), n, bounds.height()) : QRect(bounds.left(), s, bounds.width(), n));
+        p->drawLine(a, b);
+    }
+    p->setClipping(false);
+    p->setCompositionMode(QPainter::CompositionMode_SourceOver);
+    changed(bounds);
 }
 
 void Canvas::Box(double x1, double y1, double x2, double y2, const QColor& c, bool filled)
@@ -133,11 +166,67 @@ void Canvas::Circle(double x, double y, double r, const QColor& c, double aspect
     QPen pen = makePen(c);
     bool fill = FillStyleValue == FillStyle::Solid;
     QColor fillColor = FillColor;
+    constexpr int SpriteArea = 128 * 128; // larger circles are rare: composed each time
+    if (DrawModeValue == DrawMode::Xor && p->paintEngine() && p->paintEngine()->type() == QPaintEngine::Raster &&
+        bounds.width() * bounds.height() <= SpriteArea) {
+        xorSprite(p, bounds, CircleLook{rx, ry, m, c.rgba(), DrawWidth, int(DrawStyleValue), fill, fillColor.rgba()},
+                  [&](QPainter& q, QPoint centre) {
+                      q.setPen(pen);
+                      q.setBrush(fill ? QBrush(fillColor) : Qt::NoBrush);
+                      q.drawEllipse(centre, rx, ry);
+                  });
+        return;
+    }
     drawShape(p, bounds, [&](QPainter& q) {
         q.setPen(pen);
         q.setBrush(fill ? QBrush(fillColor) : Qt::NoBrush);
         q.drawEllipse(ctr, rx, ry);
     });
+}
+
+namespace {
+
+// The last few circles drawn in exclusive-or mode, each composed once: the
+// moving heads and rings of an animation are the same few circles at ever
+// new places, and composing one costs far more than inverting it.
+struct Sprite {
+    Canvas::CircleLook look;
+    QImage image;
+};
+std::vector<Sprite>& sprites()
+{
+    static std::vector<Sprite> s;
+    return s;
+}
+
+} // namespace
+
+template <typename DrawFn> void Canvas::xorSprite(QPainter* p, const QRect& full, const CircleLook& look, DrawFn fn)
+{
+    const QRect bounds = full.intersected(QRect(0, 0, int(deviceWidth()), int(deviceHeight())));
+    if (bounds.isEmpty()) return;
+    auto& cache = sprites();
+    auto it = std::find_if(cache.begin(), cache.end(), [&](const Sprite& s) { return s.look == look; });
+    if (it == cache.end()) {
+        constexpr size_t Kept = 16;
+        if (cache.size() >= Kept) cache.erase(cache.begin());
+        Sprite s{look, QImage(full.size(), QImage::Format_ARGB32_Premultiplied)};
+        s.image.fill(Qt::transparent);
+        {
+            QPainter q(&s.image);
+            q.setRenderHint(QPainter::Antialiasing, false);
+            fn(q, QPoint(full.width() / 2, full.height() / 2));
+        }
+        cache.push_back(std::move(s));
+        it = cache.end() - 1;
+    } else if (it != cache.end() - 1) {
+        std::rotate(it, it + 1, cache.end()); // the most recent last
+        it = cache.end() - 1;
+    }
+    p->setCompositionMode(QPainter::RasterOp_SourceXorDestination);
+    p->drawImage(bounds.topLeft(), it->image, bounds.translated(-full.topLeft()));
+    p->setCompositionMode(QPainter::CompositionMode_SourceOver);
+    changed(bounds);
 }
 
 void Canvas::Arc(double x, double y, double r, const QColor& c, double start, double end, double aspect)

@@ -98,6 +98,23 @@ private:
     // pixel of the shape is inverted exactly once, so a second identical
     // call restores the picture bit for bit.
     template <typename DrawFn> void drawShape(QPainter* p, const QRect& bounds, DrawFn fn);
+    // A solid line in exclusive-or mode on an image.
+    void xorLine(QPainter* p, QPoint a, QPoint b, const QPen& pen, const QRect& bounds);
+
+public:
+    // What makes two circles look alike, whatever their place.
+    struct CircleLook {
+        int rx, ry, margin;
+        QRgb pen;
+        int penWidth, penStyle;
+        bool filled;
+        QRgb fill;
+        bool operator==(const CircleLook&) const = default;
+    };
+
+private:
+    // A circle in exclusive-or mode on an image, composed once per look.
+    template <typename DrawFn> void xorSprite(QPainter* p, const QRect& full, const CircleLook& look, DrawFn fn);
 
     ScaleMode scaleMode_ = ScaleMode::Pixels;
 };

@@ -52,6 +52,7 @@ const QSize& PictureBox::ensureSize() const
     grow(kept_);
     grow(screen_);
     imageSize_ = s;
+    drawn_ = QRect(QPoint(0, 0), s);
     return imageSize_;
 }
 
@@ -71,6 +72,7 @@ QPainter* PictureBox::painter()
 
 void PictureBox::changed(const QRect& deviceRect)
 {
+    drawn_ |= deviceRect;
     // With AutoRedraw on, what is drawn into the kept image is what the
     // screen shows: both cases repaint just the touched pixels.
     update(deviceRect.translated(imageRect().topLeft()));
@@ -100,6 +102,7 @@ void PictureBox::setPicture(const QImage& image)
     QPainter p(&kept_);
     p.drawImage(0, 0, image);
     p.end();
+    drawn_ = QRect(QPoint(0, 0), imageSize_);
     if (!autoRedraw_) screen_ = kept_.copy();
     update();
 }
@@ -120,12 +123,28 @@ const QImage& PictureBox::keptImage()
 
 void PictureBox::BitBlt(int x, int y, int w, int h, PictureBox& source, int sx, int sy)
 {
-    const QImage& src = source.screenImage();
+    // The raster painter draws straight into the image, so the source is read
+    // as it stands while its painter stays open for the next drawing.
+    source.ensureSize();
+    const QImage& src = source.autoRedraw_ ? source.kept_ : source.screen_;
     QPainter* p = painter();
     p->setCompositionMode(QPainter::CompositionMode_Source);
-    p->drawImage(QPoint(x, y), src, QRect(sx, sy, w, h));
+    // In bands of 64 rows: the toolkit hands a taller copy to worker threads,
+    // and waking them costs more than the copy of a few hundred rows.
+    constexpr int Band = 64;
+    for (int row = 0; row < h; row += Band) {
+        const int rows = std::min(Band, h - row);
+        p->drawImage(QPoint(x, y + row), src, QRect(sx, sy + row, w, rows));
+    }
     p->setCompositionMode(QPainter::CompositionMode_SourceOver);
     changed(QRect(x, y, w, h));
+}
+
+QRect PictureBox::TakeDrawnRect()
+{
+    QRect r = drawn_.intersected(QRect(QPoint(0, 0), ensureSize()));
+    drawn_ = QRect();
+    return r;
 }
 
 void PictureBox::Cls()
@@ -161,7 +180,6 @@ void PictureBox::expose()
 void PictureBox::paintEvent(QPaintEvent* e)
 {
     ensureSize();
-    endPainting();
     QPainter p(this);
     const QImage& img = autoRedraw_ ? kept_ : screen_;
     QRect ir = imageRect();

@@ -1,8 +1,8 @@
 #include "DoubleProgram.h"
 
 #include "DecimalCommaTest.h"
-#include "Form1.h"
-#include "Form_Rel.h"
+#include "windows/Form1.h"
+#include "windows/Form_Rel.h"
 
 namespace dbl {
 

@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <functional>
 #include <gtest/gtest.h>
 
 using namespace orr;
@@ -249,4 +250,82 @@ TEST(System, RandomSequenceIsTheSameAtEveryStart)
     EXPECT_EQ(Rnd(), b);
     EXPECT_GE(a, 0);
     EXPECT_LT(a, 1);
+}
+
+namespace {
+// The pixels an element covers, drawn in copy mode on black: what drawing
+// it in exclusive-or mode must invert, each pixel exactly once.
+QImage CopyDrawn(const std::function<void(PictureBox&)>& draw, QSize size)
+{
+    PictureBox p;
+    p.resize(size);
+    p.setAutoRedraw(true);
+    p.setBackColor(RGB(0, 0, 0));
+    p.Cls();
+    draw(p);
+    return p.keptImage().copy();
+}
+} // namespace
+
+// Long lines are inverted in place, in bands; circles from a composed copy.
+// Either way every covered pixel is inverted once and no other pixel changes.
+TEST(PictureBox, ExclusiveOrInvertsExactlyThePixelsOfTheElement)
+{
+    const QSize size(400, 300);
+    struct Case { const char* name; std::function<void(PictureBox&)> draw; };
+    const Case cases[] = {
+        {"flat thin line", [](PictureBox& p) { p.DrawWidth = 1; p.Line(3, 20, 390, 250, RGB(0, 255, 0)); }},
+        {"steep thick line", [](PictureBox& p) { p.DrawWidth = 3; p.Line(300, 2, 120, 290, RGB(255, 0, 255)); }},
+        {"line leaving the picture", [](PictureBox& p) { p.DrawWidth = 2; p.Line(-50, 150, 500, 160, RGB(255, 255, 0)); }},
+        {"filled circle", [](PictureBox& p) {
+             p.FillStyleValue = FillStyle::Solid;
+             p.FillColor = RGB(255, 0, 0);
+             p.Circle(200, 150, 12, RGB(255, 255, 255));
+         }},
+        {"ring at the edge", [](PictureBox& p) {
+             p.FillStyleValue = FillStyle::Transparent;
+             p.Circle(395, 5, 13, RGB(0, 0, 255));
+         }},
+    };
+    for (const Case& c : cases) {
+        const QImage mask = CopyDrawn(c.draw, size);
+        PictureBox p;
+        p.resize(size);
+        paintSomething(p);
+        p.resize(size);
+        const QImage before = p.keptImage().copy();
+        p.DrawModeValue = DrawMode::Xor;
+        c.draw(p);
+        const QImage after = p.keptImage().copy();
+        int differing = 0;
+        for (int y = 0; y < size.height(); ++y)
+            for (int x = 0; x < size.width(); ++x) {
+                const QRgb expected = (before.pixel(x, y) ^ mask.pixel(x, y)) | 0xff000000;
+                if (after.pixel(x, y) != expected) ++differing;
+            }
+        EXPECT_EQ(differing, 0) << c.name;
+        c.draw(p);
+        EXPECT_EQ(p.keptImage(), before) << c.name;
+    }
+}
+
+TEST(PictureBox, CopiesOnlyWhatWasDrawnSinceTheLastCopy)
+{
+    PictureBox back, shown;
+    back.resize(200, 100);
+    shown.resize(200, 100);
+    back.setAutoRedraw(true);
+    shown.setAutoRedraw(true);
+    back.Cls();
+    EXPECT_EQ(back.TakeDrawnRect(), QRect(0, 0, 200, 100));
+    EXPECT_TRUE(back.TakeDrawnRect().isEmpty());
+    back.Line(10, 10, 30, 20, RGB(255, 0, 0));
+    back.Circle(150, 50, 5, RGB(0, 255, 0));
+    const QRect r = back.TakeDrawnRect();
+    EXPECT_TRUE(r.contains(QRect(10, 10, 21, 11)));
+    EXPECT_TRUE(r.contains(QRect(145, 45, 11, 11)));
+    shown.BitBlt(r.x(), r.y(), r.width(), r.height(), back, r.x(), r.y());
+    back.Cls();
+    shown.BitBlt(0, 0, 200, 100, back, 0, 0); // the whole, after a clear
+    EXPECT_EQ(shown.keptImage(), back.keptImage());
 }

@@ -207,8 +207,9 @@ void Form1::DrawPredictedCurves()
 
 void Form1::CopyBackBuffer()
 {
-    const QImage& back = Picture1->keptImage();
-    Picture3->BitBlt(0, 0, back.width(), back.height(), *Picture1, 0, 0);
+    // The rest of the back buffer is on the visible picture already.
+    const QRect r = Picture1->TakeDrawnRect();
+    if (!r.isEmpty()) Picture3->BitBlt(r.x(), r.y(), r.width(), r.height(), *Picture1, r.x(), r.y());
 }
 
 } // namespace dbl
