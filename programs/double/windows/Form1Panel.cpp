@@ -200,10 +200,10 @@ void Form1::ShowPanel()
 
 void Form1::HidePanel()
 {
-    // The box being typed in is checked first (a refused value is reported
-    // and clamped), so that the reset that follows takes what the box shows.
-    for (NumericField* f : {MassField, VelocityField, VelcenField, AngleField})
-        if (f->textBox()->hasFocus()) f->check();
+    // A box still being typed in is checked first (a refused value is
+    // reported and clamped), so that the reset that follows takes what the
+    // box shows. The boxes whose text is their value pass unchanged.
+    for (NumericField* f : {MassField, VelocityField, VelcenField, AngleField}) f->check();
     Panel_Settings->hide();
 }
 
