@@ -12,8 +12,8 @@ using namespace dbl;
 namespace {
 
 // The double star at the fastest speed with traces and time marks, in the
-// centre-of-mass frame, or in the moving frame with the relative-motion
-// window open beside it.
+// default window of a 1920 x 1080 screen: in the centre-of-mass frame, or in
+// the moving frame with the relative-motion window open beside it.
 struct DoubleView {
     DoubleProgram p;
     Form1& w;
@@ -21,6 +21,10 @@ struct DoubleView {
     explicit DoubleView(bool movingFrame) : w(*p.Main1)
     {
         p.Main(QString());
+        // The default window on a screen of 1920 by 1080 pixels.
+        p.M.ScreenWidth = 1920 * 15;
+        p.M.ScreenHeight = 1080 * 15;
+        w.resize(1920 * 65 / 100 - 8, 1080 * 85 / 100 - 23);
         if (movingFrame) {
             w.Mnu_Center_Click();
             w.Mnu_Frame1_Click();
@@ -94,15 +98,3 @@ static void BM_DoubleTickWhilePrinting(benchmark::State& state)
     orr::Printer::instance().KillDoc();
 }
 BENCHMARK(BM_DoubleTickWhilePrinting);
-
-static void BM_DoubleTickNoPaint(benchmark::State& state)
-{
-    DoubleView v(false);
-    for (auto _ : state) {
-        v.w.AdvanceAnimation();
-        state.PauseTiming();
-        v.KeepRunning();
-        state.ResumeTiming();
-    }
-}
-BENCHMARK(BM_DoubleTickNoPaint);

@@ -108,26 +108,42 @@ void Canvas::xorLine(QPainter* p, QPoint a, QPoint b, const QPen& pen, const QRe
 {
     // A solid line is one primitive and covers each of its pixels once, so it
     // is inverted in place: composing it apart would cost its whole bounding
-    // box, large for a long line. It is drawn in bands of 64 pixels along its
+    // box, large for a long line. It is drawn in bands of 90 pixels along its
     // longer extent, each clipped to its band: the toolkit hands a drawing of
     // more pixel runs to worker threads, which costs more than the line. The
     // bands do not overlap, so no pixel is inverted twice.
     const QRect bounds = rawBounds.intersected(QRect(0, 0, int(deviceWidth()), int(deviceHeight())));
     if (bounds.isEmpty()) return;
-    constexpr int Band = 64;
+    constexpr int Band = 90; // a run of spans up to 95 stays on this thread
+    const int m = DrawWidth + 2;
     const bool alongX = std::abs(b.x() - a.x()) >= std::abs(b.y() - a.y());
+    // Along the longer extent u, the other coordinate v of the line.
+    const double u1 = alongX ? a.x() : a.y(), u2 = alongX ? b.x() : b.y();
+    const double v1 = alongX ? a.y() : a.x(), v2 = alongX ? b.y() : b.x();
+    auto vAt = [&](double u) {
+        if (u1 == u2) return v1;
+        u = std::clamp(u, std::min(u1, u2), std::max(u1, u2));
+        return v1 + (v2 - v1) * (u - u1) / (u2 - u1);
+    };
     const int from = alongX ? bounds.left() : bounds.top();
     const int to = alongX ? bounds.right() : bounds.bottom();
     p->setCompositionMode(QPainter::RasterOp_SourceXorDestination);
     p->setPen(pen);
     for (int s = from; s <= to; s += Band) {
         const int n = std::min(Band, to - s + 1);
-        p->setClipRect(alongX ? QRect(s, bounds.top(), n, bounds.height()) : QRect(bounds.left(), s, bounds.width(), n));
+        // The band holds the line's pixels between its two ends in u, within
+        // the pen's reach of the line in v.
+        const double va = vAt(s), vb = vAt(s + n - 1);
+        const int lo = int(std::floor(std::min(va, vb))) - m, hi = int(std::ceil(std::max(va, vb))) + m;
+        const QRect band =
+            (alongX ? QRect(s, lo, n, hi - lo + 1) : QRect(lo, s, hi - lo + 1, n)).intersected(bounds);
+        if (band.isEmpty()) continue;
+        p->setClipRect(band);
         p->drawLine(a, b);
+        changed(band);
     }
     p->setClipping(false);
     p->setCompositionMode(QPainter::CompositionMode_SourceOver);
-    changed(bounds);
 }
 
 void Canvas::Box(double x1, double y1, double x2, double y2, const QColor& c, bool filled)

@@ -52,7 +52,7 @@ const QSize& PictureBox::ensureSize() const
     grow(kept_);
     grow(screen_);
     imageSize_ = s;
-    drawn_ = QRect(QPoint(0, 0), s);
+    drawn_.assign(1, QRect(QPoint(0, 0), s));
     return imageSize_;
 }
 
@@ -72,10 +72,23 @@ QPainter* PictureBox::painter()
 
 void PictureBox::changed(const QRect& deviceRect)
 {
-    drawn_ |= deviceRect;
+    // Many small pieces between two copies: one rectangle round them.
+    constexpr size_t MostPieces = 256;
+    if (drawn_.size() >= MostPieces) {
+        QRect all;
+        for (const QRect& r : drawn_) all |= r;
+        drawn_.assign(1, all);
+    }
+    drawn_.push_back(deviceRect);
     // With AutoRedraw on, what is drawn into the kept image is what the
-    // screen shows: both cases repaint just the touched pixels.
-    update(deviceRect.translated(imageRect().topLeft()));
+    // screen shows: both cases repaint just the touched pixels. Many small
+    // pieces between two repaints are asked for as one growing rectangle,
+    // which the toolkit merges at once.
+    if (!isVisible()) return;
+    const QRect r = deviceRect.translated(imageRect().topLeft());
+    if (paintPending_.contains(r)) return;
+    paintPending_ |= r;
+    update(paintPending_);
 }
 
 void PictureBox::setAutoRedraw(bool on)
@@ -102,7 +115,7 @@ void PictureBox::setPicture(const QImage& image)
     QPainter p(&kept_);
     p.drawImage(0, 0, image);
     p.end();
-    drawn_ = QRect(QPoint(0, 0), imageSize_);
+    drawn_.assign(1, QRect(QPoint(0, 0), imageSize_));
     if (!autoRedraw_) screen_ = kept_.copy();
     update();
 }
@@ -140,11 +153,31 @@ void PictureBox::BitBlt(int x, int y, int w, int h, PictureBox& source, int sx, 
     changed(QRect(x, y, w, h));
 }
 
-QRect PictureBox::TakeDrawnRect()
+std::vector<QRect> PictureBox::TakeDrawnRects()
 {
-    QRect r = drawn_.intersected(QRect(QPoint(0, 0), ensureSize()));
-    drawn_ = QRect();
-    return r;
+    const QRect all(QPoint(0, 0), ensureSize());
+    std::vector<QRect> pieces;
+    pieces.reserve(drawn_.size());
+    for (const QRect& r : drawn_) {
+        QRect c = r.intersected(all);
+        if (c.isEmpty()) continue;
+        // A piece that overlaps another is joined to it when the rectangle
+        // round both is hardly larger than the two (an element erased and
+        // drawn again a little further on).
+        bool joined = false;
+        for (QRect& p : pieces) {
+            if (!p.intersects(c)) continue;
+            const QRect u = p | c;
+            if (long(u.width()) * u.height() <= long(p.width()) * p.height() + long(c.width()) * c.height()) {
+                p = u;
+                joined = true;
+                break;
+            }
+        }
+        if (!joined) pieces.push_back(c);
+    }
+    drawn_.clear();
+    return pieces;
 }
 
 void PictureBox::Cls()
@@ -179,6 +212,7 @@ void PictureBox::expose()
 
 void PictureBox::paintEvent(QPaintEvent* e)
 {
+    paintPending_ = QRect();
     ensureSize();
     QPainter p(this);
     const QImage& img = autoRedraw_ ? kept_ : screen_;

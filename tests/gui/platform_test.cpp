@@ -312,20 +312,34 @@ TEST(PictureBox, ExclusiveOrInvertsExactlyThePixelsOfTheElement)
 TEST(PictureBox, CopiesOnlyWhatWasDrawnSinceTheLastCopy)
 {
     PictureBox back, shown;
-    back.resize(200, 100);
-    shown.resize(200, 100);
+    back.resize(400, 300);
+    shown.resize(400, 300);
     back.setAutoRedraw(true);
     shown.setAutoRedraw(true);
     back.Cls();
-    EXPECT_EQ(back.TakeDrawnRect(), QRect(0, 0, 200, 100));
-    EXPECT_TRUE(back.TakeDrawnRect().isEmpty());
+    auto copyDrawn = [&] {
+        const auto pieces = back.TakeDrawnRects();
+        for (const QRect& r : pieces) shown.BitBlt(r.x(), r.y(), r.width(), r.height(), back, r.x(), r.y());
+        return pieces;
+    };
+    QRect cleared;
+    for (const QRect& r : copyDrawn()) cleared |= r;
+    EXPECT_EQ(cleared, QRect(0, 0, 400, 300));
+    EXPECT_TRUE(back.TakeDrawnRects().empty());
+    EXPECT_EQ(shown.keptImage(), back.keptImage());
+
+    // Elements in copy and exclusive-or mode, a long line among them: the
+    // pieces copied make the two pictures equal again, and they cover far
+    // less than the whole.
+    back.DrawWidth = 2;
     back.Line(10, 10, 30, 20, RGB(255, 0, 0));
     back.Circle(150, 50, 5, RGB(0, 255, 0));
-    const QRect r = back.TakeDrawnRect();
-    EXPECT_TRUE(r.contains(QRect(10, 10, 21, 11)));
-    EXPECT_TRUE(r.contains(QRect(145, 45, 11, 11)));
-    shown.BitBlt(r.x(), r.y(), r.width(), r.height(), back, r.x(), r.y());
-    back.Cls();
-    shown.BitBlt(0, 0, 200, 100, back, 0, 0); // the whole, after a clear
+    back.DrawModeValue = DrawMode::Xor;
+    back.Line(2, 295, 397, 3, RGB(255, 255, 0));
+    back.Circle(60, 40, 7, RGB(0, 255, 255));
+    const auto pieces = copyDrawn();
     EXPECT_EQ(shown.keptImage(), back.keptImage());
+    long area = 0;
+    for (const QRect& r : pieces) area += long(r.width()) * r.height();
+    EXPECT_LT(area, 400 * 300 / 2);
 }

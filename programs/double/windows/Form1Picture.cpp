@@ -208,8 +208,8 @@ void Form1::DrawPredictedCurves()
 void Form1::CopyBackBuffer()
 {
     // The rest of the back buffer is on the visible picture already.
-    const QRect r = Picture1->TakeDrawnRect();
-    if (!r.isEmpty()) Picture3->BitBlt(r.x(), r.y(), r.width(), r.height(), *Picture1, r.x(), r.y());
+    for (const QRect& r : Picture1->TakeDrawnRects())
+        Picture3->BitBlt(r.x(), r.y(), r.width(), r.height(), *Picture1, r.x(), r.y());
 }
 
 } // namespace dbl
