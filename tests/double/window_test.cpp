@@ -332,7 +332,7 @@ TEST(DoubleWindow, ResizingResetsAndKeepsTheSmallestSize)
     EXPECT_EQ(r.w->Picture3->geometry(), r.w->Picture1->geometry());
 }
 
-// The Part's examples of the four fields.
+// The four fields: clamped with a message, beyond the bar, refused while typed, folded.
 TEST(DoublePanel, FieldsClampRefuseAndFold)
 {
     DoubleRun r;

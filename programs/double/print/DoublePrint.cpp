@@ -36,6 +36,7 @@ void arrow(Canvas& page, const Arrow& a)
 
 void pageState(Canvas& page)
 {
+    page.setScaleMode(orr::ScaleMode::Pixels);
     page.DrawModeValue = orr::DrawMode::Copy;
     page.DrawStyleValue = orr::DrawStyle::Solid;
     page.ForeColor = Black;

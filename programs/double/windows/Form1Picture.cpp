@@ -110,7 +110,6 @@ void Form1::RedrawAll()
     Disc(*Picture1, M.Now.Star1, 1, C.Star1Color);
     Disc(*Picture1, M.Now.Star2, 2, C.Star2Color);
     CopyBackBuffer();
-    if (PictureBox* rel = RelPicture()) rel->update();
     if (wasRunning) Command_Go_Click();
 }
 
@@ -141,7 +140,6 @@ void Form1::SetInitialState()
         rel->DrawWidth = 1;
     }
     Link(*Picture1, n.Star1, n.Star2, TraceWidth + 1);
-    Picture1->DrawWidth = 1;
 
     // The initial velocities in the chosen frame.
     Picture1->DrawWidth = 1;
