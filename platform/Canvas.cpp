@@ -104,14 +104,63 @@ void Canvas::Line(double x1, double y1, double x2, double y2, const QColor& c)
     });
 }
 
+QImage* PlainImage(QPainter* p)
+{
+    QPaintDevice* d = p->device();
+    if (!d || d->devType() != QInternal::Image || p->hasClipping() || !p->transform().isIdentity()) return nullptr;
+    auto* img = static_cast<QImage*>(d);
+    if (img->depth() != 32 || img->hasAlphaChannel() || !img->isDetached()) return nullptr;
+    return img;
+}
+
+namespace {
+
+// A line of one pixel's width inverted straight in the image's pixels, one
+// pixel per step along its longer extent, both ends included; the same two
+// ends always give the same pixels, whichever end comes first. False when the
+// target is not a plain 32-bit image of its own (the painter then draws it).
+bool XorThinLineInPlace(QPainter* p, QPoint a, QPoint b, QRgb colour)
+{
+    QImage* img = PlainImage(p);
+    if (!img) return false;
+    if (std::max(std::abs(b.x() - a.x()), std::abs(b.y() - a.y())) > 65536) return false;
+    if (b.x() < a.x() || (b.x() == a.x() && b.y() < a.y())) std::swap(a, b);
+    const QRgb bitsOff = colour & 0x00ffffff; // the alpha of an opaque image stays
+    const int w = img->width(), h = img->height();
+    uchar* bits = img->bits();
+    const qsizetype line = img->bytesPerLine();
+    int x = a.x(), y = a.y();
+    const int dx = std::abs(b.x() - x), dy = -std::abs(b.y() - y);
+    const int sx = x < b.x() ? 1 : -1, sy = y < b.y() ? 1 : -1;
+    int err = dx + dy;
+    for (;;) {
+        if (x >= 0 && x < w && y >= 0 && y < h) reinterpret_cast<QRgb*>(bits + y * line)[x] ^= bitsOff;
+        if (x == b.x() && y == b.y()) break;
+        const int e2 = 2 * err;
+        if (e2 >= dy) {
+            err += dy;
+            x += sx;
+        }
+        if (e2 <= dx) {
+            err += dx;
+            y += sy;
+        }
+    }
+    return true;
+}
+
+} // namespace
+
 void Canvas::xorLine(QPainter* p, QPoint a, QPoint b, const QPen& pen, const QRect& rawBounds)
 {
     // A solid line is one primitive and covers each of its pixels once, so it
     // is inverted in place: composing it apart would cost its whole bounding
-    // box, large for a long line. It is drawn in bands of 90 pixels along its
-    // longer extent, each clipped to its band: the toolkit hands a drawing of
-    // more pixel runs to worker threads, which costs more than the line. The
-    // bands do not overlap, so no pixel is inverted twice.
+    // box, large for a long line. A line of one pixel's width is inverted
+    // straight in the pixels; a wider one is drawn by the painter in bands of
+    // 90 pixels along its longer extent, each clipped to its band: the
+    // toolkit hands a drawing of more pixel runs to worker threads, which
+    // costs more than the line. The bands do not overlap, so no pixel is
+    // inverted twice. Either way the bands are what changed.
     const QRect bounds = rawBounds.intersected(QRect(0, 0, int(deviceWidth()), int(deviceHeight())));
     if (bounds.isEmpty()) return;
     constexpr int Band = 90; // a run of spans up to 95 stays on this thread
@@ -125,10 +174,13 @@ void Canvas::xorLine(QPainter* p, QPoint a, QPoint b, const QPen& pen, const QRe
         u = std::clamp(u, std::min(u1, u2), std::max(u1, u2));
         return v1 + (v2 - v1) * (u - u1) / (u2 - u1);
     };
+    const bool inPlace = pen.width() <= 1 && XorThinLineInPlace(p, a, b, pen.color().rgb());
     const int from = alongX ? bounds.left() : bounds.top();
     const int to = alongX ? bounds.right() : bounds.bottom();
-    p->setCompositionMode(QPainter::RasterOp_SourceXorDestination);
-    p->setPen(pen);
+    if (!inPlace) {
+        p->setCompositionMode(QPainter::RasterOp_SourceXorDestination);
+        p->setPen(pen);
+    }
     for (int s = from; s <= to; s += Band) {
         const int n = std::min(Band, to - s + 1);
         // The band holds the line's pixels between its two ends in u, within
@@ -138,12 +190,16 @@ void Canvas::xorLine(QPainter* p, QPoint a, QPoint b, const QPen& pen, const QRe
         const QRect band =
             (alongX ? QRect(s, lo, n, hi - lo + 1) : QRect(lo, s, hi - lo + 1, n)).intersected(bounds);
         if (band.isEmpty()) continue;
-        p->setClipRect(band);
-        p->drawLine(a, b);
+        if (!inPlace) {
+            p->setClipRect(band);
+            p->drawLine(a, b);
+        }
         changed(band);
     }
-    p->setClipping(false);
-    p->setCompositionMode(QPainter::CompositionMode_SourceOver);
+    if (!inPlace) {
+        p->setClipping(false);
+        p->setCompositionMode(QPainter::CompositionMode_SourceOver);
+    }
 }
 
 void Canvas::Box(double x1, double y1, double x2, double y2, const QColor& c, bool filled)
@@ -208,6 +264,10 @@ namespace {
 struct Sprite {
     Canvas::CircleLook look;
     QImage image;
+    // The bits each pixel inverts (its colour where drawn, 0 elsewhere), and
+    // of each row the first and one past the last drawn pixel.
+    std::vector<QRgb> bits;
+    std::vector<std::pair<int, int>> rows;
 };
 std::vector<Sprite>& sprites()
 {
@@ -226,12 +286,27 @@ template <typename DrawFn> void Canvas::xorSprite(QPainter* p, const QRect& full
     if (it == cache.end()) {
         constexpr size_t Kept = 16;
         if (cache.size() >= Kept) cache.erase(cache.begin());
-        Sprite s{look, QImage(full.size(), QImage::Format_ARGB32_Premultiplied)};
+        Sprite s{look, QImage(full.size(), QImage::Format_ARGB32_Premultiplied), {}, {}};
         s.image.fill(Qt::transparent);
         {
             QPainter q(&s.image);
             q.setRenderHint(QPainter::Antialiasing, false);
             fn(q, QPoint(full.width() / 2, full.height() / 2));
+        }
+        const int w = s.image.width();
+        s.bits.resize(size_t(w) * s.image.height());
+        for (int y = 0; y < s.image.height(); ++y) {
+            const auto* row = reinterpret_cast<const QRgb*>(s.image.constScanLine(y));
+            int first = w, last = -1;
+            for (int x = 0; x < w; ++x) {
+                const bool drawn = qAlpha(row[x]) != 0;
+                s.bits[size_t(y) * w + x] = drawn ? row[x] & 0x00ffffff : 0;
+                if (drawn) {
+                    first = std::min(first, x);
+                    last = x;
+                }
+            }
+            s.rows.push_back({first, last + 1});
         }
         cache.push_back(std::move(s));
         it = cache.end() - 1;
@@ -239,9 +314,23 @@ template <typename DrawFn> void Canvas::xorSprite(QPainter* p, const QRect& full
         std::rotate(it, it + 1, cache.end()); // the most recent last
         it = cache.end() - 1;
     }
-    p->setCompositionMode(QPainter::RasterOp_SourceXorDestination);
-    p->drawImage(bounds.topLeft(), it->image, bounds.translated(-full.topLeft()));
-    p->setCompositionMode(QPainter::CompositionMode_SourceOver);
+    if (QImage* img = PlainImage(p)) {
+        // Straight in the pixels, row by row over the drawn part of each.
+        uchar* bits = img->bits();
+        const qsizetype line = img->bytesPerLine();
+        for (int y = bounds.top(); y <= bounds.bottom(); ++y) {
+            const int sy = y - full.top();
+            const int x0 = std::max(bounds.left(), full.left() + it->rows[sy].first);
+            const int x1 = std::min(bounds.right() + 1, full.left() + it->rows[sy].second);
+            const QRgb* from = it->bits.data() + size_t(sy) * full.width() - full.left();
+            QRgb* to = reinterpret_cast<QRgb*>(bits + y * line);
+            for (int x = x0; x < x1; ++x) to[x] ^= from[x];
+        }
+    } else {
+        p->setCompositionMode(QPainter::RasterOp_SourceXorDestination);
+        p->drawImage(bounds.topLeft(), it->image, bounds.translated(-full.topLeft()));
+        p->setCompositionMode(QPainter::CompositionMode_SourceOver);
+    }
     changed(bounds);
 }
 

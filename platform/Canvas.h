@@ -14,6 +14,12 @@
 namespace orr {
 
 enum class DrawMode { Copy, Xor };
+
+// The image a painter draws on when its pixels may be written straight: an
+// opaque 32-bit image of its own, drawn on without clipping or transform;
+// otherwise null. The raster painter draws straight into the image, so
+// pixels written between its drawings are seen by it.
+QImage* PlainImage(QPainter* p);
 enum class DrawStyle { Solid, Dash, Dot };
 enum class FillStyle { Solid, Transparent };
 enum class ScaleMode { Pixels, Twips };

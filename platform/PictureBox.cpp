@@ -1,6 +1,7 @@
 #include "PictureBox.h"
 
 #include <QMouseEvent>
+#include <cstring>
 #include <QPaintEvent>
 #include <QTimer>
 #include <QWindow>
@@ -141,6 +142,18 @@ void PictureBox::BitBlt(int x, int y, int w, int h, PictureBox& source, int sx, 
     source.ensureSize();
     const QImage& src = source.autoRedraw_ ? source.kept_ : source.screen_;
     QPainter* p = painter();
+    QImage* dst = PlainImage(p);
+    if (dst && src.format() == dst->format()) {
+        // Row by row: a copy of a few small pieces costs no painter set-up.
+        const QRect to = QRect(x, y, w, h).intersected(dst->rect());
+        const QRect from = to.translated(sx - x, sy - y).intersected(src.rect());
+        const QRect r = from.translated(x - sx, y - sy);
+        for (int row = 0; row < r.height(); ++row)
+            std::memcpy(dst->scanLine(r.y() + row) + 4 * r.x(), src.constScanLine(from.y() + row) + 4 * from.x(),
+                        4 * size_t(r.width()));
+        if (!r.isEmpty()) changed(r);
+        return;
+    }
     p->setCompositionMode(QPainter::CompositionMode_Source);
     // In bands of 64 rows: the toolkit hands a taller copy to worker threads,
     // and waking them costs more than the copy of a few hundred rows.

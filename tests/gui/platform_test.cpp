@@ -267,28 +267,56 @@ QImage CopyDrawn(const std::function<void(PictureBox&)>& draw, QSize size)
 }
 } // namespace
 
-// Long lines are inverted in place, in bands; circles from a composed copy.
-// Either way every covered pixel is inverted once and no other pixel changes.
+// Lines are inverted in place, circles from a composed copy: every pixel of
+// the element is inverted once and no other pixel changes. Wide lines and
+// circles cover the pixels the same element covers in copy mode; a line of
+// one pixel's width covers one pixel per step along its longer extent.
 TEST(PictureBox, ExclusiveOrInvertsExactlyThePixelsOfTheElement)
 {
     const QSize size(400, 300);
-    struct Case { const char* name; std::function<void(PictureBox&)> draw; };
+    struct Case { const char* name; bool thin; std::function<void(PictureBox&)> draw; };
     const Case cases[] = {
-        {"flat thin line", [](PictureBox& p) { p.DrawWidth = 1; p.Line(3, 20, 390, 250, RGB(0, 255, 0)); }},
-        {"steep thick line", [](PictureBox& p) { p.DrawWidth = 3; p.Line(300, 2, 120, 290, RGB(255, 0, 255)); }},
-        {"line leaving the picture", [](PictureBox& p) { p.DrawWidth = 2; p.Line(-50, 150, 500, 160, RGB(255, 255, 0)); }},
-        {"filled circle", [](PictureBox& p) {
+        {"flat thin line", true, [](PictureBox& p) { p.DrawWidth = 1; p.Line(3, 20, 390, 250, RGB(0, 255, 0)); }},
+        {"steep thin line", true, [](PictureBox& p) { p.DrawWidth = 1; p.Line(200, 290, 150, 4, RGB(0, 255, 0)); }},
+        {"steep thick line", false, [](PictureBox& p) { p.DrawWidth = 3; p.Line(300, 2, 120, 290, RGB(255, 0, 255)); }},
+        {"line leaving the picture", false,
+         [](PictureBox& p) { p.DrawWidth = 2; p.Line(-50, 150, 500, 160, RGB(255, 255, 0)); }},
+        {"filled circle", false, [](PictureBox& p) {
              p.FillStyleValue = FillStyle::Solid;
              p.FillColor = RGB(255, 0, 0);
              p.Circle(200, 150, 12, RGB(255, 255, 255));
          }},
-        {"ring at the edge", [](PictureBox& p) {
+        {"ring at the edge", false, [](PictureBox& p) {
              p.FillStyleValue = FillStyle::Transparent;
              p.Circle(395, 5, 13, RGB(0, 0, 255));
          }},
     };
     for (const Case& c : cases) {
-        const QImage mask = CopyDrawn(c.draw, size);
+        QImage mask = CopyDrawn(c.draw, size);
+        if (c.thin) {
+            // Inverted on black, the line shows its pixels: one in each
+            // column (or row) between its ends.
+            PictureBox b;
+            b.resize(size);
+            b.setAutoRedraw(true);
+            b.setBackColor(RGB(0, 0, 0));
+            b.Cls();
+            b.DrawModeValue = DrawMode::Xor;
+            c.draw(b);
+            mask = b.keptImage().copy();
+            int steps = 0, lit = 0;
+            const bool flat = QString(c.name).startsWith("flat");
+            for (int u = 0; u < (flat ? size.width() : size.height()); ++u) {
+                int inLine = 0;
+                for (int v = 0; v < (flat ? size.height() : size.width()); ++v)
+                    if (mask.pixel(flat ? QPoint(u, v) : QPoint(v, u)) != qRgb(0, 0, 0)) ++inLine;
+                EXPECT_LE(inLine, 1) << c.name << " " << u;
+                steps += inLine > 0;
+                lit += inLine;
+            }
+            EXPECT_EQ(steps, flat ? 388 : 287) << c.name;
+            EXPECT_EQ(lit, steps) << c.name;
+        }
         PictureBox p;
         p.resize(size);
         paintSomething(p);

@@ -56,6 +56,7 @@ Form1::Form1(DBL_GLB& module, printjob::PrintHooks& hooks)
     : QMainWindow(nullptr), M(module), Hooks(hooks), PrintPage(&Printer::instance())
 {
     setWindowTitle(QStringLiteral(" Double Star"));
+    setAnimated(false); // the picture follows a resize at once, with one reset
     buildControls();
     buildPanel();
     buildMenus();

@@ -15,6 +15,7 @@ namespace dbl {
 Form_Rel::Form_Rel(DBL_GLB& module, Form1& main) : QMainWindow(nullptr), M(module), Main(main)
 {
     setWindowTitle(QStringLiteral("Double Star -- Relative Motion"));
+    setAnimated(false);
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     Mnu_Close = menuBar()->addAction(QStringLiteral("&Close"), this, [this] { Mnu_Close_Click(); });
