@@ -6,6 +6,7 @@
 #include "System.h"
 #include "TIT_GLB.h"
 #include "Twips.h"
+#include "WindowHandlers.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -198,7 +199,7 @@ void Form1::buildMenus()
     });
     help->addAction(QStringLiteral("&Tutorial"), this, [this] { Command3D1_Click(0); });
     help->addAction(QStringLiteral("&About ..."), this, [] { ShowAbout(); });
-    menuBar()->addAction(QStringLiteral("&Quit"), this, [] { QApplication::quit(); });
+    menuBar()->addAction(QStringLiteral("&Quit"), this, [this] { Menu_Quit_Click(); });
 }
 
 void Form1::ShowNormal()
@@ -375,6 +376,8 @@ void Form1::Mnu_Exit_Click()
     Timer1.stop();
     QApplication::quit();
 }
+
+void Form1::Menu_Quit_Click() { orr::QuitProgram(); }
 
 void Form1::Timer1_Timer()
 {

@@ -35,6 +35,8 @@ public:
     void Command_KepCancel_Click();
     void Command_CancelM_Click();
     void Mnu_Exit_Click();
+    // "&Quit": ends the program at once.
+    void Menu_Quit_Click();
     void Timer1_Timer();
     void DrawMenuPanels();
     void PrintMenuTitle();

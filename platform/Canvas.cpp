@@ -9,6 +9,7 @@
 #include <cmath>
 #include <tuple>
 #include <utility>
+#include <vector>
 
 namespace orr {
 
@@ -109,6 +110,105 @@ void Canvas::drawShape(QPainter* p, qint64 left, qint64 top, qint64 right, qint6
     changed(bounds);
 }
 
+QImage* PlainImage(QPainter* p)
+{
+    QPaintDevice* d = p->device();
+    if (!d || d->devType() != QInternal::Image || p->hasClipping() || !p->transform().isIdentity()) return nullptr;
+    auto* img = static_cast<QImage*>(d);
+    if (img->depth() != 32 || img->hasAlphaChannel() || !img->isDetached()) return nullptr;
+    return img;
+}
+
+namespace {
+
+// A line of one pixel's width inverted straight in the image's pixels, one
+// pixel per step along its longer extent, both ends included; the same two
+// ends always give the same pixels, whichever end comes first. False when the
+// target is not a plain 32-bit image of its own (the painter then draws it).
+bool XorThinLineInPlace(QPainter* p, QPoint a, QPoint b, QRgb colour)
+{
+    QImage* img = PlainImage(p);
+    if (!img) return false;
+    if (std::max(std::abs(qint64(b.x()) - a.x()), std::abs(qint64(b.y()) - a.y())) > 65536) return false;
+    if (b.x() < a.x() || (b.x() == a.x() && b.y() < a.y())) std::swap(a, b);
+    const QRgb bitsOff = colour & 0x00ffffff; // the alpha of an opaque image stays
+    const int w = img->width(), h = img->height();
+    uchar* bits = img->bits();
+    const qsizetype line = img->bytesPerLine();
+    int x = a.x(), y = a.y();
+    const int dx = std::abs(b.x() - x), dy = -std::abs(b.y() - y);
+    const int sx = x < b.x() ? 1 : -1, sy = y < b.y() ? 1 : -1;
+    int err = dx + dy;
+    for (;;) {
+        if (x >= 0 && x < w && y >= 0 && y < h) reinterpret_cast<QRgb*>(bits + y * line)[x] ^= bitsOff;
+        if (x == b.x() && y == b.y()) break;
+        const int e2 = 2 * err;
+        if (e2 >= dy) {
+            err += dy;
+            x += sx;
+        }
+        if (e2 <= dx) {
+            err += dx;
+            y += sy;
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+void Canvas::xorLine(QPainter* p, QPoint a, QPoint b, const QPen& pen, const QRect& rawBounds)
+{
+    // A solid line is one primitive and covers each of its pixels once, so it
+    // is inverted in place: composing it apart would cost its whole bounding
+    // box, large for a long line. A line of one pixel's width is inverted
+    // straight in the pixels; a wider one is drawn by the painter in bands of
+    // 90 pixels along its longer extent, each clipped to its band: the
+    // toolkit hands a drawing of more pixel runs to worker threads, which
+    // costs more than the line. The bands do not overlap, so no pixel is
+    // inverted twice. Either way the bands are what changed.
+    const QRect& bounds = rawBounds;
+    if (bounds.isEmpty()) return;
+    constexpr int Band = 90; // a run of spans up to 95 stays on this thread
+    const int m = DrawWidth + 2;
+    const bool alongX = std::abs(b.x() - a.x()) >= std::abs(b.y() - a.y());
+    // Along the longer extent u, the other coordinate v of the line.
+    const double u1 = alongX ? a.x() : a.y(), u2 = alongX ? b.x() : b.y();
+    const double v1 = alongX ? a.y() : a.x(), v2 = alongX ? b.y() : b.x();
+    auto vAt = [&](double u) {
+        if (u1 == u2) return v1;
+        u = std::clamp(u, std::min(u1, u2), std::max(u1, u2));
+        return v1 + (v2 - v1) * (u - u1) / (u2 - u1);
+    };
+    const bool inPlace = pen.width() <= 1 && XorThinLineInPlace(p, a, b, pen.color().rgb());
+    const int from = alongX ? bounds.left() : bounds.top();
+    const int to = alongX ? bounds.right() : bounds.bottom();
+    if (!inPlace) {
+        p->setCompositionMode(QPainter::RasterOp_SourceXorDestination);
+        p->setPen(pen);
+    }
+    for (int s = from; s <= to; s += Band) {
+        const int n = std::min(Band, to - s + 1);
+        // The band holds the line's pixels between its two ends in u, within
+        // the pen's reach of the line in v.
+        const double va = vAt(s), vb = vAt(s + n - 1);
+        // Reckoned in 64 bits: the line's far ends may lie near the integer limits.
+        const qint64 lo = qint64(std::floor(std::min(va, vb))) - m, hi = qint64(std::ceil(std::max(va, vb))) + m;
+        const QRect band = alongX ? visiblePart(s, lo, s + n - 1, hi).intersected(bounds)
+                                  : visiblePart(lo, s, hi, s + n - 1).intersected(bounds);
+        if (band.isEmpty()) continue;
+        if (!inPlace) {
+            p->setClipRect(band);
+            p->drawLine(a, b);
+        }
+        changed(band);
+    }
+    if (!inPlace) {
+        p->setClipping(false);
+        p->setCompositionMode(QPainter::CompositionMode_SourceOver);
+    }
+}
+
 void Canvas::Line(double x1, double y1, double x2, double y2, const QColor& c)
 {
     CurrentX = x2;
@@ -117,9 +217,15 @@ void Canvas::Line(double x1, double y1, double x2, double y2, const QColor& c)
     if (!p) return;
     QPoint a = devicePoint(x1, y1), b = devicePoint(x2, y2);
     const qint64 m = penMargin(DrawWidth);
+    const qint64 left = qint64(std::min(a.x(), b.x())) - m, top = qint64(std::min(a.y(), b.y())) - m;
+    const qint64 right = qint64(std::max(a.x(), b.x())) + m, bottom = qint64(std::max(a.y(), b.y())) + m;
     QPen pen = makePen(c);
-    drawShape(p, qint64(std::min(a.x(), b.x())) - m, qint64(std::min(a.y(), b.y())) - m,
-              qint64(std::max(a.x(), b.x())) + m, qint64(std::max(a.y(), b.y())) + m, [&](QPainter& q) {
+    if (DrawModeValue == DrawMode::Xor && DrawStyleValue == DrawStyle::Solid && p->paintEngine() &&
+        p->paintEngine()->type() == QPaintEngine::Raster) {
+        xorLine(p, a, b, pen, visiblePart(left, top, right, bottom));
+        return;
+    }
+    drawShape(p, left, top, right, bottom, [&](QPainter& q) {
         q.setPen(pen);
         q.drawLine(a, b);
     });
@@ -171,13 +277,106 @@ void Canvas::Circle(double x, double y, double r, const QColor& c, double aspect
     QPen pen = makePen(c);
     bool fill = FillStyleValue == FillStyle::Solid;
     QColor fillColor = FillColor;
-    drawShape(p, qint64(ctr.x()) - rx - m, qint64(ctr.y()) - ry - m, qint64(ctr.x()) + rx + m,
-              qint64(ctr.y()) + ry + m, [&](QPainter& q) {
-                  q.setPen(pen);
-                  q.setBrush(fill ? QBrush(fillColor) : Qt::NoBrush);
-                  q.drawEllipse(ellipseRect(ctr, rx, ry));
-              });
+    const qint64 left = qint64(ctr.x()) - rx - m, top = qint64(ctr.y()) - ry - m;
+    const qint64 right = qint64(ctr.x()) + rx + m, bottom = qint64(ctr.y()) + ry + m;
+    constexpr qint64 SpriteArea = 128 * 128; // larger circles are rare: composed each time
+    const bool nearby = left > -FarOut && top > -FarOut && right < FarOut && bottom < FarOut;
+    if (DrawModeValue == DrawMode::Xor && p->paintEngine() && p->paintEngine()->type() == QPaintEngine::Raster &&
+        nearby && (right - left + 1) * (bottom - top + 1) <= SpriteArea) {
+        const QRect full{QPoint(int(left), int(top)), QPoint(int(right), int(bottom))};
+        xorSprite(p, full, CircleLook{rx, ry, int(m), c.rgba(), DrawWidth, int(DrawStyleValue), fill, fillColor.rgba()},
+                  [&](QPainter& q, QPoint centre) {
+                      q.setPen(pen);
+                      q.setBrush(fill ? QBrush(fillColor) : Qt::NoBrush);
+                      q.drawEllipse(centre, rx, ry);
+                  });
+        return;
+    }
+    drawShape(p, left, top, right, bottom, [&](QPainter& q) {
+        q.setPen(pen);
+        q.setBrush(fill ? QBrush(fillColor) : Qt::NoBrush);
+        q.drawEllipse(ellipseRect(ctr, rx, ry));
+    });
 }
+
+namespace {
+
+// The last few circles drawn in exclusive-or mode, each composed once: the
+// moving heads and rings of an animation are the same few circles at ever
+// new places, and composing one costs far more than inverting it.
+struct Sprite {
+    Canvas::CircleLook look;
+    QImage image;
+    // The bits each pixel inverts (its colour where drawn, 0 elsewhere), and
+    // of each row the first and one past the last drawn pixel.
+    std::vector<QRgb> bits;
+    std::vector<std::pair<int, int>> rows;
+};
+std::vector<Sprite>& sprites()
+{
+    static std::vector<Sprite> s;
+    return s;
+}
+
+} // namespace
+
+template <typename DrawFn> void Canvas::xorSprite(QPainter* p, const QRect& full, const CircleLook& look, DrawFn fn)
+{
+    const QRect bounds = full.intersected(QRect(0, 0, int(deviceWidth()), int(deviceHeight())));
+    if (bounds.isEmpty()) return;
+    auto& cache = sprites();
+    auto it = std::find_if(cache.begin(), cache.end(), [&](const Sprite& s) { return s.look == look; });
+    if (it == cache.end()) {
+        constexpr size_t Kept = 16;
+        if (cache.size() >= Kept) cache.erase(cache.begin());
+        Sprite s{look, QImage(full.size(), QImage::Format_ARGB32_Premultiplied), {}, {}};
+        s.image.fill(Qt::transparent);
+        {
+            QPainter q(&s.image);
+            q.setRenderHint(QPainter::Antialiasing, false);
+            fn(q, QPoint(full.width() / 2, full.height() / 2));
+        }
+        const int w = s.image.width();
+        s.bits.resize(size_t(w) * s.image.height());
+        for (int y = 0; y < s.image.height(); ++y) {
+            const auto* row = reinterpret_cast<const QRgb*>(s.image.constScanLine(y));
+            int first = w, last = -1;
+            for (int x = 0; x < w; ++x) {
+                const bool drawn = qAlpha(row[x]) != 0;
+                s.bits[size_t(y) * w + x] = drawn ? row[x] & 0x00ffffff : 0;
+                if (drawn) {
+                    first = std::min(first, x);
+                    last = x;
+                }
+            }
+            s.rows.push_back({first, last + 1});
+        }
+        cache.push_back(std::move(s));
+        it = cache.end() - 1;
+    } else if (it != cache.end() - 1) {
+        std::rotate(it, it + 1, cache.end()); // the most recent last
+        it = cache.end() - 1;
+    }
+    if (QImage* img = PlainImage(p)) {
+        // Straight in the pixels, row by row over the drawn part of each.
+        uchar* bits = img->bits();
+        const qsizetype line = img->bytesPerLine();
+        for (int y = bounds.top(); y <= bounds.bottom(); ++y) {
+            const int sy = y - full.top();
+            const int x0 = std::max(bounds.left(), full.left() + it->rows[sy].first);
+            const int x1 = std::min(bounds.right() + 1, full.left() + it->rows[sy].second);
+            const QRgb* from = it->bits.data() + size_t(sy) * full.width() - full.left();
+            QRgb* to = reinterpret_cast<QRgb*>(bits + y * line);
+            for (int x = x0; x < x1; ++x) to[x] ^= from[x];
+        }
+    } else {
+        p->setCompositionMode(QPainter::RasterOp_SourceXorDestination);
+        p->drawImage(bounds.topLeft(), it->image, bounds.translated(-full.topLeft()));
+        p->setCompositionMode(QPainter::CompositionMode_SourceOver);
+    }
+    changed(bounds);
+}
+
 
 void Canvas::Arc(double x, double y, double r, const QColor& c, double start, double end, double aspect)
 {

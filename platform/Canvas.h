@@ -14,6 +14,12 @@
 namespace orr {
 
 enum class DrawMode { Copy, Xor };
+
+// The image a painter draws on when its pixels may be written straight: an
+// opaque 32-bit image of its own, drawn on without clipping or transform;
+// otherwise null. The raster painter draws straight into the image, so
+// pixels written between its drawings are seen by it.
+QImage* PlainImage(QPainter* p);
 enum class DrawStyle { Solid, Dash, Dot };
 enum class FillStyle { Solid, Transparent };
 enum class ScaleMode { Pixels, Twips };
@@ -107,6 +113,25 @@ private:
     // inclusive, before it is limited to the drawing area.
     template <typename DrawFn>
     void drawShape(QPainter* p, qint64 left, qint64 top, qint64 right, qint64 bottom, DrawFn fn);
+    // A solid line in exclusive-or mode on an image; `bounds` is the visible
+    // part of the rectangle it may touch.
+    void xorLine(QPainter* p, QPoint a, QPoint b, const QPen& pen, const QRect& bounds);
+
+public:
+    // What makes two circles look alike, whatever their place.
+    struct CircleLook {
+        int rx, ry, margin;
+        QRgb pen;
+        int penWidth, penStyle;
+        bool filled;
+        QRgb fill;
+        bool operator==(const CircleLook&) const = default;
+    };
+
+private:
+    // A circle in exclusive-or mode on an image, composed once per look;
+    // `full` is its whole rectangle, well inside the integer range.
+    template <typename DrawFn> void xorSprite(QPainter* p, const QRect& full, const CircleLook& look, DrawFn fn);
 
     ScaleMode scaleMode_ = ScaleMode::Pixels;
 };

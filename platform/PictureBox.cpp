@@ -1,6 +1,7 @@
 #include "PictureBox.h"
 
 #include <QMouseEvent>
+#include <cstring>
 #include <QPaintEvent>
 #include <QTimer>
 #include <QWindow>
@@ -53,6 +54,7 @@ const QSize& PictureBox::ensureSize() const
     grow(kept_);
     grow(screen_);
     imageSize_ = s;
+    drawn_.assign(1, QRect(QPoint(0, 0), s));
     return imageSize_;
 }
 
@@ -72,9 +74,23 @@ QPainter* PictureBox::painter()
 
 void PictureBox::changed(const QRect& deviceRect)
 {
+    // Many small pieces between two copies: one rectangle round them.
+    constexpr size_t MostPieces = 256;
+    if (drawn_.size() >= MostPieces) {
+        QRect all;
+        for (const QRect& r : drawn_) all |= r;
+        drawn_.assign(1, all);
+    }
+    drawn_.push_back(deviceRect);
     // With AutoRedraw on, what is drawn into the kept image is what the
-    // screen shows: both cases repaint just the touched pixels.
-    update(deviceRect.translated(imageRect().topLeft()));
+    // screen shows: both cases repaint just the touched pixels. Many small
+    // pieces between two repaints are asked for as one growing rectangle,
+    // which the toolkit merges at once.
+    if (!isVisible()) return;
+    const QRect r = deviceRect.translated(imageRect().topLeft());
+    if (paintPending_.contains(r)) return;
+    paintPending_ |= r;
+    update(paintPending_);
 }
 
 void PictureBox::setAutoRedraw(bool on)
@@ -101,6 +117,7 @@ void PictureBox::setPicture(const QImage& image)
     QPainter p(&kept_);
     p.drawImage(0, 0, image);
     p.end();
+    drawn_.assign(1, QRect(QPoint(0, 0), imageSize_));
     if (!autoRedraw_) screen_ = kept_.copy();
     update();
 }
@@ -121,7 +138,10 @@ const QImage& PictureBox::keptImage()
 
 void PictureBox::BitBlt(int x, int y, int w, int h, PictureBox& source, int sx, int sy)
 {
-    const QImage& src = source.screenImage();
+    // The raster painter draws straight into the image, so the source is read
+    // as it stands while its painter stays open for the next drawing.
+    source.ensureSize();
+    const QImage& src = source.autoRedraw_ ? source.kept_ : source.screen_;
     // Only the part that lands on this picture is copied; its corners are
     // reckoned in 64 bits, so that a block given far out does not wrap round.
     const QRect to = visiblePart(x, y, qint64(x) + w - 1, qint64(y) + h - 1);
@@ -130,11 +150,58 @@ void PictureBox::BitBlt(int x, int y, int w, int h, PictureBox& source, int sx, 
     if (fromLeft < INT_MIN || fromTop < INT_MIN || fromLeft + to.width() > INT_MAX ||
         fromTop + to.height() > INT_MAX)
         return; // nowhere near the source picture
+    const QRect from(QPoint(int(fromLeft), int(fromTop)), to.size());
     QPainter* p = painter();
+    QImage* dst = PlainImage(p);
+    if (dst && src.format() == dst->format()) {
+        // Row by row: a copy of a few small pieces costs no painter set-up.
+        const QRect part = from.intersected(src.rect());
+        if (part.isEmpty()) return;
+        // Both ends lie in their pictures, so the shift between them is small.
+        const QRect r = part.translated(int(qint64(x) - sx), int(qint64(y) - sy));
+        for (int row = 0; row < r.height(); ++row)
+            std::memcpy(dst->scanLine(r.y() + row) + 4 * r.x(), src.constScanLine(part.y() + row) + 4 * part.x(),
+                        4 * size_t(r.width()));
+        changed(r);
+        return;
+    }
     p->setCompositionMode(QPainter::CompositionMode_Source);
-    p->drawImage(to.topLeft(), src, QRect(QPoint(int(fromLeft), int(fromTop)), to.size()));
+    // In bands of 64 rows: the toolkit hands a taller copy to worker threads,
+    // and waking them costs more than the copy of a few hundred rows.
+    constexpr int Band = 64;
+    for (int row = 0; row < to.height(); row += Band) {
+        const int rows = std::min(Band, to.height() - row);
+        p->drawImage(QPoint(to.left(), to.top() + row), src, QRect(from.left(), from.top() + row, to.width(), rows));
+    }
     p->setCompositionMode(QPainter::CompositionMode_SourceOver);
     changed(to);
+}
+
+std::vector<QRect> PictureBox::TakeDrawnRects()
+{
+    const QRect all(QPoint(0, 0), ensureSize());
+    std::vector<QRect> pieces;
+    pieces.reserve(drawn_.size());
+    for (const QRect& r : drawn_) {
+        QRect c = r.intersected(all);
+        if (c.isEmpty()) continue;
+        // A piece that overlaps another is joined to it when the rectangle
+        // round both is hardly larger than the two (an element erased and
+        // drawn again a little further on).
+        bool joined = false;
+        for (QRect& p : pieces) {
+            if (!p.intersects(c)) continue;
+            const QRect u = p | c;
+            if (long(u.width()) * u.height() <= long(p.width()) * p.height() + long(c.width()) * c.height()) {
+                p = u;
+                joined = true;
+                break;
+            }
+        }
+        if (!joined) pieces.push_back(c);
+    }
+    drawn_.clear();
+    return pieces;
 }
 
 void PictureBox::Cls()
@@ -169,8 +236,8 @@ void PictureBox::expose()
 
 void PictureBox::paintEvent(QPaintEvent* e)
 {
+    paintPending_ = QRect();
     ensureSize();
-    endPainting();
     QPainter p(this);
     const QImage& img = autoRedraw_ ? kept_ : screen_;
     QRect ir = imageRect();

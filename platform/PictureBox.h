@@ -13,6 +13,7 @@
 #include <QWidget>
 #include <functional>
 #include <optional>
+#include <vector>
 
 namespace orr {
 
@@ -41,6 +42,10 @@ public:
     // box at (x, y) in copy mode: the bit-block transfer of a hidden drawing
     // surface to a visible one.
     void BitBlt(int x, int y, int w, int h, PictureBox& source, int sx, int sy);
+    // The parts of the box drawn on since the last call (device pixels,
+    // possibly overlapping), and a fresh start: a hidden picture copied to a
+    // visible one after each update need only copy these parts.
+    std::vector<QRect> TakeDrawnRects();
 
     // With AutoRedraw on, clears the kept background to the back colour;
     // with it off, clears the screen back to the kept background.
@@ -85,6 +90,8 @@ private:
     const QSize& ensureSize() const;
 
     mutable QImage kept_, screen_;
+    mutable std::vector<QRect> drawn_;
+    QRect paintPending_; // asked to be repainted, not yet painted
     mutable QSize imageSize_;
     mutable QPainter painter_;
     mutable QImage* painting_ = nullptr;

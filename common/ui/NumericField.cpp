@@ -57,7 +57,8 @@ NumericField::NumericField(QLineEdit* text, HScrollBar* bar, const FieldDesign& 
     connect(text_, &QLineEdit::textEdited, this, [this](const QString&) {
         if (text_->text().isEmpty()) return;
         double v = typedValue();
-        if (v < design_.Min || v > design_.Max) return; // judged when the field is left
+        if (design_.Fold) v = design_.Fold(v);
+        if (!(v >= design_.Min && v <= design_.Max)) return; // judged when the field is left (NaN too)
         value_ = v;
         syncing_ = true;
         bar_->setValue(barValueFor(v));
@@ -114,7 +115,22 @@ bool NumericField::check()
         return true;
     }
     double v = typedValue();
+    if (design_.Fold) {
+        v = design_.Fold(v);
+        if (!std::isfinite(v)) v = value_;
+    }
     if (v >= design_.Min && v <= design_.Max) {
+        if (design_.Fold) {
+            // The box shows the folded value.
+            bool changed = v != value_;
+            value_ = v;
+            syncing_ = true;
+            bar_->setValue(barValueFor(v));
+            syncing_ = false;
+            showValue();
+            if (changed && onChange) onChange();
+            return true;
+        }
         if (v != value_) {
             value_ = v;
             syncing_ = true;

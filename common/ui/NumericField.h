@@ -26,6 +26,11 @@ struct FieldDesign {
     bool Clamp = true;      // clamp a refused value (otherwise the old value stays)
     QString Message;        // empty: "Admissible values are between <Min> and <Max>"
     int SmallChange = 1, LargeChange = 10; // bar steps, in bar units
+    // A periodic quantity (an angle): when set, every typed value is folded
+    // into Min ... Max by this rule instead of being refused, at once and
+    // without a message; a value it cannot fold comes back as NaN and is
+    // treated as no number.
+    std::function<double(double)> Fold;
 };
 
 // The key filter's decision for one typed character, given the text and the

@@ -6,10 +6,12 @@
 #include "MenuAnimation.h"
 #include "System.h"
 #include "Twips.h"
+#include "WindowHandlers.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QMenuBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <cmath>
@@ -303,4 +305,19 @@ TEST(TitleWindow, CloseBoxOpensTheMenuWindow)
     t.Form_QueryUnload(true);
     EXPECT_TRUE(m->isVisible());
     EXPECT_FALSE(m->isMinimized());
+}
+
+// "&Quit" ends the launcher at once through the suite's one ending.
+TEST(Launcher, QuitEndsAtOnceThroughTheSharedEnding)
+{
+    Form1* m = loadedMenu();
+    int quits = 0;
+    SetQuitAction([&] { ++quits; });
+    QAction* quit = nullptr;
+    for (QAction* a : m->menuBar()->actions())
+        if (a->text() == QStringLiteral("&Quit")) quit = a;
+    ASSERT_NE(quit, nullptr);
+    quit->trigger();
+    EXPECT_EQ(quits, 1);
+    SetQuitAction(nullptr);
 }

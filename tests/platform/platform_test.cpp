@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <functional>
 #include <gtest/gtest.h>
 
 using namespace orr;
@@ -261,4 +262,124 @@ TEST(System, RandomSequenceIsTheSameAtEveryStart)
     EXPECT_EQ(Rnd(), b);
     EXPECT_GE(a, 0);
     EXPECT_LT(a, 1);
+}
+
+namespace {
+// The pixels an element covers, drawn in copy mode on black: what drawing
+// it in exclusive-or mode must invert, each pixel exactly once.
+QImage CopyDrawn(const std::function<void(PictureBox&)>& draw, QSize size)
+{
+    PictureBox p;
+    p.resize(size);
+    p.setAutoRedraw(true);
+    p.setBackColor(RGB(0, 0, 0));
+    p.Cls();
+    draw(p);
+    return p.keptImage().copy();
+}
+} // namespace
+
+// Lines are inverted in place, circles from a composed copy: every pixel of
+// the element is inverted once and no other pixel changes. Wide lines and
+// circles cover the pixels the same element covers in copy mode; a line of
+// one pixel's width covers one pixel per step along its longer extent.
+TEST(PictureBox, ExclusiveOrInvertsExactlyThePixelsOfTheElement)
+{
+    const QSize size(400, 300);
+    struct Case { const char* name; bool thin; std::function<void(PictureBox&)> draw; };
+    const Case cases[] = {
+        {"flat thin line", true, [](PictureBox& p) { p.DrawWidth = 1; p.Line(3, 20, 390, 250, RGB(0, 255, 0)); }},
+        {"steep thin line", true, [](PictureBox& p) { p.DrawWidth = 1; p.Line(200, 290, 150, 4, RGB(0, 255, 0)); }},
+        {"steep thick line", false, [](PictureBox& p) { p.DrawWidth = 3; p.Line(300, 2, 120, 290, RGB(255, 0, 255)); }},
+        {"line leaving the picture", false,
+         [](PictureBox& p) { p.DrawWidth = 2; p.Line(-50, 150, 500, 160, RGB(255, 255, 0)); }},
+        {"filled circle", false, [](PictureBox& p) {
+             p.FillStyleValue = FillStyle::Solid;
+             p.FillColor = RGB(255, 0, 0);
+             p.Circle(200, 150, 12, RGB(255, 255, 255));
+         }},
+        {"ring at the edge", false, [](PictureBox& p) {
+             p.FillStyleValue = FillStyle::Transparent;
+             p.Circle(395, 5, 13, RGB(0, 0, 255));
+         }},
+    };
+    for (const Case& c : cases) {
+        QImage mask = CopyDrawn(c.draw, size);
+        if (c.thin) {
+            // Inverted on black, the line shows its pixels: one in each
+            // column (or row) between its ends.
+            PictureBox b;
+            b.resize(size);
+            b.setAutoRedraw(true);
+            b.setBackColor(RGB(0, 0, 0));
+            b.Cls();
+            b.DrawModeValue = DrawMode::Xor;
+            c.draw(b);
+            mask = b.keptImage().copy();
+            int steps = 0, lit = 0;
+            const bool flat = QString(c.name).startsWith("flat");
+            for (int u = 0; u < (flat ? size.width() : size.height()); ++u) {
+                int inLine = 0;
+                for (int v = 0; v < (flat ? size.height() : size.width()); ++v)
+                    if (mask.pixel(flat ? QPoint(u, v) : QPoint(v, u)) != qRgb(0, 0, 0)) ++inLine;
+                EXPECT_LE(inLine, 1) << c.name << " " << u;
+                steps += inLine > 0;
+                lit += inLine;
+            }
+            EXPECT_EQ(steps, flat ? 388 : 287) << c.name;
+            EXPECT_EQ(lit, steps) << c.name;
+        }
+        PictureBox p;
+        p.resize(size);
+        paintSomething(p);
+        p.resize(size);
+        const QImage before = p.keptImage().copy();
+        p.DrawModeValue = DrawMode::Xor;
+        c.draw(p);
+        const QImage after = p.keptImage().copy();
+        int differing = 0;
+        for (int y = 0; y < size.height(); ++y)
+            for (int x = 0; x < size.width(); ++x) {
+                const QRgb expected = (before.pixel(x, y) ^ mask.pixel(x, y)) | 0xff000000;
+                if (after.pixel(x, y) != expected) ++differing;
+            }
+        EXPECT_EQ(differing, 0) << c.name;
+        c.draw(p);
+        EXPECT_EQ(p.keptImage(), before) << c.name;
+    }
+}
+
+TEST(PictureBox, CopiesOnlyWhatWasDrawnSinceTheLastCopy)
+{
+    PictureBox back, shown;
+    back.resize(400, 300);
+    shown.resize(400, 300);
+    back.setAutoRedraw(true);
+    shown.setAutoRedraw(true);
+    back.Cls();
+    auto copyDrawn = [&] {
+        const auto pieces = back.TakeDrawnRects();
+        for (const QRect& r : pieces) shown.BitBlt(r.x(), r.y(), r.width(), r.height(), back, r.x(), r.y());
+        return pieces;
+    };
+    QRect cleared;
+    for (const QRect& r : copyDrawn()) cleared |= r;
+    EXPECT_EQ(cleared, QRect(0, 0, 400, 300));
+    EXPECT_TRUE(back.TakeDrawnRects().empty());
+    EXPECT_EQ(shown.keptImage(), back.keptImage());
+
+    // Elements in copy and exclusive-or mode, a long line among them: the
+    // pieces copied make the two pictures equal again, and they cover far
+    // less than the whole.
+    back.DrawWidth = 2;
+    back.Line(10, 10, 30, 20, RGB(255, 0, 0));
+    back.Circle(150, 50, 5, RGB(0, 255, 0));
+    back.DrawModeValue = DrawMode::Xor;
+    back.Line(2, 295, 397, 3, RGB(255, 255, 0));
+    back.Circle(60, 40, 7, RGB(0, 255, 255));
+    const auto pieces = copyDrawn();
+    EXPECT_EQ(shown.keptImage(), back.keptImage());
+    long area = 0;
+    for (const QRect& r : pieces) area += long(r.width()) * r.height();
+    EXPECT_LT(area, 400 * 300 / 2);
 }

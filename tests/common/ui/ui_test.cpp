@@ -2,8 +2,11 @@
 #include "NumericField.h"
 #include "Numbers.h"
 #include "RunControl.h"
+#include "Typing.h"
+#include "WindowHandlers.h"
 
 #include <QTest>
+#include <cmath>
 #include <gtest/gtest.h>
 
 using namespace orr;
@@ -118,4 +121,94 @@ TEST(RunControl, GoPauseCaptionsAndReversedSpeedBar)
     int stopped = ticks;
     QTest::qWait(20);
     EXPECT_EQ(ticks, stopped);
+}
+
+// An angle field folds what is typed into its range at once, without a
+// message, whatever the number's size; the box then shows the folded value.
+TEST(NumericField, AFoldingFieldTakesAnyAngle)
+{
+    QWidget w;
+    auto* text = new QLineEdit(&w);
+    auto* bar = new HScrollBar(&w);
+    FieldDesign design;
+    design.Title = "Direction";
+    design.Min = -180;
+    design.Max = 180;
+    design.Factor = 100;
+    design.Pattern = "##0.0####";
+    design.Signed = true;
+    design.Fold = [](double d) {
+        if (!std::isfinite(d)) return std::nan("");
+        d = std::fmod(d, 360.0);
+        return d > 180 ? d - 360 : d < -180 ? d + 360 : d;
+    };
+    NumericField f(text, bar, design);
+    double seen = 0;
+    f.onChange = [&] { seen = f.value(); };
+    BoxRecorder rec;
+    struct Case { const char* typed; double value; const char* shown; };
+    const Case cases[] = {{"200", -160, "-160.0"}, {"-190", 170, "170.0"}, {"1234567890123", 123, "123.0"},
+                          {"180", 180, "180.0"}};
+    for (const Case& c : cases) {
+        TypeInto(text, c.typed);
+        EXPECT_EQ(seen, c.value) << c.typed; // at once, while typing
+        EXPECT_TRUE(f.check()) << c.typed;
+        EXPECT_EQ(text->text(), c.shown) << c.typed;
+        EXPECT_EQ(bar->Value(), CInt(c.value * 100)) << c.typed;
+    }
+    EXPECT_TRUE(rec.calls.isEmpty());
+}
+
+TEST(WindowHandlers, OptionItemsAndThePopUp)
+{
+    QWidget w;
+    QMenu context;
+    context.addAction("Restart");
+    PopUpOnRightButton(&context, Qt::LeftButton);
+    EXPECT_FALSE(context.isVisible());
+    PopUpOnRightButton(&context, Qt::RightButton);
+    EXPECT_TRUE(context.isVisible());
+    context.hide();
+
+    // The predicted curve's mark follows the flag, not the item.
+    QAction curve("&Predicted Curve");
+    curve.setCheckable(true);
+    curve.setChecked(true);
+    bool predicted = false;
+    TogglePredictedCurve(&curve, predicted);
+    EXPECT_TRUE(predicted);
+    EXPECT_TRUE(curve.isChecked());
+    TogglePredictedCurve(&curve, predicted);
+    EXPECT_FALSE(predicted);
+    EXPECT_FALSE(curve.isChecked());
+
+    QAction thick("&Thick Curves");
+    thick.setCheckable(true);
+    int width = 1;
+    ToggleThickCurves(&thick, width);
+    EXPECT_EQ(width, 2);
+    EXPECT_TRUE(thick.isChecked());
+    ToggleThickCurves(&thick, width);
+    EXPECT_EQ(width, 1);
+
+    QAction stars("&Stars on the Sky");
+    stars.setCheckable(true);
+    stars.setChecked(true);
+    bool on = true;
+    ToggleOptionItem(&stars, on);
+    EXPECT_FALSE(on);
+    EXPECT_FALSE(stars.isChecked());
+
+    QTimer timer;
+    HScrollBar speed;
+    speed.setRange(100, 1);
+    speed.setValue(37);
+    SpeedChanged(timer, speed);
+    EXPECT_EQ(timer.interval(), 37);
+
+    int quits = 0;
+    SetQuitAction([&] { ++quits; });
+    QuitProgram();
+    EXPECT_EQ(quits, 1);
+    SetQuitAction(nullptr);
 }

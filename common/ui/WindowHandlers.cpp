@@ -1,0 +1,57 @@
+#include "WindowHandlers.h"
+
+#include <QCoreApplication>
+#include <QCursor>
+
+namespace orr {
+
+namespace {
+std::function<void()>& quitAction()
+{
+    static std::function<void()> action;
+    return action;
+}
+} // namespace
+
+void KeptPicturePaint() {}
+
+void QuitProgram()
+{
+    if (quitAction()) {
+        quitAction()();
+        return;
+    }
+    // exit, not quit: quit would first ask every window to close, and a
+    // window may refuse or ask a question. The windows go with the program
+    // object once the event loop has returned.
+    QCoreApplication::exit(0);
+}
+
+void SetQuitAction(std::function<void()> action) { quitAction() = std::move(action); }
+
+void PopUpOnRightButton(QMenu* contextMenu, Qt::MouseButton button)
+{
+    if (button == Qt::RightButton && contextMenu) contextMenu->popup(QCursor::pos());
+}
+
+void TogglePredictedCurve(QAction* item, bool& predictedCurve)
+{
+    item->setChecked(!predictedCurve);
+    predictedCurve = item->isChecked();
+}
+
+void ToggleThickCurves(QAction* item, int& traceWidth)
+{
+    item->setChecked(!item->isChecked());
+    traceWidth = item->isChecked() ? 2 : 1;
+}
+
+void ToggleOptionItem(QAction* item, bool& flag)
+{
+    item->setChecked(!item->isChecked());
+    flag = item->isChecked();
+}
+
+void SpeedChanged(QTimer& timer, const HScrollBar& speed) { timer.setInterval(speed.Value()); }
+
+} // namespace orr

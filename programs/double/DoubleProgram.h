@@ -1,0 +1,33 @@
+// The program: its module, its print hooks, its two windows and the
+// start-up that ties them together.
+#pragma once
+
+#include "DBL_GLB.h"
+#include "PrintHooks.h"
+
+#include <QString>
+#include <memory>
+
+namespace dbl {
+
+class Form1;
+class Form_Rel;
+
+class DoubleProgram {
+public:
+    DoubleProgram();
+    ~DoubleProgram();
+
+    // The start-up test of the locale, then the main window's load with the
+    // command line (1 the moving frame, 2 the relative motion in the frame
+    // of m, 3 both); the run waits for the user.
+    void Main(const QString& commandLine);
+
+    DBL_GLB M;
+    // The flags and the figure rectangle shared with the print-job dialog.
+    printjob::PrintHooks Hooks;
+    std::unique_ptr<Form1> Main1;
+    std::unique_ptr<Form_Rel> Rel;
+};
+
+} // namespace dbl

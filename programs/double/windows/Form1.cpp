@@ -1,0 +1,459 @@
+// The main window's controls and menus, its start-up, and the handlers of
+// the run buttons, the options, the frames, help, About, Print and Exit.
+#include "Form1.h"
+
+#include "About.h"
+#include "Form_Rel.h"
+#include "Help.h"
+#include "Numbers.h"
+#include "Printer.h"
+#include "System.h"
+#include "Twips.h"
+#include "WindowHandlers.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QWindowStateChangeEvent>
+
+using namespace orr;
+
+namespace dbl {
+
+namespace {
+
+// The picture lies under the two rows of controls, 120 twips from the
+// window's other edges.
+constexpr long PictureLeft = 120, PictureTop = 1130, PictureRightMargin = 120, PictureBottomMargin = 120;
+
+QLabel* caption(QWidget* parent, const QString& text, long x, long y)
+{
+    auto* l = new QLabel(text, parent);
+    l->move(twPoint(x, y));
+    l->adjustSize();
+    return l;
+}
+
+// A bordered, centred read-out on the tool tip's background colour.
+QLabel* readOut(QWidget* parent, long x, long y, long w)
+{
+    auto* l = new QLabel(parent);
+    l->setGeometry(twRect(x, y, w, 285));
+    l->setAlignment(Qt::AlignCenter);
+    l->setFrameStyle(QFrame::Box | QFrame::Plain);
+    l->setAutoFillBackground(true);
+    QPalette p = l->palette();
+    p.setColor(QPalette::Window, p.color(QPalette::ToolTipBase));
+    p.setColor(QPalette::WindowText, p.color(QPalette::ToolTipText));
+    l->setPalette(p);
+    return l;
+}
+
+} // namespace
+
+Form1::Form1(DBL_GLB& module, printjob::PrintHooks& hooks)
+    : QMainWindow(nullptr), M(module), Hooks(hooks), PrintPage(&Printer::instance())
+{
+    setWindowTitle(QStringLiteral(" Double Star"));
+    setAnimated(false); // the picture follows a resize at once, with one reset
+    buildControls();
+    buildPanel();
+    buildMenus();
+    setMinimumSize(tw(5280 - 120), tw(4000 - 345));
+    InstallHelpKey(this, [this] { return HelpContextID; });
+}
+
+Form1::~Form1() = default;
+
+void Form1::buildControls()
+{
+    Surface = new QWidget(this);
+    setCentralWidget(Surface);
+    Surface->installEventFilter(this);
+
+    Command_Go = new QPushButton(QStringLiteral("&Go"), Surface);
+    Command_Go->setGeometry(twRect(120, 120, 975, 375));
+    Command_Go->setToolTip(QStringLiteral(" Start/pause the simulation "));
+    Command_Restart = new QPushButton(QStringLiteral("&Restart"), Surface);
+    Command_Restart->setGeometry(twRect(1320, 120, 975, 375));
+    Command_Restart->setToolTip(QStringLiteral(" Retrieve the initial conditions "));
+
+    Scroll_Speed = new HScrollBar(Surface);
+    Scroll_Speed->setGeometry(twRect(2520, 240, 1455, 240));
+    Scroll_Speed->setSmallChange(5);
+    Scroll_Speed->setLargeChange(10);
+    QFont small(QStringLiteral("Tahoma"));
+    small.setPointSizeF(7.5);
+    Label_Slow = caption(Surface, QStringLiteral("Slow Down"), 2520, 500);
+    Label_Slow->setFont(small);
+    Label_Slow->adjustSize();
+    Label_Slow->setStyleSheet(QStringLiteral("color: rgb(0, 0, 255);"));
+    Label_Fast = caption(Surface, QStringLiteral("Speed Up"), 2520, 500);
+    Label_Fast->setFont(small);
+    Label_Fast->adjustSize();
+    Label_Fast->move(tw(2520 + 1455) - Label_Fast->width(), tw(500));
+    Label_Fast->setStyleSheet(QStringLiteral("color: rgb(255, 0, 0);"));
+
+    Label4 = caption(Surface, QStringLiteral("Time:"), 4320, 165);
+    Label_time = readOut(Surface, 4920, 120, 975);
+    Label_time->setText(QStringLiteral("0.000"));
+    QPalette tp = Label_time->palette();
+    tp.setColor(QPalette::WindowText, QColor(128, 0, 0));
+    Label_time->setPalette(tp);
+
+    // The read-outs of the inputs, in one row under the buttons.
+    long x = 120;
+    auto pair = [&](QLabel*& label, QLabel*& value, const QString& text) {
+        label = caption(Surface, text, x, 750);
+        x += label->width() * 15 + 60;
+        value = readOut(Surface, x, 705, 735);
+        x += 735 + 240;
+    };
+    pair(Label_Mass, Label_ratio, QStringLiteral("Mass ratio m/M: "));
+    pair(Label_Velocity, Label_vel, QStringLiteral("Relative velocity:   "));
+    pair(Label12, Label_center, QStringLiteral("Center-of-mass velocity:"));
+    pair(Label13, Label_angle, QStringLiteral("Direction (in degrees):"));
+
+    // The back buffer takes every drawing of the figure; the visible picture
+    // lies over it and receives copies. The back buffer's repaint has nothing
+    // to do; the visible one's copies the back buffer.
+    Picture1 = new PictureBox(Surface);
+    Picture1->setAutoRedraw(true);
+    Picture1->setBackColor(RGB(0, 0, 0));
+    Picture1->onPaint = KeptPicturePaint;
+    Picture1->hide();
+    Picture3 = new PictureBox(Surface);
+    Picture3->setAutoRedraw(true);
+    Picture3->setBackColor(RGB(0, 0, 0));
+    Picture3->onMouseUp = [this](Qt::MouseButton b, double, double) { Picture3_MouseUp(b); };
+    SizePictures();
+
+    Timer1 = new RunControl(Command_Go, Scroll_Speed, this);
+    Timer1->setSpeedRange(100, 1, 20);
+    Timer1->onTick = [this] { Timer1_Timer(); };
+    Scroll_Speed->onChange = [this] { SpeedChanged(Timer1->timer(), *Scroll_Speed); };
+    Scroll_Speed->onScroll = [this] { SpeedChanged(Timer1->timer(), *Scroll_Speed); };
+    // A paused window's timer rests.
+    connect(&Timer1->timer(), &QTimer::timeout, this, [this] {
+        if (!Running()) Timer1->timer().stop();
+    });
+
+    connect(Command_Go, &QPushButton::clicked, this, [this] { Command_Go_Click(); });
+    connect(Command_Restart, &QPushButton::clicked, this, [this] { Command_Restart_Click(); });
+}
+
+QAction* Form1::addOption(QMenu* menu, const QString& text, bool checked, void (Form1::*handler)())
+{
+    QAction* a = menu->addAction(text);
+    a->setCheckable(true);
+    a->setChecked(checked);
+    // The handler inverts the check itself, whoever runs it.
+    connect(a, &QAction::triggered, this, [this, a, handler] {
+        a->setChecked(!a->isChecked());
+        (this->*handler)();
+    });
+    return a;
+}
+
+void Form1::buildMenus()
+{
+    QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
+    Mnu_Print = file->addAction(QStringLiteral("&Print"), this, [this] { Mnu_Print_Click(); });
+    file->addSeparator();
+    Mnu_Exit = file->addAction(QStringLiteral("E&xit"), this, [] { QuitProgram(); });
+    Mnu_Input = menuBar()->addAction(QStringLiteral("&Input"), this, [this] { Mnu_Input_Click(); });
+
+    QMenu* options = menuBar()->addMenu(QStringLiteral("&Options"));
+    Mnu_Center = addOption(options, QStringLiteral("&Center-of-mass frame"), true, &Form1::Mnu_Center_Click);
+    Mnu_Marks = addOption(options, QStringLiteral("Time &Marks "), true, &Form1::Mnu_Marks_Click);
+    Mnu_Dark = addOption(options, QStringLiteral("&Dark Sky"), true, &Form1::Mnu_Dark_Click);
+    Mnu_Stars = addOption(options, QStringLiteral("&Stars on the Sky"), true, &Form1::Mnu_Stars_Click);
+    Mnu_Theor = addOption(options, QStringLiteral("&Predicted Curve"), true, &Form1::Mnu_Theor_Click);
+    Mnu_Head = addOption(options, QStringLiteral("&Bright Head"), false, &Form1::Mnu_Head_Click);
+    Mnu_Traces = addOption(options, QStringLiteral("Tr&ace"), true, &Form1::Mnu_Traces_Click);
+    Mnu_Thick = addOption(options, QStringLiteral("&Thick Curves"), false, &Form1::Mnu_Thick_Click);
+
+    QMenu* frames = menuBar()->addMenu(QStringLiteral("F&rames"));
+    Mnu_Center2 = frames->addAction(QStringLiteral("&Center-of-Mass"));
+    Mnu_Center2->setCheckable(true);
+    Mnu_Center2->setChecked(true);
+    connect(Mnu_Center2, &QAction::triggered, this, [this] {
+        Mnu_Center2->setChecked(!Mnu_Center2->isChecked()); // Mnu_Center's handler sets it
+        Mnu_Center_Click();
+    });
+    frames->addSeparator();
+    Mnu_Frame1 = frames->addAction(QStringLiteral("&Frame of m"), this, [this] { Mnu_Frame1_Click(); });
+    Mnu_Frame2 = frames->addAction(QStringLiteral("Fra&me of M"), this, [this] { Mnu_Frame2_Click(); });
+
+    QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
+    Mnu_How = help->addAction(QStringLiteral("&How To ..."), this, [this] { Mnu_How_Click(); });
+    Mnu_Physics = help->addAction(QStringLiteral("Help on &Physics"), this, [this] { Mnu_Physics_Click(); });
+    help->addSeparator();
+    Mnu_About = help->addAction(QStringLiteral("&About"), this, [this] { Mnu_About_Click(); });
+    Menu_Quit = menuBar()->addAction(QStringLiteral("&Quit"), this, [] { QuitProgram(); });
+
+    Menu_Context = new QMenu(QStringLiteral("Context menu"), this);
+    Menu_StartPause = Menu_Context->addAction(QStringLiteral("Start / Pause"), this, [this] { Command_Go_Click(); });
+    Menu_Restart = Menu_Context->addAction(QStringLiteral("Restart"), this, [this] { Command_Restart_Click(); });
+    Menu_Input = Menu_Context->addAction(QStringLiteral("Input"), this, [this] { Mnu_Input_Click(); });
+    Menu_Exit = Menu_Context->addAction(QStringLiteral("Exit"), this, [] { QuitProgram(); });
+}
+
+void Form1::SizePictures()
+{
+    const QSize client = Surface->size();
+    const int w = std::max(1, client.width() - tw(PictureLeft + PictureRightMargin));
+    const int h = std::max(1, client.height() - tw(PictureTop + PictureBottomMargin));
+    Picture1->setGeometry(tw(PictureLeft), tw(PictureTop), w, h);
+    Picture3->setGeometry(Picture1->geometry());
+}
+
+// ---- Start-up ----
+
+void Form1::Form_Load(const QString& commandLine)
+{
+    Hourglass(true);
+    HelpContextID = 7;
+    Panel_Settings->hide();
+    Timer1->timer().setInterval(Scroll_Speed->Value());
+
+    Timer1->setRunning(false);
+    StarsOn = PredictedCurve = DarkSky = TimeMarks = TracesOn = true;
+    M.CenterFrame = true;
+    TraceWidth = 1;
+    SetDefaultInputs();
+
+    M.ScreenWidth = orr::ScreenWidth();
+    M.ScreenHeight = orr::ScreenHeight();
+    move(tw(long(0.05 * M.ScreenWidth)), tw(long(0.05 * M.ScreenHeight)));
+    resize(tw(long(0.65 * M.ScreenWidth) - 120), tw(long(0.85 * M.ScreenHeight) - 345));
+
+    const QString line = commandLine.trimmed();
+    if (!line.isEmpty()) {
+        const double code = Val(line.toStdString());
+        if (code < 4) {
+            if (code == 1 || code == 3) Mnu_Center_Click(); // the frame in which the centre of mass moves
+            if (code == 2 || code == 3) Mnu_Frame1_Click(); // the relative motion in the frame of m
+        }
+    }
+
+    show();
+    loaded_ = true;
+    Command_Restart_Click();
+    Hourglass(false);
+}
+
+// ---- Resize, minimise, close ----
+
+bool Form1::eventFilter(QObject* o, QEvent* e)
+{
+    if (o == Surface && e->type() == QEvent::Resize) Form_Resize();
+    return QMainWindow::eventFilter(o, e);
+}
+
+void Form1::changeEvent(QEvent* e)
+{
+    QMainWindow::changeEvent(e);
+    if (e->type() == QEvent::WindowStateChange) Form_Resize();
+}
+
+void Form1::Form_Resize()
+{
+    if (!loaded_) {
+        // The start-up's own sizing: the pictures follow, the start-up resets.
+        if (!isMinimized()) SizePictures();
+        return;
+    }
+    if (resizing_) return;
+    resizing_ = true;
+    if (Running()) {
+        Timer1->setRunning(false);
+        Command_Go->setText(QStringLiteral("Go"));
+    }
+    if (!isMinimized()) SizePictures();
+    if (M.RelShown && Rel) {
+        if (isMinimized() || isMaximized()) {
+            Rel->hide();
+            M.RelShown = M.FrameOfm = M.FrameOfM = false;
+        } else if (!Rel->isVisible()) {
+            Rel->ShowNormal();
+        }
+    }
+    Command_Restart_Click();
+    resizing_ = false;
+}
+
+void Form1::closeEvent(QCloseEvent* e)
+{
+    // Closing the main window ends the program at once.
+    e->accept();
+    QuitProgram();
+}
+
+void Form1::mouseReleaseEvent(QMouseEvent* e)
+{
+    PopUpOnRightButton(Menu_Context, e->button());
+    QMainWindow::mouseReleaseEvent(e);
+}
+
+void Form1::Picture3_MouseUp(Qt::MouseButton button) { PopUpOnRightButton(Menu_Context, button); }
+
+// ---- Run buttons ----
+
+void Form1::Command_Go_Click()
+{
+    if (Running()) {
+        Timer1->setRunning(false);
+        Command_Go->setText(QStringLiteral("&Go"));
+        return;
+    }
+    if (PanelShown()) {
+        HidePanel();
+        ComputeLayout();
+        RedrawAll();
+        Command_Go_Click();
+        return;
+    }
+    if (M.StepCount == 0) FirstStart();
+    Timer1->setRunning(true); // "&Pause"
+}
+
+void Form1::Command_Restart_Click()
+{
+    if (PanelShown()) HidePanel();
+    Timer1->setRunning(false);
+    RedrawAll();
+    Command_Go->setText(QStringLiteral("&Start"));
+}
+
+void Form1::Command_Ok_Click()
+{
+    HidePanel();
+    Command_Go->setText(QStringLiteral("&Go"));
+    RedrawAll();
+}
+
+void Form1::Command_Default_Click() { SetDefaultInputs(); }
+
+void Form1::Timer1_Timer()
+{
+    if (Running()) AdvanceAnimation();
+}
+
+void Form1::Mnu_Input_Click()
+{
+    Timer1->setRunning(false);
+    Command_Go->setText(QStringLiteral("Go"));
+    ShowPanel();
+}
+
+// ---- Options ----
+
+void Form1::Mnu_Center_Click()
+{
+    Mnu_Center->setChecked(!Mnu_Center->isChecked());
+    M.CenterFrame = Mnu_Center->isChecked();
+    Option_Center->setChecked(M.CenterFrame);
+    Option_Arbitrary->setChecked(!M.CenterFrame);
+    Mnu_Center2->setChecked(M.CenterFrame);
+    ComputeLayout();
+    if (isVisible()) RedrawAll();
+}
+
+void Form1::Mnu_Marks_Click() { ToggleOptionItem(Mnu_Marks, TimeMarks); }
+
+void Form1::Mnu_Dark_Click()
+{
+    ToggleOptionItem(Mnu_Dark, DarkSky);
+    RedrawAll();
+}
+
+void Form1::Mnu_Stars_Click() { ToggleOptionItem(Mnu_Stars, StarsOn); }
+
+void Form1::Mnu_Theor_Click() { TogglePredictedCurve(Mnu_Theor, PredictedCurve); }
+
+void Form1::Mnu_Head_Click()
+{
+    ToggleOptionItem(Mnu_Head, BrightHead);
+    RedrawAll();
+}
+
+void Form1::Mnu_Traces_Click() { ToggleOptionItem(Mnu_Traces, TracesOn); }
+
+void Form1::Mnu_Thick_Click() { ToggleThickCurves(Mnu_Thick, TraceWidth); }
+
+void Form1::Option_Center_Click()
+{
+    M.CenterFrame = Option_Center->isChecked();
+    Mnu_Center->setChecked(M.CenterFrame);
+}
+
+void Form1::Option_Arbitrary_Click()
+{
+    M.CenterFrame = !Option_Arbitrary->isChecked();
+    Mnu_Center->setChecked(M.CenterFrame);
+}
+
+// ---- Frames ----
+
+void Form1::ShowFrameWindow(bool frameOfm)
+{
+    M.RelShown = true;
+    if (isMaximized()) showNormal();
+    const bool already = frameOfm ? M.FrameOfm : M.FrameOfM;
+    if (already) {
+        Rel->ShowNormal();
+        RedrawAll();
+        return;
+    }
+    M.FrameOfm = frameOfm;
+    M.FrameOfM = !frameOfm;
+    if (Rel->isVisible()) RedrawAll();
+    else Rel->ShowNormal(); // its showing resets the run through the hook
+}
+
+void Form1::Mnu_Frame1_Click() { ShowFrameWindow(true); }
+void Form1::Mnu_Frame2_Click() { ShowFrameWindow(false); }
+
+// ---- Help, About, Print ----
+
+void Form1::Mnu_How_Click()
+{
+    HelpContextID = 100;
+    if (Running()) Command_Go_Click();
+    SendHelpKey(this);
+}
+
+void Form1::Mnu_Physics_Click()
+{
+    HelpContextID = 7;
+    if (Running()) Command_Go_Click();
+    SendHelpKey(this);
+}
+
+void Form1::Mnu_About_Click()
+{
+    ShowAbout(QStringLiteral(
+        "Double Star\n\n"
+        "Two stars of a binary system move about their common centre of mass on "
+        "similar ellipses, each with the centre of mass in a focus. Here you watch them "
+        "from the centre-of-mass frame or from a frame in which the centre of mass drifts, "
+        "and, in a second window, from either star.\n\n"
+        "Part of Orrerium, motions of celestial bodies."));
+}
+
+void Form1::Mnu_Print_Click()
+{
+    if (isMaximized()) showNormal();
+    if (PanelShown()) {
+        HidePanel();
+        ComputeLayout();
+        RedrawAll();
+    }
+    if (PrintJob) PrintJob();
+}
+
+orr::PictureBox* Form1::RelPicture() const { return M.RelShown && Rel ? Rel->Pic_Rel : nullptr; }
+
+} // namespace dbl

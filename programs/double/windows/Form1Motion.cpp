@@ -1,0 +1,255 @@
+// The moving elements of the main window and of the relative-motion
+// picture: heads, rings, the joining line and the centre-of-mass marker are
+// drawn in exclusive-or over the static picture (drawn again, they vanish);
+// traces and time marks stay in copy mode. Four sequences: the first start,
+// the update after each group of steps, the time mark and the end of a run.
+#include "Form1.h"
+
+#include "DoublePrint.h"
+#include "Numbers.h"
+
+using namespace orr;
+
+namespace dbl {
+
+// ---- Pieces ----
+
+void Form1::Disc(Canvas& c, Cell at, int star, const QColor& fill)
+{
+    c.DrawWidth = 1;
+    c.FillStyleValue = FillStyle::Solid;
+    c.FillColor = fill;
+    c.Circle(at.X, at.Y, star == 1 ? M.View.Star1Radius : M.View.Star2Radius, C.OutlineColor);
+}
+
+void Form1::Head(Canvas& c, Cell at, int star)
+{
+    c.DrawWidth = 1;
+    c.FillStyleValue = FillStyle::Solid;
+    c.FillColor = star == 1 ? Head1Color : Head2Color;
+    c.Circle(at.X, at.Y, star == 1 ? Head1Radius : Head2Radius, C.OutlineColor);
+}
+
+void Form1::Ring(Canvas& c, Cell at, int star)
+{
+    c.DrawWidth = 1;
+    c.FillStyleValue = FillStyle::Transparent;
+    c.Circle(at.X, at.Y, star == 1 ? M.View.Ring1Radius : M.View.Ring2Radius, C.OutlineColor);
+    c.FillStyleValue = FillStyle::Solid;
+}
+
+void Form1::CmMarker(Canvas& c, Cell at)
+{
+    c.DrawWidth = 1;
+    c.FillStyleValue = FillStyle::Solid;
+    c.FillColor = C.SkyColor;
+    c.Circle(at.X, at.Y, M.View.CmMarkRadius, C.CmColor);
+}
+
+void Form1::Link(Canvas& c, Cell a, Cell b, int width)
+{
+    c.DrawWidth = width;
+    c.Line(a.X, a.Y, b.X, b.Y, C.LinkColor);
+}
+
+// ---- The tick ----
+
+void Form1::AdvanceAnimation()
+{
+    const bool ended = M.AdvanceAnimation(*this);
+    Label_time->setText(QString::fromStdString(Format(M.TimeInPeriods, "#0.000")));
+    if (ended) {
+        EndOfRun();
+        Timer1->setRunning(false);
+        Command_Go->setText(QStringLiteral("&Go"));
+    }
+}
+
+void Form1::FirstStart()
+{
+    const Cells& n = M.Now;
+    PictureBox* rel = RelPicture();
+    const int moving = MovingRelStar();
+    Picture1->DrawModeValue = DrawMode::Copy;
+    if (rel) rel->DrawModeValue = DrawMode::Copy;
+    // The first time mark, or the start discs overpainted with the sky.
+    const bool marks = TimeMarks;
+    Disc(*Picture1, n.Star1, 1, marks ? C.Star1Color : C.SkyColor);
+    Disc(*Picture1, n.Star2, 2, marks ? C.Star2Color : C.SkyColor);
+    if (rel) Disc(*rel, RelCell(n, moving), moving, marks ? (moving == 1 ? C.Star1Color : C.Star2Color) : C.SkyColor);
+
+    Picture1->DrawModeValue = DrawMode::Xor;
+    Head(*Picture1, n.Star1, 1);
+    Head(*Picture1, n.Star2, 2);
+    if (rel) {
+        rel->DrawModeValue = DrawMode::Xor;
+        Head(*rel, RelCell(n, moving), moving);
+        rel->DrawModeValue = DrawMode::Copy;
+    }
+    Picture1->DrawModeValue = DrawMode::Copy;
+    // The first update erases a joining line here as if one had been drawn.
+    linkWidth_ = relLinkWidth_ = TraceWidth;
+}
+
+// The update after each group of steps.
+void Form1::PlaceStars()
+{
+    M.PlaceStars(Hooks.WritingData ? Hooks.DataRows : nullptr, Hooks.Printing);
+    const Cells& o = M.Old;
+    const Cells& n = M.Now;
+    PictureBox* rel = RelPicture();
+    const int moving = MovingRelStar(), fixed = 3 - moving;
+    const Cell relFixed = RelCell(n, fixed);
+
+    // Erase at the previous places.
+    if (rel) {
+        rel->DrawModeValue = DrawMode::Xor;
+        Link(*rel, relFixed, RelCell(o, moving), relLinkWidth_);
+        if (!BrightHead) Ring(*rel, RelCell(o, moving), moving);
+        Head(*rel, RelCell(o, moving), moving);
+    }
+    Picture1->DrawModeValue = DrawMode::Xor;
+    if (!BrightHead) {
+        Ring(*Picture1, o.Star1, 1);
+        Ring(*Picture1, o.Star2, 2);
+    }
+    Head(*Picture1, o.Star1, 1);
+    Head(*Picture1, o.Star2, 2);
+    Link(*Picture1, o.Star1, o.Star2, linkWidth_);
+    if (!M.CenterFrame) CmMarker(*Picture1, o.Cm);
+
+    // The traces.
+    if (TracesOn) {
+        Picture1->DrawModeValue = DrawMode::Copy;
+        Picture1->DrawWidth = TraceWidth;
+        Picture1->Line(o.Star1.X, o.Star1.Y, n.Star1.X, n.Star1.Y, C.Trace1Color);
+        Picture1->Line(o.Star2.X, o.Star2.Y, n.Star2.X, n.Star2.Y, C.Trace2Color);
+        Picture1->Line(o.Cm.X, o.Cm.Y, n.Cm.X, n.Cm.Y, C.CmColor);
+        if (rel) {
+            rel->DrawModeValue = DrawMode::Copy;
+            rel->DrawWidth = TraceWidth;
+            const Cell a = RelCell(o, moving), b = RelCell(n, moving);
+            rel->Line(a.X, a.Y, b.X, b.Y, moving == 2 ? C.Trace2Color : C.Trace1Color);
+        }
+    }
+
+    // Draw at the new places.
+    Picture1->DrawModeValue = DrawMode::Xor;
+    Link(*Picture1, n.Star1, n.Star2, TraceWidth);
+    linkWidth_ = TraceWidth;
+    if (rel) {
+        rel->DrawModeValue = DrawMode::Xor;
+        if (!BrightHead) Ring(*rel, RelCell(n, moving), moving);
+        Head(*rel, RelCell(n, moving), moving);
+        Link(*rel, relFixed, RelCell(n, moving), TraceWidth);
+        relLinkWidth_ = TraceWidth;
+        rel->DrawModeValue = DrawMode::Copy;
+    }
+    if (!BrightHead) {
+        Ring(*Picture1, n.Star1, 1);
+        Ring(*Picture1, n.Star2, 2);
+    }
+    if (!M.CenterFrame) CmMarker(*Picture1, n.Cm);
+    Head(*Picture1, n.Star1, 1);
+    Head(*Picture1, n.Star2, 2);
+
+    Picture1->DrawModeValue = DrawMode::Copy;
+    CopyBackBuffer();
+    if (Hooks.Printing) PrintTraces(*PrintPage, M, Hooks.PrintThickness);
+}
+
+// A time mark: the joining line and the discs stay where the stars are now.
+void Form1::TimeMark()
+{
+    if (!TimeMarks) return;
+    M.MarkPlaces(Hooks.Printing);
+    const Cells& o = M.Old;
+    const Cells& n = M.Now;
+    PictureBox* rel = RelPicture();
+    const int moving = MovingRelStar(), fixed = 3 - moving;
+    const Cell relFixed = RelCell(n, fixed);
+
+    // Erase at the previous places.
+    Picture1->DrawModeValue = DrawMode::Xor;
+    Link(*Picture1, o.Star1, o.Star2, linkWidth_);
+    if (!M.CenterFrame) CmMarker(*Picture1, o.Cm);
+    Head(*Picture1, o.Star1, 1);
+    Head(*Picture1, o.Star2, 2);
+    if (!BrightHead) {
+        Ring(*Picture1, o.Star1, 1);
+        Ring(*Picture1, o.Star2, 2);
+    }
+    if (rel) {
+        rel->DrawModeValue = DrawMode::Xor;
+        Link(*rel, relFixed, RelCell(o, moving), relLinkWidth_);
+        Head(*rel, RelCell(o, moving), moving);
+        if (!BrightHead) Ring(*rel, RelCell(o, moving), moving);
+    }
+
+    // The mark itself.
+    Picture1->DrawModeValue = DrawMode::Copy;
+    if (!M.CenterFrame) CmMarker(*Picture1, n.Cm);
+    Link(*Picture1, n.Star1, n.Star2, TraceWidth);
+    if (rel) {
+        rel->DrawModeValue = DrawMode::Copy;
+        Link(*rel, relFixed, RelCell(n, moving), TraceWidth);
+    }
+    if (!BrightHead) {
+        Ring(*Picture1, n.Star1, 1);
+        Ring(*Picture1, n.Star2, 2);
+        if (rel) Ring(*rel, RelCell(n, moving), moving);
+    }
+    Disc(*Picture1, n.Star1, 1, C.Star1Color);
+    Disc(*Picture1, n.Star2, 2, C.Star2Color);
+    if (rel) {
+        Disc(*rel, n.RelStar1, 1, C.Star1Color);
+        Disc(*rel, n.RelStar2, 2, C.Star2Color);
+    }
+
+    // The moving elements over it.
+    Picture1->DrawModeValue = DrawMode::Xor;
+    Link(*Picture1, n.Star1, n.Star2, TraceWidth);
+    linkWidth_ = TraceWidth;
+    if (!M.CenterFrame) CmMarker(*Picture1, n.Cm);
+    Head(*Picture1, n.Star1, 1);
+    Head(*Picture1, n.Star2, 2);
+    if (rel) {
+        rel->DrawModeValue = DrawMode::Xor;
+        Head(*rel, RelCell(n, moving), moving);
+        Link(*rel, relFixed, RelCell(n, moving), TraceWidth);
+        relLinkWidth_ = TraceWidth;
+        rel->DrawModeValue = DrawMode::Copy;
+    }
+    Picture1->DrawModeValue = DrawMode::Copy;
+
+    if (Hooks.Printing) PrintTimeMark(*PrintPage, M, Hooks.PrintThickness);
+}
+
+void Form1::EndOfRun()
+{
+    const Cells& n = M.Now;
+    // The joining line and the heads stand at the current places (the last
+    // update or time mark drew them there): erased there.
+    Picture1->DrawModeValue = DrawMode::Xor;
+    Link(*Picture1, n.Star1, n.Star2, linkWidth_);
+    Head(*Picture1, n.Star1, 1);
+    Head(*Picture1, n.Star2, 2);
+
+    Picture1->DrawModeValue = DrawMode::Copy;
+    CmMarker(*Picture1, n.Cm);
+    Link(*Picture1, n.Star1, n.Star2, 1);
+    Disc(*Picture1, n.Star1, 1, C.Star1Color);
+    Disc(*Picture1, n.Star2, 2, C.Star2Color);
+
+    if (PictureBox* rel = RelPicture()) {
+        rel->DrawModeValue = DrawMode::Copy;
+        Disc(*rel, n.RelStar1, 1, C.Star1Color);
+        Disc(*rel, n.RelStar2, 2, C.Star2Color);
+        Link(*rel, n.RelStar1, n.RelStar2, TraceWidth + 1);
+        rel->DrawWidth = 1;
+    }
+    // The finished picture is shown at once rather than at the next repaint.
+    CopyBackBuffer();
+}
+
+} // namespace dbl
