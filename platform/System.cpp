@@ -7,9 +7,11 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QFont>
+#include <QPointer>
 #include <QProcess>
 #include <QScreen>
 #include <QStyleFactory>
+#include <vector>
 
 namespace orr {
 
@@ -23,6 +25,15 @@ int& hourglassDepth()
 {
     static int d = 0;
     return d;
+}
+struct EndAction {
+    QPointer<QObject> owner;
+    std::function<void()> action;
+};
+std::vector<EndAction>& endActions()
+{
+    static std::vector<EndAction> a;
+    return a;
 }
 uint32_t& rndState()
 {
@@ -45,8 +56,17 @@ void InitProgram(QApplication& app, const QString& name)
     base.setPointSizeF(8.25);
     app.setFont(base);
     QObject::connect(&app, &QCoreApplication::aboutToQuit, [] {
+        for (const EndAction& e : endActions())
+            if (e.owner) e.action();
         if (Printer::instance().documentOpen()) Printer::instance().EndDoc();
     });
+}
+
+void AtProgramEnd(QObject* owner, std::function<void()> action)
+{
+    auto& list = endActions();
+    std::erase_if(list, [](const EndAction& e) { return !e.owner; });
+    list.push_back({owner, std::move(action)});
 }
 
 QString ProgramFolder()

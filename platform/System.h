@@ -4,8 +4,10 @@
 
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 class QApplication;
+class QObject;
 
 namespace orr {
 
@@ -13,6 +15,11 @@ namespace orr {
 // style, the font names the windows use, and ending open print documents
 // when the program quits.
 void InitProgram(QApplication& app, const QString& name);
+
+// Work done when the program quits, while `owner` lives, before an open
+// print document is ended: a print dialog finishes the figure it records, so
+// that the document is ended whole and no second one is started.
+void AtProgramEnd(QObject* owner, std::function<void()> action);
 
 // The folder of the program files (tests may point it elsewhere).
 QString ProgramFolder();

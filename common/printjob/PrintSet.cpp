@@ -87,8 +87,9 @@ PrintSet::PrintSet(const PrintSetConfig& config, PrintHooks& hooks, QWidget* par
     move(tw(config_.Left), tw(config_.Top));
     if (config_.HelpTopic > 0) InstallHelpKey(this, [topic = config_.HelpTopic] { return topic; });
     // A program that ends while a document or a data file is open ends the
-    // one and closes the other.
-    connect(qApp, &QCoreApplication::aboutToQuit, this, [this] { ProgramEnding(false); });
+    // one and closes the other (before the application's own end would close
+    // the document without the figure's last items).
+    AtProgramEnd(this, [this] { ProgramEnding(false); });
 }
 
 PrintSet::~PrintSet() { job_.reset(); }

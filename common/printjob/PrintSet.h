@@ -126,8 +126,9 @@ public:
     void DrawFigureFrame();
     double PrintCaption();
     double PrintParameterValues();
-    // The legend line and the values line laid out by the dialog's rules.
-    double PrintLegendLine(const LegendTexts& texts);
+    // The legend line and the values line laid out by the dialog's rules;
+    // the legend's two trace samples are drawn with the given pen widths.
+    double PrintLegendLine(const LegendTexts& texts, int firstPen, int secondPen);
     double PrintValuesLine(const QString& text);
     // Where a text of the given width starts: centred on the figure, else on
     // the page, else at 0.

@@ -1,5 +1,7 @@
 #include "PrintSetConfig.h"
 
+#include <limits>
+
 namespace printjob {
 
 QMap<QString, QString> ReRunToolTips()
@@ -118,6 +120,11 @@ PrintSetConfig RecordingConfig()
     c.FileMenu = false;
     c.FrameAtLoad = false;
     c.CaptionShrink = CaptionRule::PageAndFigure;
+    // The program's legend keeps 10 points whatever its width; its values
+    // line shrinks as soon as it is wider than the figure.
+    c.LegendLimit = std::numeric_limits<double>::infinity();
+    c.ValuesLimit = 1.0;
+    c.ValuesLimit2 = 1.0;
     c.DataFileName = QStringLiteral("tors.dat");
     c.DataColumns = {QStringLiteral("X1"), QStringLiteral("Y1"), QStringLiteral("X2"), QStringLiteral("Y2")};
     return c;

@@ -105,7 +105,7 @@ double PrintSet::PrintLegend() { return job_->PrintLegend(); }
 
 double PrintSet::PrintParameterValues() { return job_->PrintParameterValues(); }
 
-double PrintSet::PrintLegendLine(const LegendTexts& t)
+double PrintSet::PrintLegendLine(const LegendTexts& t, int firstPen, int secondPen)
 {
     Printer& p = Page();
     p.setScaleMode(ScaleMode::Pixels);
@@ -132,8 +132,8 @@ double PrintSet::PrintLegendLine(const LegendTexts& t)
         p.Print(text, false);
     };
     p.Print(lead, false);
-    sample(PrintThickness, t.First);
-    sample(PrintThickness + 1, t.Second);
+    sample(firstPen, t.First);
+    sample(secondPen, t.Second);
     // The figure starts lower than laid out.
     AdvancePageCursor(450);
     return p.font().pointSizeF();

@@ -85,7 +85,11 @@ public:
 
     bool Busy() const override { return busy_; }
     const SeqFile& DataFile() const override { return dataFile_; }
-    double PrintLegend() override { return d.PrintLegendLine(host_.Legend ? host_.Legend() : LegendTexts{}); }
+    double PrintLegend() override
+    {
+        return d.PrintLegendLine(host_.Legend ? host_.Legend() : LegendTexts{}, d.PrintThickness,
+                                 d.PrintThickness + 1);
+    }
     double PrintParameterValues() override
     {
         return d.PrintValuesLine(host_.ParameterValues ? host_.ParameterValues() : QString());

@@ -1,6 +1,8 @@
 #include "DoubleProgram.h"
 
 #include "DecimalCommaTest.h"
+#include "DoublePrint.h"
+#include "PrintSet.h"
 #include "windows/Form1.h"
 #include "windows/Form_Rel.h"
 
@@ -11,11 +13,21 @@ DoubleProgram::DoubleProgram()
     Main1 = std::make_unique<Form1>(M, Hooks);
     Rel = std::make_unique<Form_Rel>(M, *Main1);
     Main1->Rel = Rel.get();
+
+    printjob::RecordingHost host;
+    host.PrintLegend = [](printjob::PrintSet& d) { PrintLegend(d); };
+    host.PrintParameterValues = [this](printjob::PrintSet& d) { PrintParameterValues(d, M); };
+    host.PrintHook = [this] { Main1->Picture2_GotFocus(); };
+    PrintJob = std::make_unique<printjob::PrintSet>(printjob::RecordingConfig(), Hooks, std::move(host));
+    Main1->PrintJob = [this] { PrintJob->ShowForRecording(); };
 }
 
 DoubleProgram::~DoubleProgram()
 {
-    // The relative-motion window refers to the main window: it goes first.
+    // The dialog goes before the windows whose hooks it holds; the
+    // relative-motion window refers to the main window: it goes first.
+    PrintJob.reset();
+    Main1->PrintJob = nullptr;
     Main1->Rel = nullptr;
     Rel.reset();
     Main1.reset();

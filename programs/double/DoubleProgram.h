@@ -1,5 +1,5 @@
-// The program: its module, its print hooks, its two windows and the
-// start-up that ties them together.
+// The program: its module, its print hooks, its two windows, the print-job
+// dialog that records its figures, and the start-up that ties them together.
 #pragma once
 
 #include "DBL_GLB.h"
@@ -7,6 +7,10 @@
 
 #include <QString>
 #include <memory>
+
+namespace printjob {
+class PrintSet;
+}
 
 namespace dbl {
 
@@ -28,6 +32,9 @@ public:
     printjob::PrintHooks Hooks;
     std::unique_ptr<Form1> Main1;
     std::unique_ptr<Form_Rel> Rel;
+    // The print-job dialog in its recording mode: the windows draw on its
+    // page while a figure is recorded and write their rows into its file.
+    std::unique_ptr<printjob::PrintSet> PrintJob;
 };
 
 } // namespace dbl

@@ -2,6 +2,7 @@
 
 #include "Canvas.h"
 #include "Numbers.h"
+#include "PrintSet.h"
 
 #include <cmath>
 
@@ -40,26 +41,6 @@ void pageState(Canvas& page)
     page.DrawModeValue = orr::DrawMode::Copy;
     page.DrawStyleValue = orr::DrawStyle::Solid;
     page.ForeColor = Black;
-}
-
-void printFont(Canvas& page, double points)
-{
-    page.setFontName(QStringLiteral("Times New Roman"));
-    page.setFontSize(points);
-    page.setFontBold(false);
-}
-
-// Where a text of `width` printer pixels starts: centred on the figure,
-// else on the page, else at the left edge.
-int CentredX(const printjob::PrintHooks& hooks, const PageMetrics& metrics, double width)
-{
-    int x = CInt(hooks.PrintLeft + (hooks.PrintWidth - width) / 2);
-    if (x < 0) {
-        const double pagePixels = double(metrics.PageWidth) / metrics.TwipsPerPixelX;
-        x = CInt((pagePixels - width) / 2);
-        if (x < 0) x = 0;
-    }
-    return x;
 }
 
 } // namespace
@@ -134,34 +115,11 @@ void PrintTimeMark(Canvas& page, const DBL_GLB& m, int thickness)
     if (!m.CenterFrame) circle(page, m.PrintNow.Cm, 0.2 * (m.Print.PrintStar1Radius + m.Print.PrintStar2Radius), 1);
 }
 
-void PrintLegend(Canvas& page, printjob::PrintHooks& hooks, const PageMetrics& metrics)
+void PrintLegend(printjob::PrintSet& dialog)
 {
-    pageState(page);
-    printFont(page, 10);
-    const QString lead = QStringLiteral("Legend:   ");
-    const QString first = QStringLiteral("  - trajectory of star 1,   ");
-    const QString second = QStringLiteral("  - trajectory of star 2.");
-    const int tx = metrics.TwipsPerPixelX, ty = metrics.TwipsPerPixelY;
-    const int sample = CInt(400.0 / tx), drop = CInt(130.0 / ty);
-    const int total =
-        CInt(page.TextWidth(lead) + page.TextWidth(first) + page.TextWidth(second) + 1200.0 / tx);
-
-    page.CurrentX = CentredX(hooks, metrics, total);
-    page.CurrentY = hooks.PrintTop;
-    page.Print(lead, false);
-    auto line = [&](int width) {
-        page.CurrentY += drop;
-        page.DrawWidth = width;
-        page.Line(page.CurrentX, page.CurrentY, page.CurrentX + sample, page.CurrentY, Black);
-        page.CurrentY -= drop;
-    };
-    line(hooks.PrintThickness + 1);
-    page.Print(first, false);
-    line(hooks.PrintThickness);
-    page.Print(second, false);
-    page.DrawWidth = 1;
-
-    hooks.PrintTop = CInt((double(hooks.PrintTop) * ty + 450) / ty);
+    const printjob::LegendTexts traces{QStringLiteral("  - trajectory of star 1,   "),
+                                       QStringLiteral("  - trajectory of star 2.")};
+    dialog.PrintLegendLine(traces, dialog.PrintThickness + 1, dialog.PrintThickness);
 }
 
 QString ParameterValuesText(const DBL_GLB& m)
@@ -174,23 +132,9 @@ QString ParameterValuesText(const DBL_GLB& m)
            QStringLiteral(")");
 }
 
-void PrintParameterValues(Canvas& page, printjob::PrintHooks& hooks, const PageMetrics& metrics, const DBL_GLB& m)
+void PrintParameterValues(printjob::PrintSet& dialog, const DBL_GLB& m)
 {
-    pageState(page);
-    const QString text = ParameterValuesText(m);
-    printFont(page, 10);
-    if (page.TextWidth(text) > hooks.PrintWidth) page.setFontSize(9);
-    if (page.TextWidth(text) > hooks.PrintWidth) page.setFontSize(8);
-    const double width = page.TextWidth(text);
-    const int x = CentredX(hooks, metrics, width);
-    if (!hooks.PrintValues) return;
-
-    const int ty = metrics.TwipsPerPixelY;
-    hooks.PrintTop = CInt(hooks.PrintTop + 350.0 / ty);
-    page.CurrentX = x;
-    page.CurrentY = hooks.PrintTop;
-    page.Print(text, true);
-    hooks.PrintTop = CInt((double(hooks.PrintTop) * ty + 1000) / ty);
+    dialog.PrintValuesLine(ParameterValuesText(m));
 }
 
 } // namespace dbl

@@ -14,15 +14,11 @@
 namespace orr {
 class Canvas;
 }
+namespace printjob {
+class PrintSet;
+}
 
 namespace dbl {
-
-// The printer metrics the dialog holds: whole twips per printer pixel and
-// the usable page width in twips.
-struct PageMetrics {
-    int TwipsPerPixelX = 2, TwipsPerPixelY = 2;
-    long PageWidth = 0;
-};
 
 // Star 1 as a double circle, star 2 as a single one, joined by a dashed line.
 void PrintStarMarks(orr::Canvas& page, const PrintCells& at, const PrintLayout& layout, int thickness);
@@ -38,17 +34,17 @@ void PrintTraces(orr::Canvas& page, const DBL_GLB& m, int thickness);
 void PrintTimeMark(orr::Canvas& page, const DBL_GLB& m, int thickness);
 
 // Begin's legend (when "Print Legend" is ticked and the thickness is above
-// 1): "Legend:" with a sample of each star's trace, centred on the figure,
-// at PrintTop; PrintTop then moves 450 twips down, under the legend. The
-// dialog keeps its page cursor at PrintTop times its twips per pixel.
-void PrintLegend(orr::Canvas& page, printjob::PrintHooks& hooks, const PageMetrics& metrics);
+// 1): "Legend:" with a sample of each star's trace, star 1's one pixel
+// wider, centred on the figure at PrintTop; the dialog's page cursor then
+// moves 450 twips down and PrintTop follows it, so the figure starts under
+// the legend.
+void PrintLegend(printjob::PrintSet& dialog);
 
 // The values line of End Picture.
 QString ParameterValuesText(const DBL_GLB& m);
-// End Picture's values line: measured (10, 9 or 8 points to fit the
-// figure's width) and, when "Values of Parameters" is ticked, printed 350
-// twips under PrintTop, which then moves 1000 twips further down.
-void PrintParameterValues(orr::Canvas& page, printjob::PrintHooks& hooks, const PageMetrics& metrics,
-                          const DBL_GLB& m);
+// End Picture's values line, when "Values of Parameters" is ticked: 10 points,
+// 9 or 8 while wider than the figure, 350 twips under PrintTop; the page
+// cursor then moves 1000 twips further down.
+void PrintParameterValues(printjob::PrintSet& dialog, const DBL_GLB& m);
 
 } // namespace dbl

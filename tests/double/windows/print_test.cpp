@@ -37,8 +37,6 @@ struct Recording : DoubleRun {
     QPoint at(Cell c) const { return {c.X, c.Y}; }
 };
 
-PageMetrics Metrics() { return {2, 2, 11000}; } // a usable width of 5500 printer pixels
-
 } // namespace
 
 TEST(DoubleRecording, ResetPrintsTheInitialFigureInsideTheRectangle)
@@ -117,41 +115,6 @@ TEST(DoubleRecording, TimeMarksPrintTheStarMarksAndInTheMovingFrameTheCentreOfMa
     }
 }
 
-// The legend: one line centred on the figure at PrintTop, with a sample of
-// each trace; the figure then starts 450 twips lower.
-TEST(DoublePrintProcedures, LegendIsCentredAndMovesTheFigureDown)
-{
-    PageCanvas page;
-    printjob::PrintHooks h;
-    h.PrintLeft = 1000;
-    h.PrintTop = 800;
-    h.PrintWidth = 3400;
-    h.PrintThickness = 3;
-    PrintLegend(page, h, Metrics());
-    EXPECT_EQ(h.PrintTop, 800 + 225);
-    EXPECT_EQ(page.font().family(), "Times New Roman");
-    EXPECT_EQ(page.font().pointSizeF(), 10);
-    // The ink lies in the legend's line, centred on the figure.
-    const QRect line(0, 800, 5600, 225);
-    EXPECT_GT(page.Ink(line), 0);
-    EXPECT_EQ(page.Ink(QRect(0, 0, 5600, 800)), 0);
-    int left = 5600, right = 0;
-    for (int x = 0; x < 5600; ++x)
-        if (page.Ink(QRect(x, 800, 1, 200)) > 0) {
-            left = std::min(left, x);
-            right = std::max(right, x);
-        }
-    EXPECT_NEAR((left + right) / 2.0, 1000 + 1700, 350); // the texts' bearings and the 1200 twips of samples
-    // The samples, 65 pixels under the line's top: 4 and 3 pixels thick.
-    std::vector<int> widths;
-    for (int x = left; x <= right; ++x) {
-        const int run = page.RunDown(x, 800 + 65);
-        if (run >= 3 && (widths.empty() || widths.back() != run)) widths.push_back(run);
-    }
-    EXPECT_NE(std::find(widths.begin(), widths.end(), 4), widths.end());
-    EXPECT_NE(std::find(widths.begin(), widths.end(), 3), widths.end());
-}
-
 TEST(DoublePrintProcedures, ValuesLineNamesTheParametersOfTheRun)
 {
     DBL_GLB m;
@@ -166,46 +129,6 @@ TEST(DoublePrintProcedures, ValuesLineNamesTheParametersOfTheRun)
     m.SetRelVelocity(0.95);
     EXPECT_EQ(ParameterValuesText(m),
               "(ratio of masses  12.346,  transverse relative velocity  0.95,  center of mass velocity  0.20)");
-}
-
-// Printed only when "Values of Parameters" is ticked, 350 twips under the
-// caption's line, and the cursor then moves 1000 twips further; the text
-// shrinks to fit the figure and falls back to the page's width.
-TEST(DoublePrintProcedures, ValuesLineIsPrintedOnlyWhenTicked)
-{
-    DBL_GLB m;
-    m.ComputeShares();
-    struct Case { bool ticked; int width; double points; int top; };
-    // The line measures about 3490, 3140 and 2790 printer pixels at 10, 9
-    // and 8 points.
-    const Case cases[] = {
-        {false, 3600, 10, 900},
-        {true, 3600, 10, 900 + 175 + 500},
-        {true, 3300, 9, 900 + 175 + 500},
-        {true, 3000, 8, 900 + 175 + 500},
-        {true, 400, 8, 900 + 175 + 500},
-    };
-    for (const Case& c : cases) {
-        PageCanvas page;
-        printjob::PrintHooks h;
-        h.PrintLeft = 2800 - c.width / 2;
-        h.PrintTop = 900;
-        h.PrintWidth = c.width;
-        h.PrintValues = c.ticked;
-        PrintParameterValues(page, h, Metrics(), m);
-        EXPECT_EQ(h.PrintTop, c.top) << c.width;
-        EXPECT_EQ(page.font().pointSizeF(), c.points) << c.width;
-        EXPECT_EQ(page.Ink(QRect(0, 900, 5600, 300)) > 0, c.ticked) << c.width;
-    }
-    // Wider than the page: it starts at the page's left edge.
-    PageCanvas page;
-    printjob::PrintHooks h;
-    h.PrintLeft = 10;
-    h.PrintTop = 900;
-    h.PrintWidth = 20;
-    h.PrintValues = true;
-    PrintParameterValues(page, h, PageMetrics{2, 2, 1000}, m);
-    EXPECT_GT(page.Ink(QRect(0, 1000, 40, 150)), 0);
 }
 
 // Rows go to the dialog's open file only: while the data box is ticked but
