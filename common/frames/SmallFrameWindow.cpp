@@ -1,11 +1,11 @@
 #include "SmallFrameWindow.h"
 
 #include "Numbers.h"
-#include "SharedHandlers.h"
 #include "Sky.h"
 #include "System.h"
 #include "Twips.h"
 #include "ViewWindow.h"
+#include "WindowHandlers.h"
 
 #include <QCloseEvent>
 #include <QCursor>
@@ -312,7 +312,7 @@ void SmallFrameWindow::closeEvent(QCloseEvent* e)
     e->accept();
 }
 
-void SmallFrameWindow::Form_MouseUp(Qt::MouseButton button) { shared::PopUpOnRightButton(Menu_Context, button); }
+void SmallFrameWindow::Form_MouseUp(Qt::MouseButton button) { orr::PopUpOnRightButton(Menu_Context, button); }
 
 bool SmallFrameWindow::eventFilter(QObject* o, QEvent* e)
 {

@@ -7,10 +7,10 @@
 #include "Form_Geo.h"
 #include "Form_Hel.h"
 #include "Help.h"
-#include "SharedHandlers.h"
 #include "Numbers.h"
 #include "System.h"
 #include "Twips.h"
+#include "WindowHandlers.h"
 
 #include <QCloseEvent>
 #include <QCursor>
@@ -118,7 +118,7 @@ void ViewWindow::buildControls()
     Timer1->setSpeedRange(100, 1, 20);
     Timer1->onTick = [this] { AdvanceAnimation(); };
     // Dragging the thumb changes the speed at once.
-    Scroll_Speed->onScroll = [this] { shared::SpeedChanged(Timer1->timer(), *Scroll_Speed); };
+    Scroll_Speed->onScroll = [this] { orr::SpeedChanged(Timer1->timer(), *Scroll_Speed); };
     // A tick of a paused window takes no step and switches the timer off.
     connect(&Timer1->timer(), &QTimer::timeout, this, [this] {
         if (!Running()) Timer1->timer().stop();
@@ -327,7 +327,7 @@ void ViewWindow::buildContextMenu()
 // ---------------------------------------------------------------------------
 // Run control
 
-void ViewWindow::Form_Load() { shared::SpeedChanged(Timer1->timer(), *Scroll_Speed); }
+void ViewWindow::Form_Load() { orr::SpeedChanged(Timer1->timer(), *Scroll_Speed); }
 
 void ViewWindow::Pause()
 {
@@ -418,7 +418,7 @@ void ViewWindow::Mnu_Dark_Click()
     if (S.HelVisible() && M.Windows.HelWindowOn) S.RedrawHelWindow();
 }
 
-void ViewWindow::Mnu_Stars_Click() { shared::ToggleOption(Mnu_Stars, M.Options.StarsOn); }
+void ViewWindow::Mnu_Stars_Click() { orr::ToggleOptionItem(Mnu_Stars, M.Options.StarsOn); }
 
 void ViewWindow::Mnu_Head_Click()
 {
@@ -431,16 +431,17 @@ void ViewWindow::Mnu_Head_Click()
     }
 }
 
-void ViewWindow::Mnu_Oscul_Click() { shared::ToggleOption(Mnu_Oscul, M.Options.OsculatingOn); }
+void ViewWindow::Mnu_Oscul_Click() { orr::ToggleOptionItem(Mnu_Oscul, M.Options.OsculatingOn); }
 
-void ViewWindow::Mnu_Traces_Click() { shared::ToggleOption(Mnu_Traces, M.Options.TracesOn); }
+void ViewWindow::Mnu_Traces_Click() { orr::ToggleOptionItem(Mnu_Traces, M.Options.TracesOn); }
 
-void ViewWindow::Mnu_Thick_Click() { shared::ToggleThick(Mnu_Thick, M.Options.TraceWidth); }
+void ViewWindow::Mnu_Thick_Click() { orr::ToggleThickCurves(Mnu_Thick, M.Options.TraceWidth); }
 
 void ViewWindow::Mnu_Marks_Click(int k)
 {
     if (k == 0) {
-        shared::NoTimeMarks(M.Options.TimeMarks);
+        // "&No Time Marks": none from now on; no check mark changes.
+        M.Options.TimeMarks = 0;
         return;
     }
     if (M.SetTimeMarksFromView(k)) Command_Restart_Click();
@@ -527,7 +528,7 @@ void ViewWindow::closeEvent(QCloseEvent* e)
     e->accept();
 }
 
-void ViewWindow::Form_MouseUp(Qt::MouseButton button) { shared::PopUpOnRightButton(Menu_Context, button); }
+void ViewWindow::Form_MouseUp(Qt::MouseButton button) { orr::PopUpOnRightButton(Menu_Context, button); }
 
 bool ViewWindow::eventFilter(QObject* o, QEvent* e)
 {
