@@ -164,15 +164,7 @@ void ViewWindow::buildPanes()
 
 QAction* ViewWindow::addOption(const QString& caption, bool checked, void (ViewWindow::*handler)())
 {
-    QAction* a = Mnu_Options->addAction(caption);
-    a->setCheckable(true);
-    a->setChecked(checked);
-    // The click inverts the check itself, whoever runs it.
-    connect(a, &QAction::triggered, this, [this, a, handler] {
-        a->setChecked(!a->isChecked());
-        (this->*handler)();
-    });
-    return a;
+    return orr::AddOptionItem(Mnu_Options, caption, checked, [this, handler] { (this->*handler)(); });
 }
 
 QAction*& ViewWindow::switchItem(int target)

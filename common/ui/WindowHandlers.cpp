@@ -46,6 +46,18 @@ void ToggleThickCurves(QAction* item, int& traceWidth)
     traceWidth = item->isChecked() ? 2 : 1;
 }
 
+QAction* AddOptionItem(QMenu* menu, const QString& caption, bool checked, std::function<void()> handler)
+{
+    QAction* a = menu->addAction(caption);
+    a->setCheckable(true);
+    a->setChecked(checked);
+    QObject::connect(a, &QAction::triggered, menu, [a, handler = std::move(handler)] {
+        a->setChecked(!a->isChecked());
+        handler();
+    });
+    return a;
+}
+
 void ToggleOptionItem(QAction* item, bool& flag)
 {
     item->setChecked(!item->isChecked());

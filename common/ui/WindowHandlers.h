@@ -37,6 +37,11 @@ void TogglePredictedCurve(QAction* item, bool& predictedCurve);
 // mark and 1 without. Nothing is redrawn: the next segment follows it.
 void ToggleThickCurves(QAction* item, int& traceWidth);
 
+// A checkable option item added to a menu with its first check mark. The
+// handler inverts the check itself (as the toggles below do), whoever runs
+// it: a click first puts the check back as it was.
+QAction* AddOptionItem(QMenu* menu, const QString& caption, bool checked, std::function<void()> handler);
+
 // An option item such as "&Stars on the Sky": the check mark is toggled and
 // the flag takes the new mark; nothing is redrawn.
 void ToggleOptionItem(QAction* item, bool& flag);

@@ -145,15 +145,7 @@ void Form1::buildControls()
 
 QAction* Form1::addOption(QMenu* menu, const QString& text, bool checked, void (Form1::*handler)())
 {
-    QAction* a = menu->addAction(text);
-    a->setCheckable(true);
-    a->setChecked(checked);
-    // The handler inverts the check itself, whoever runs it.
-    connect(a, &QAction::triggered, this, [this, a, handler] {
-        a->setChecked(!a->isChecked());
-        (this->*handler)();
-    });
-    return a;
+    return AddOptionItem(menu, text, checked, [this, handler] { (this->*handler)(); });
 }
 
 void Form1::buildMenus()

@@ -171,6 +171,9 @@ private:
     void Ring(orr::Canvas& c, Cell at, int star);
     void CmMarker(orr::Canvas& c, Cell at);
     void Link(orr::Canvas& c, Cell a, Cell b, int width);
+    // The relative picture's stars and their joining line at their current
+    // places, drawn for good (a reset and the end of a run).
+    void DrawRelStars();
     // The relative picture's moving and fixed stars (1 = m, 2 = M).
     int MovingRelStar() const { return M.FrameOfm ? 2 : 1; }
     Cell RelCell(const Cells& c, int star) const { return star == 1 ? c.RelStar1 : c.RelStar2; }

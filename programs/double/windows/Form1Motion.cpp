@@ -241,13 +241,7 @@ void Form1::EndOfRun()
     Disc(*Picture1, n.Star1, 1, C.Star1Color);
     Disc(*Picture1, n.Star2, 2, C.Star2Color);
 
-    if (PictureBox* rel = RelPicture()) {
-        rel->DrawModeValue = DrawMode::Copy;
-        Disc(*rel, n.RelStar1, 1, C.Star1Color);
-        Disc(*rel, n.RelStar2, 2, C.Star2Color);
-        Link(*rel, n.RelStar1, n.RelStar2, TraceWidth + 1);
-        rel->DrawWidth = 1;
-    }
+    DrawRelStars();
     // The finished picture is shown at once rather than at the next repaint.
     CopyBackBuffer();
 }

@@ -132,13 +132,7 @@ void Form1::SetInitialState()
     Picture1->DrawModeValue = DrawMode::Copy;
     Disc(*Picture1, n.Star1, 1, C.Star1Color);
     Disc(*Picture1, n.Star2, 2, C.Star2Color);
-    if (PictureBox* rel = RelPicture()) {
-        rel->DrawModeValue = DrawMode::Copy;
-        Disc(*rel, n.RelStar1, 1, C.Star1Color);
-        Disc(*rel, n.RelStar2, 2, C.Star2Color);
-        Link(*rel, n.RelStar1, n.RelStar2, TraceWidth + 1);
-        rel->DrawWidth = 1;
-    }
+    DrawRelStars();
     Link(*Picture1, n.Star1, n.Star2, TraceWidth + 1);
 
     // The initial velocities in the chosen frame.
@@ -208,6 +202,18 @@ void Form1::CopyBackBuffer()
     // The rest of the back buffer is on the visible picture already.
     for (const QRect& r : Picture1->TakeDrawnRects())
         Picture3->BitBlt(r.x(), r.y(), r.width(), r.height(), *Picture1, r.x(), r.y());
+}
+
+void Form1::DrawRelStars()
+{
+    PictureBox* rel = RelPicture();
+    if (!rel) return;
+    const Cells& n = M.Now;
+    rel->DrawModeValue = DrawMode::Copy;
+    Disc(*rel, n.RelStar1, 1, C.Star1Color);
+    Disc(*rel, n.RelStar2, 2, C.Star2Color);
+    Link(*rel, n.RelStar1, n.RelStar2, TraceWidth + 1);
+    rel->DrawWidth = 1;
 }
 
 } // namespace dbl
