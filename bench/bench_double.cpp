@@ -1,9 +1,12 @@
 #include "DoubleProgram.h"
 #include "windows/Form1.h"
 #include "windows/Form_Rel.h"
+#include "Dialogs.h"
+#include "PrintSet.h"
 #include "Printer.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
@@ -78,23 +81,25 @@ static void BM_DoubleTickMovingFrameWithRelative(benchmark::State& state)
 }
 BENCHMARK(BM_DoubleTickMovingFrameWithRelative);
 
-// The same tick while a figure is recorded: every update also draws its
-// segments on the printer page (a PDF file here).
+// The same tick while a figure is recorded through the print-job dialog
+// (Begin with its heading and legend): every update also draws its segments
+// on the printer page (a PDF file here).
 static void BM_DoubleTickWhilePrinting(benchmark::State& state)
 {
     QTemporaryDir folder;
     orr::Printer::instance().usePdf(folder.path());
+    // The dialog's boxes (the printer named at its load) are answered at once.
+    orr::SetBoxHandler([](const orr::BoxCall&) { return orr::BoxAnswer{}; });
     DoubleView v(true);
-    v.p.Hooks.PrintLeft = 700;
-    v.p.Hooks.PrintTop = 1000;
-    v.p.Hooks.PrintWidth = 3400;
-    v.p.Hooks.PrintHeight = 2800;
-    v.p.Hooks.Printing = true;
-    v.w.Picture2_GotFocus();
+    v.w.Mnu_Print_Click();
+    v.p.PrintJob->Check_Legend->setChecked(true);
+    v.p.PrintJob->Command_Print_Click();
+    if (!v.p.Hooks.Printing) state.SkipWithError("the figure did not begin");
     v.w.Command_Go_Click();
     v.w.Timer1->timer().stop();
     Tick(state, v);
-    v.p.Hooks.Printing = false;
+    v.p.PrintJob->Command_End_Click();
     orr::Printer::instance().KillDoc();
+    orr::SetBoxHandler(nullptr);
 }
 BENCHMARK(BM_DoubleTickWhilePrinting);
