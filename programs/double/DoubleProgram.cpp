@@ -3,6 +3,7 @@
 #include "DecimalCommaTest.h"
 #include "DoublePrint.h"
 #include "PrintSet.h"
+#include "System.h"
 #include "windows/Form1.h"
 #include "windows/Form_Rel.h"
 
@@ -36,6 +37,9 @@ DoubleProgram::~DoubleProgram()
 void DoubleProgram::Main(const QString& commandLine)
 {
     orr::DecimalCommaTest();
+    // Its figures (PDF files without a printer) and a data file given by a
+    // bare name go into the program's folder, as the print-job dialog says.
+    orr::MakeProgramFolderCurrent();
     Main1->Form_Load(commandLine);
 }
 

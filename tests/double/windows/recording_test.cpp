@@ -83,6 +83,9 @@ TEST(DoublePrinting, TheDialogIsDoublesRecordingDialog)
     EXPECT_EQ(r.dlg->config().DataFileName, "tors.dat");
     EXPECT_EQ(r.dlg->config().DataColumns, QStringList({"X1", "Y1", "X2", "Y2"}));
     EXPECT_FALSE(r.hooks().Printing);
+    // Where the no-printer message says the figures go: the program's folder
+    // is the current one, for the PDF files and a bare data file name.
+    EXPECT_EQ(QDir::current().canonicalPath(), QDir(orr::ProgramFolder()).canonicalPath());
 }
 
 // Begin restarts the run through the program's hook; the run draws the
