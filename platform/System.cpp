@@ -28,6 +28,11 @@ uint32_t& rndState()
     static uint32_t s = 327680;
     return s;
 }
+ProgramStarter& programStarter()
+{
+    static ProgramStarter s;
+    return s;
+}
 const char* const SuitePrograms[] = {"double", "three", "circumbin", "multorb", "ellipsolaw", "arealaw",
                                      "harmolaw", "velocurve", "missile", "precess", "thrustorb"};
 } // namespace
@@ -78,8 +83,11 @@ StartResult StartProgram(const QString& name)
     if (!IsSuiteProgram(name)) return StartResult::Refused;
     if (!ProgramFileExists(name)) return StartResult::NotFound;
     QString path = QDir(ProgramFolder()).filePath(name);
+    if (programStarter()) return programStarter()(path) ? StartResult::Started : StartResult::NotFound;
     return QProcess::startDetached(path, {}, ProgramFolder()) ? StartResult::Started : StartResult::NotFound;
 }
+
+void SetProgramStarter(ProgramStarter starter) { programStarter() = std::move(starter); }
 
 long ScreenWidth()
 {

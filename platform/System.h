@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 
 class QApplication;
 
@@ -23,6 +24,10 @@ void MakeProgramFolderCurrent();
 // program folder: no shell, no search path, no arguments, not waited for.
 enum class StartResult { Started, NotFound, Refused };
 StartResult StartProgram(const QString& name);
+// Tests put a stand-in in place of starting the process (null restores the
+// real start); it gets the program's path and says whether it started.
+using ProgramStarter = std::function<bool(const QString& path)>;
+void SetProgramStarter(ProgramStarter starter);
 bool ProgramFileExists(const QString& name);
 // The names the launcher may start.
 bool IsSuiteProgram(const QString& name);
