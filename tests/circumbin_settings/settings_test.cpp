@@ -149,6 +149,22 @@ TEST(Settings, PastedOverflowingNumbersStayFinite)
     }
 }
 
+// A mass share above 1 stays in the box until the box is left, and the user
+// may meanwhile change the view: the stars are then drawn at the sizes of
+// the largest share, not grown with the typed number (a share of 1e11 made
+// a symbol image of some 17 GB and froze the program).
+TEST(Settings, AMassShareNotYetRefusedDoesNotEnlargeTheBodies)
+{
+    Started st;
+    st.type(RowMass, "10000");
+    ASSERT_DOUBLE_EQ(st.m.MassRatio, 10000);
+    ViewWindow* w = st.program.Views->chosen();
+    ASSERT_NE(w, nullptr);
+    w->SwitchTo(w->design.code == CenView ? HelioView : CenView);
+    EXPECT_LE(st.m.LighterStarPixRadius, st.m.HeavierStarPixRadius);
+    EXPECT_LE(st.m.PlanetPixRadius, st.m.HeavierStarPixRadius);
+}
+
 TEST(Settings, KeyFilterOfTheBoxes)
 {
     Started st;

@@ -278,7 +278,10 @@ void ViewWindow::SymbolSizes(double s1, bool initial)
 
 void ViewWindow::LighterAndPlanetSizes(double s1)
 {
-    M.LighterStarPixRadius = std::max(6, CInt(M.HeavierStarPixRadius * std::pow(M.MassRatio, 0.4)));
+    // The lighter body is never drawn larger than the heavier one, even while
+    // the mass box holds a share above 1 that it has not yet refused.
+    const double share = std::min(M.MassRatio, 1.0);
+    M.LighterStarPixRadius = std::max(6, CInt(M.HeavierStarPixRadius * std::pow(share, 0.4)));
     M.LighterStarPixOutline = M.LighterStarPixRadius + 1;
     M.PlanetPixRadius = std::max(4, CInt(0.7 * M.LighterStarPixRadius));
     M.PlanetPixOutline = M.PlanetPixRadius + 1;
