@@ -1,6 +1,7 @@
 #include "Input.h"
 
 #include "Boxes.h"
+#include "Describe.h"
 #include "RandomText.h"
 #include "Trail.h"
 #include "WindowSystem.h"
@@ -15,6 +16,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QWindow>
 
 #include <algorithm>
@@ -22,25 +24,30 @@
 namespace monkey {
 
 namespace {
-QByteArray describe(QWidget* w)
-{
-    if (!w) return "(none)";
-    QByteArray s = w->metaObject()->className();
-    if (!w->objectName().isEmpty()) s += " " + w->objectName().toUtf8();
-    QString label;
-    if (auto* b = qobject_cast<QAbstractButton*>(w)) label = b->text();
-    else if (w->isWindow()) label = w->windowTitle();
-    label = label.simplified();
-    if (!label.isEmpty()) s += " \"" + label.left(40).toUtf8() + "\"";
-    if (!w->isWindow()) s += " in \"" + w->window()->windowTitle().simplified().left(40).toUtf8() + "\"";
-    return s;
-}
-
 QByteArray describe(QAction* a) { return a->text().simplified().toUtf8(); }
 
 QByteArray keyName(Qt::Key key, Qt::KeyboardModifiers mods)
 {
     return QKeySequence(key | mods).toString().toUtf8();
+}
+
+// Items that end the program or close its window. They are taken less often
+// than the others, so that a run gets deep into the program before it ends.
+bool ends(QAction* a)
+{
+    if (QMenu* menu = a->menu()) {
+        // A menu that holds nothing else, like a File menu of Exit alone.
+        bool any = false;
+        for (QAction* item : menu->actions()) {
+            if (!item->isVisible() || item->isSeparator()) continue;
+            if (!ends(item)) return false;
+            any = true;
+        }
+        return any;
+    }
+    static const QRegularExpression word(QStringLiteral("^(exit|quit|close)\\b"),
+                                         QRegularExpression::CaseInsensitiveOption);
+    return word.match(a->text().remove('&').trimmed()).hasMatch();
 }
 
 bool isStandIn(QWidget* w) { return w->property(RandomBoxes::StandInProperty).toBool(); }
@@ -139,6 +146,17 @@ QWidget* RandomInput::pickControl(QWidget* window)
     return window;
 }
 
+QAction* RandomInput::pickAction(QList<QAction*> actions)
+{
+    if (chance(80)) {
+        QList<QAction*> staying;
+        for (QAction* a : actions)
+            if (!ends(a)) staying << a;
+        if (!staying.isEmpty()) actions = staying;
+    }
+    return actions[pick(actions.size())];
+}
+
 QPoint RandomInput::pointIn(QWidget* w)
 {
     if (qobject_cast<QAbstractButton*>(w) && chance(70)) return w->rect().center();
@@ -156,16 +174,17 @@ int RandomInput::Step()
         // Nothing on the screen but minimised windows: restore one.
         for (QWidget* w : QApplication::topLevelWidgets())
             if (w->isVisible() && w->isMinimized() && !isStandIn(w)) {
-                Note("restore minimised %s", describe(w).constData());
+                Note("restore minimised %s", Describe(w).constData());
                 w->showNormal();
                 break;
             }
         return 20;
     }
-    if (!window->isActiveWindow() && chance(85)) {
-        // The user brings the window to the front before using it.
-        window->raise();
-        window->activateWindow();
+    if (!window->isActiveWindow()) {
+        // The user's click on a window makes it active before it acts.
+        QPointer<QWidget> guard(window);
+        Activate(window);
+        if (!guard || !window->isVisible()) return 0;
     }
     static const int Weights[] = {32, 8, 10, 15, 13, 13, 3, 6};
     int r = pick(100);
@@ -197,7 +216,7 @@ void RandomInput::click(QWidget* window)
     const bool twice = chance(8);
     Note("%s %s at (%d,%d) on %s", twice ? "double click" : "click",
          button == Qt::LeftButton ? "left" : button == Qt::RightButton ? "right" : "middle", p.x(), p.y(),
-         describe(target).constData());
+         Describe(target).constData());
     Click(window->windowHandle(), p, button, twice);
 }
 
@@ -209,7 +228,7 @@ void RandomInput::drag(QWidget* window)
     Qt::MouseButton button = chance(80) ? Qt::LeftButton : Qt::RightButton;
     int moves = 1 + pick(6);
     QPoint to = QPoint(pick(window->width()), pick(window->height()));
-    Note("drag from (%d,%d) on %s to (%d,%d) in %d moves", from.x(), from.y(), describe(target).constData(), to.x(),
+    Note("drag from (%d,%d) on %s to (%d,%d) in %d moves", from.x(), from.y(), Describe(target).constData(), to.x(),
          to.y(), moves);
     Press(handle, from, button);
     for (int i = 1; i <= moves && handle; ++i) MoveTo(handle, from + (to - from) * i / moves);
@@ -220,7 +239,7 @@ void RandomInput::hover(QWidget* window)
 {
     QWidget* target = pickControl(window);
     QPoint p = inWindow(target, pointIn(target));
-    Note("move to (%d,%d) over %s", p.x(), p.y(), describe(target).constData());
+    Note("move to (%d,%d) over %s", p.x(), p.y(), Describe(target).constData());
     MoveTo(window->windowHandle(), p);
 }
 
@@ -230,12 +249,12 @@ void RandomInput::key(QWidget* window)
     if (chance(25)) {
         // A menu's access key: Alt and a letter (no text: it is not typed).
         Qt::Key k = static_cast<Qt::Key>(Qt::Key_A + pick(26));
-        Note("key %s in %s", keyName(k, Qt::AltModifier).constData(), describe(window).constData());
+        Note("key %s in %s", keyName(k, Qt::AltModifier).constData(), Describe(window).constData());
         KeyClick(handle, k, Qt::AltModifier);
         return;
     }
     const KeyChoice& c = Keys[pick(std::size(Keys))];
-    Note("key %s in %s", keyName(c.key, c.mods).constData(), describe(window).constData());
+    Note("key %s in %s", keyName(c.key, c.mods).constData(), Describe(window).constData());
     KeyClick(handle, c.key, c.mods, c.mods & Qt::ControlModifier ? QString() : keyText(c.key));
 }
 
@@ -258,7 +277,7 @@ void RandomInput::type(QWidget* window)
                                           : end == Qt::Key_Enter ? Qt::KeypadModifier
                                                                  : Qt::NoModifier;
     Note("type \"%s\" (%s) into %s%s%s", text.toUtf8().constData(),
-         how == 0 ? "replacing" : how == 1 ? "appending" : "after backspaces", describe(box).constData(),
+         how == 0 ? "replacing" : how == 1 ? "appending" : "after backspaces", Describe(box).constData(),
          end == Qt::Key_unknown ? "" : ", then ", end == Qt::Key_unknown ? "" : keyName(end, endMods).constData());
     Click(handle, inWindow(box, box->rect().center()), Qt::LeftButton);
     if (how == 0) {
@@ -287,8 +306,8 @@ void RandomInput::chooseMenu(QWidget* window)
     for (QAction* a : bar->actions())
         if (a->isVisible() && !a->isSeparator() && !bar->actionGeometry(a).isEmpty()) titles << a;
     if (titles.isEmpty()) return;
-    QAction* title = titles[pick(titles.size())];
-    Note("menu \"%s\" in %s", describe(title).constData(), describe(window).constData());
+    QAction* title = pickAction(titles);
+    Note("menu \"%s\" in %s", describe(title).constData(), Describe(window).constData());
     Click(window->windowHandle(), inWindow(bar, bar->actionGeometry(title).center()), Qt::LeftButton);
     for (int depth = 0; depth < 4; ++depth) {
         auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
@@ -308,7 +327,7 @@ bool RandomInput::clickMenuItem(QMenu* menu)
         KeyClick(menu->windowHandle(), Qt::Key_Escape, Qt::NoModifier, keyText(Qt::Key_Escape));
         return false;
     }
-    QAction* item = items[pick(items.size())];
+    QAction* item = pickAction(items);
     const bool sub = item->menu() != nullptr;
     Note("  item \"%s\"%s", describe(item).constData(), sub ? " (submenu)" : "");
     Click(menu->windowHandle(), menu->actionGeometry(item).center(), Qt::LeftButton);
@@ -322,12 +341,12 @@ void RandomInput::onPopup(QWidget* popup)
         return;
     }
     if (chance(30)) {
-        Note("key Escape in popup %s", describe(popup).constData());
+        Note("key Escape in popup %s", Describe(popup).constData());
         KeyClick(popup->windowHandle(), Qt::Key_Escape, Qt::NoModifier, keyText(Qt::Key_Escape));
         return;
     }
     QPoint p(pick(popup->width()), pick(popup->height()));
-    Note("click at (%d,%d) in popup %s", p.x(), p.y(), describe(popup).constData());
+    Note("click at (%d,%d) in popup %s", p.x(), p.y(), Describe(popup).constData());
     Click(popup->windowHandle(), p, Qt::LeftButton);
 }
 
@@ -335,7 +354,7 @@ void RandomInput::windowChange(QWidget* window)
 {
     switch (pick(4)) {
     case 0: {
-        Note("close box of %s", describe(window).constData());
+        Note("close box of %s", Describe(window).constData());
         // Delivered to the window as the window system delivers its close
         // box: the widget sees a close that is not the program's own.
         QCloseEvent e;
@@ -343,15 +362,15 @@ void RandomInput::windowChange(QWidget* window)
         break;
     }
     case 1:
-        Note("minimise %s", describe(window).constData());
+        Note("minimise %s", Describe(window).constData());
         window->showMinimized();
         break;
     case 2:
-        Note("maximise %s", describe(window).constData());
+        Note("maximise %s", Describe(window).constData());
         window->showMaximized();
         break;
     default:
-        Note("restore %s", describe(window).constData());
+        Note("restore %s", Describe(window).constData());
         window->showNormal();
         break;
     }

@@ -5,6 +5,7 @@
 // popups, shortcuts and focus behave as for a real user.
 #pragma once
 
+#include <QList>
 #include <QPoint>
 #include <random>
 
@@ -29,6 +30,7 @@ private:
     QWidget* pickWindow();
     QWidget* pickControl(QWidget* window);
     QPoint pointIn(QWidget* w);
+    QAction* pickAction(QList<QAction*> actions);
 
     void click(QWidget* window);
     void drag(QWidget* window);

@@ -1,12 +1,14 @@
 #include "Monkey.h"
 
 #include "Boxes.h"
+#include "Describe.h"
 #include "Input.h"
 #include "Printer.h"
 #include "RandomText.h"
 #include "System.h"
 #include "Trail.h"
 #include "Watchdog.h"
+#include "WindowSystem.h"
 
 #include <QApplication>
 #include <QDir>
@@ -109,8 +111,7 @@ QString nonFiniteOnScreen()
         else if (auto* l = qobject_cast<QLabel*>(w)) text = l->text();
         else continue;
         if (ShowsNonFinite(text))
-            return QStringLiteral("%1 %2 in window \"%3\" shows \"%4\"")
-                .arg(QString::fromLatin1(w->metaObject()->className()), w->objectName(), w->window()->windowTitle(), text);
+            return QStringLiteral("%1 shows \"%2\"").arg(QString::fromUtf8(Describe(w)), text);
     }
     return QString();
 }
@@ -190,7 +191,7 @@ SeedResult runSeed(const ProgramUnderTest& program, unsigned seed, int seconds, 
                 dog.EndExpected();
                 QCoreApplication::exit(0);
             }
-            if (boxes.open() || depth >= 3) {
+            if (boxes.open() || Settling() || depth >= 3) {
                 schedule(5);
                 return;
             }

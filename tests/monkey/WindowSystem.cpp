@@ -1,6 +1,8 @@
 #include "WindowSystem.h"
 
+#include <QCoreApplication>
 #include <QPointer>
+#include <QWidget>
 #include <QWindow>
 #include <QtTest/qtestkeyboard.h>
 #include <QtTest/qtestmouse.h>
@@ -8,6 +10,7 @@
 namespace monkey {
 
 namespace {
+bool settling = false;
 Qt::MouseButtons held;
 int timestamp = 0;
 
@@ -61,5 +64,16 @@ void TypeChar(QWindow* window, char c)
     const int key = (c >= 'a' && c <= 'z') ? c - 'a' + 'A' : static_cast<unsigned char>(c);
     KeyClick(window, static_cast<Qt::Key>(key), Qt::NoModifier, QString(QLatin1Char(c)));
 }
+
+void Activate(QWidget* window)
+{
+    window->raise();
+    window->activateWindow();
+    settling = true;
+    QCoreApplication::processEvents();
+    settling = false;
+}
+
+bool Settling() { return settling; }
 
 } // namespace monkey

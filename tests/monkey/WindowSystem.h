@@ -8,6 +8,7 @@
 #include <QPoint>
 #include <QString>
 
+class QWidget;
 class QWindow;
 
 namespace monkey {
@@ -20,5 +21,11 @@ void KeyClick(QWindow* window, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt
               const QString& text = QString());
 // A printable character typed without modifiers.
 void TypeChar(QWindow* window, char c);
+
+// Brings a window to the front and makes it active, as the window system
+// does when the user clicks it, and lets the toolkit take that in.
+void Activate(QWidget* window);
+// True while Activate lets events run: no step of the user comes in then.
+bool Settling();
 
 } // namespace monkey
