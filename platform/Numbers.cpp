@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <limits>
 #include <string>
 
 namespace orr {
@@ -196,7 +197,11 @@ double Val(const std::string& text)
         while (j < s.size() && s[j] >= '0' && s[j] <= '9') ex += s[j++];
         if (j > start) num += ex;
     }
-    return std::strtod(num.c_str(), nullptr);
+    // A number too large for a double is read as the largest one of its sign
+    // rather than as an infinity that no later check or sum could handle.
+    const double v = std::strtod(num.c_str(), nullptr);
+    if (std::isinf(v)) return v > 0 ? std::numeric_limits<double>::max() : -std::numeric_limits<double>::max();
+    return v;
 }
 
 bool IsDecimalCommaText(const std::string& formatted) { return Val(formatted) != 1.2; }

@@ -43,7 +43,8 @@ std::string IntText(long n);
 
 // The leading number of a text, read with a point whatever the locale; blanks
 // are skipped, reading stops at the first character that cannot continue the
-// number, and a text with no number gives 0.
+// number, and a text with no number gives 0. A number beyond the range of a
+// double gives the largest double of its sign, never an infinity.
 double Val(const std::string& text);
 
 // True when a locale that formats 1.2 as `formatted` (its own pattern "#.#")

@@ -40,6 +40,11 @@ uint32_t& rndState()
     static uint32_t s = 327680;
     return s;
 }
+ProgramStarter& programStarter()
+{
+    static ProgramStarter s;
+    return s;
+}
 } // namespace
 
 void InitProgram(QApplication& app, const QString& name)
@@ -94,8 +99,11 @@ StartResult StartProgram(const QString& name, const QStringList& allowedNames)
     if (!plain || !allowedNames.contains(name)) return StartResult::Refused;
     if (!ProgramFileExists(name)) return StartResult::NotFound;
     QString path = QDir(ProgramFolder()).filePath(name);
+    if (programStarter()) return programStarter()(path) ? StartResult::Started : StartResult::NotFound;
     return QProcess::startDetached(path, {}, ProgramFolder()) ? StartResult::Started : StartResult::NotFound;
 }
+
+void SetProgramStarter(ProgramStarter starter) { programStarter() = std::move(starter); }
 
 long ScreenWidth()
 {

@@ -33,6 +33,10 @@ void MakeProgramFolderCurrent();
 // name of that folder, is refused.
 enum class StartResult { Started, NotFound, Refused };
 StartResult StartProgram(const QString& name, const QStringList& allowedNames);
+// Tests put a stand-in in place of starting the process (null restores the
+// real start); it gets the program's path and says whether it started.
+using ProgramStarter = std::function<bool(const QString& path)>;
+void SetProgramStarter(ProgramStarter starter);
 bool ProgramFileExists(const QString& name);
 
 // The primary screen's available size in twips (wide: it does not fit 16 bits).

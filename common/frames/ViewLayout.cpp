@@ -278,7 +278,10 @@ void ViewWindow::SymbolSizes(double s1, bool initial)
 
 void ViewWindow::LighterAndPlanetSizes(double s1)
 {
-    S.Pixels.LighterStarPixRadius = std::max(6, CInt(S.Pixels.HeavierStarPixRadius * std::pow(M.MassRatio, 0.4)));
+    // The lighter body is never drawn larger than the heavier one, even while
+    // the mass box holds a share above 1 that it has not yet refused.
+    const double share = std::min(M.MassRatio, 1.0);
+    S.Pixels.LighterStarPixRadius = std::max(6, CInt(S.Pixels.HeavierStarPixRadius * std::pow(share, 0.4)));
     S.Pixels.LighterStarPixOutline = S.Pixels.LighterStarPixRadius + 1;
     S.Pixels.PlanetPixRadius = std::max(4, CInt(0.7 * S.Pixels.LighterStarPixRadius));
     S.Pixels.PlanetPixOutline = S.Pixels.PlanetPixRadius + 1;

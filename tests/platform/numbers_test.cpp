@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cfloat>
 #include <cmath>
 #include <limits>
 
@@ -96,6 +97,8 @@ TEST(Val, LeadingNumberWithAPointWhateverTheLocale)
     const Case cases[] = {
         {"1.5", 1.5}, {" .5", 0.5}, {"-.25", -0.25}, {"1,5", 1}, {"  2 3", 23}, {"12abc", 12}, {"abc", 0},
         {"", 0}, {"1E+15", 1e15}, {"1.5E-05", 1.5e-5}, {"3e", 3}, {"-", 0}, {"1.2.3", 1.2},
+        // Beyond the range of a double: the largest one of the sign, never infinite.
+        {"1e400", DBL_MAX}, {"-1E999", -DBL_MAX}, {"1e-400", 0},
     };
     for (const Case& c : cases) EXPECT_DOUBLE_EQ(Val(c.text), c.expected) << c.text;
 }

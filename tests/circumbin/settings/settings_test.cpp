@@ -7,6 +7,8 @@
 #include "ViewSet.h"
 #include "ViewWindow.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QTest>
 #include <cmath>
 #include <gtest/gtest.h>
@@ -121,6 +123,48 @@ TEST(Settings, AcceptedValuesAndWrappedAngles)
     st.type(RowVelpl, "1.4");
     EXPECT_DOUBLE_EQ(st.m.StarVelocity, 1.4);
     EXPECT_DOUBLE_EQ(st.m.SemiMajor, a);
+}
+
+// A number too large for a double, pasted into a box (pasting passes by the
+// key filter), is taken as the largest one of its sign: the boxes and the
+// start never hold an infinite or undefined value.
+TEST(Settings, PastedOverflowingNumbersStayFinite)
+{
+    for (int row : {RowAngle, RowAngvel, RowVelsat, RowDistance, RowMass}) {
+        for (const char* pasted : {"1e400", "-1e400"}) {
+            Started st;
+            BoxRecorder rec;
+            QLineEdit* box = st.s.Text[row];
+            QGuiApplication::clipboard()->setText(QString::fromLatin1(pasted));
+            box->setFocus();
+            box->selectAll();
+            QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+            ASSERT_EQ(box->text(), pasted);
+            st.leave(row);
+            const QString shown = box->text();
+            EXPECT_FALSE(shown.contains(QLatin1String("inf"), Qt::CaseInsensitive) ||
+                         shown.contains(QLatin1String("nan"), Qt::CaseInsensitive))
+                << row << " " << pasted << " shows " << shown.toStdString();
+            EXPECT_TRUE(std::isfinite(st.s.variable(row))) << row << " " << pasted;
+            EXPECT_TRUE(std::isfinite(st.m.InitialX) && std::isfinite(st.m.InitialY)) << row << " " << pasted;
+        }
+    }
+}
+
+// A mass share above 1 stays in the box until the box is left, and the user
+// may meanwhile change the view: the stars are then drawn at the sizes of
+// the largest share, not grown with the typed number (a share of 1e11 made
+// a symbol image of some 17 GB and froze the program).
+TEST(Settings, AMassShareNotYetRefusedDoesNotEnlargeTheBodies)
+{
+    Started st;
+    st.type(RowMass, "10000");
+    ASSERT_DOUBLE_EQ(st.m.MassRatio, 10000);
+    ViewWindow* w = st.program.Views->chosen();
+    ASSERT_NE(w, nullptr);
+    w->SwitchTo(w->design.code == CenView ? HelioView : CenView);
+    EXPECT_LE(st.program.Views->Pixels.LighterStarPixRadius, st.program.Views->Pixels.HeavierStarPixRadius);
+    EXPECT_LE(st.program.Views->Pixels.PlanetPixRadius, st.program.Views->Pixels.HeavierStarPixRadius);
 }
 
 TEST(Settings, KeyFilterOfTheBoxes)
