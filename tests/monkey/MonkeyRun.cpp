@@ -175,7 +175,7 @@ SeedResult runSeed(const ProgramUnderTest& program, unsigned seed, int seconds, 
             pending = true;
             QTimer::singleShot(ms, &session, [&] {
                 pending = false;
-                stepOnce();
+                if (stepOnce) stepOnce();
             });
         };
         stepOnce = [&] {
