@@ -39,11 +39,9 @@ QFont timesFont(double points, bool bold = false, bool italic = false)
 QString text(std::string_view s) { return QString::fromLatin1(s.data(), qsizetype(s.size())); }
 
 // The rows whose heads open the two frames of buttons; the window's layout
-// holds as many rows and buttons as the program table gives them.
+// holds as many rows and buttons as the program table gives them (the
+// table's test holds it to that layout).
 constexpr int KeplerRow = 1, ManyRow = 6;
-static_assert(ProgramRowCount() == 7);
-static_assert(RowOpensFrame(KeplerRow) && FrameButtonCount(KeplerRow) == 3);
-static_assert(RowOpensFrame(ManyRow) && FrameButtonCount(ManyRow) == 4);
 
 // Descriptions: the rows' first, then those of the frame buttons that have
 // one, in the order of the table.
@@ -56,7 +54,6 @@ constexpr int DescriptionIndex(const ProgramItem& item)
     }
     return n;
 }
-static_assert(DescriptionIndex(FrameButton(ManyRow, 3)) == 10);
 } // namespace
 
 Form1* MenuWindow()

@@ -119,22 +119,14 @@ QImage* PlainImage(QPainter* p)
     return img;
 }
 
-namespace {
-
-// A line of one pixel's width inverted straight in the image's pixels, one
-// pixel per step along its longer extent, both ends included; the same two
-// ends always give the same pixels, whichever end comes first. False when the
-// target is not a plain 32-bit image of its own (the painter then draws it).
-bool XorThinLineInPlace(QPainter* p, QPoint a, QPoint b, QRgb colour)
+bool XorThinLine(QImage& img, QPoint a, QPoint b, QRgb colour)
 {
-    QImage* img = PlainImage(p);
-    if (!img) return false;
     if (std::max(std::abs(qint64(b.x()) - a.x()), std::abs(qint64(b.y()) - a.y())) > 65536) return false;
     if (b.x() < a.x() || (b.x() == a.x() && b.y() < a.y())) std::swap(a, b);
     const QRgb bitsOff = colour & 0x00ffffff; // the alpha of an opaque image stays
-    const int w = img->width(), h = img->height();
-    uchar* bits = img->bits();
-    const qsizetype line = img->bytesPerLine();
+    const int w = img.width(), h = img.height();
+    uchar* bits = img.bits();
+    const qsizetype line = img.bytesPerLine();
     int x = a.x(), y = a.y();
     const int dx = std::abs(b.x() - x), dy = -std::abs(b.y() - y);
     const int sx = x < b.x() ? 1 : -1, sy = y < b.y() ? 1 : -1;
@@ -153,6 +145,16 @@ bool XorThinLineInPlace(QPainter* p, QPoint a, QPoint b, QRgb colour)
         }
     }
     return true;
+}
+
+namespace {
+
+// The same on a painter's target, when it is a plain 32-bit image of its own;
+// false otherwise (the painter then draws it).
+bool XorThinLineInPlace(QPainter* p, QPoint a, QPoint b, QRgb colour)
+{
+    QImage* img = PlainImage(p);
+    return img && XorThinLine(*img, a, b, colour);
 }
 
 } // namespace

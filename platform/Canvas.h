@@ -20,6 +20,11 @@ enum class DrawMode { Copy, Xor };
 // otherwise null. The raster painter draws straight into the image, so
 // pixels written between its drawings are seen by it.
 QImage* PlainImage(QPainter* p);
+// A line of one pixel's width inverted straight in a 32-bit image's pixels,
+// one pixel per step along its longer extent, both ends included; the same
+// two ends always give the same pixels, whichever end comes first. False,
+// with nothing drawn, for a line longer than any picture (65536 pixels).
+bool XorThinLine(QImage& img, QPoint a, QPoint b, QRgb colour);
 enum class DrawStyle { Solid, Dash, Dot };
 enum class FillStyle { Solid, Transparent };
 enum class ScaleMode { Pixels, Twips };

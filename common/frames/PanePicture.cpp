@@ -25,38 +25,18 @@ void PanePicture::XorLine(int x1, int y1, int x2, int y2, const QColor& c)
     CurrentY = y2;
     QPainter* p = painter();
     if (!p) return;
+    // Each pixel of the line once, the ends included; the painter's own line
+    // spreads long lines over threads, which costs more than the line. A line
+    // longer than any picture is left to the painter.
     auto* image = dynamic_cast<QImage*>(p->device());
-    if (!image || image->depth() != 32) {
+    if (!image || image->depth() != 32 || !orr::XorThinLine(*image, QPoint(x1, y1), QPoint(x2, y2), c.rgb())) {
         DrawModeValue = orr::DrawMode::Xor;
         Line(x1, y1, x2, y2, c);
         return;
     }
-    // Each pixel of the line once, the ends included; the painter's own line
-    // spreads long lines over threads, which costs more than the line.
-    const QRgb bits = c.rgb() & 0xFFFFFFu;
-    const int w = image->width(), h = image->height();
-    const int dx = std::abs(x2 - x1), dy = -std::abs(y2 - y1);
-    const int sx = x1 < x2 ? 1 : -1, sy = y1 < y2 ? 1 : -1;
-    int err = dx + dy;
-    int x = x1, y = y1;
-    uchar* data = image->bits();
-    const qsizetype stride = image->bytesPerLine();
-    for (;;) {
-        if (x >= 0 && y >= 0 && x < w && y < h) reinterpret_cast<QRgb*>(data + y * stride)[x] ^= bits;
-        if (x == x2 && y == y2) break;
-        const int e2 = 2 * err;
-        if (e2 >= dy) {
-            err += dy;
-            x += sx;
-        }
-        if (e2 <= dx) {
-            err += dx;
-            y += sy;
-        }
-    }
     // The screen is told of the line piece by piece, so that a long slanted
     // line does not make the whole box around it be repainted.
-    const int length = std::max(std::abs(x2 - x1), std::abs(y2 - y1));
+    const int length = int(std::max(std::abs(qint64(x2) - x1), std::abs(qint64(y2) - y1)));
     constexpr int Piece = 24;
     for (int from = 0; from < length || from == 0; from += Piece) {
         const int to = std::min(length, from + Piece);

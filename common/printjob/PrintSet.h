@@ -260,6 +260,9 @@ private:
     void dropSheet();
     bool ejectSheet();
     void tellPdfFile(const QString& file);
+    // The program ends: a document still open is ended (its file written and
+    // named to the user when `tellUser`), never left unended.
+    void endDocumentAtProgramEnd(bool tellUser);
     void hideDialog();
     QString documentName() const;
 

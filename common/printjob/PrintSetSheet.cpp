@@ -174,6 +174,18 @@ bool PrintSet::ejectSheet()
     return ok;
 }
 
+void PrintSet::endDocumentAtProgramEnd(bool tellUser)
+{
+    if (!Page().documentOpen()) return;
+    const QString file = Page().EndDoc();
+    hooks_.PictureStored = false;
+    PageEmpty = true;
+    if (tellUser && !Page().lastError().isEmpty())
+        MsgBox(Printer::FailureText(Page().lastError()), vbExclamation, QStringLiteral("Print Job"));
+    else if (tellUser)
+        tellPdfFile(file);
+}
+
 void PrintSet::tellPdfFile(const QString& file)
 {
     if (file.isEmpty()) return;

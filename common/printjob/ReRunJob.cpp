@@ -543,15 +543,7 @@ void ReRunJob::ProgramEnding(bool tellUser)
     }
     // The rows written so far stay in the file.
     if (dataFile_.isOpen()) dataFile_.close();
-    if (d.Page().documentOpen()) {
-        QString file = d.Page().EndDoc();
-        hooks().PictureStored = false;
-        d.PageEmpty = true;
-        if (tellUser && !d.Page().lastError().isEmpty())
-            MsgBox(Printer::FailureText(d.Page().lastError()), vbExclamation, QStringLiteral("Print Job"));
-        else if (tellUser)
-            d.tellPdfFile(file);
-    }
+    d.endDocumentAtProgramEnd(tellUser);
 }
 
 } // namespace printjob

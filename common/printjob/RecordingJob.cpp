@@ -326,16 +326,8 @@ void RecordingJob::ProgramEnding(bool tellUser)
     // The rows written so far stay in the file.
     closeDataFile(tellUser);
     hooks().WritingData = false;
-    if (d.Page().documentOpen()) {
-        const QString file = d.Page().EndDoc();
-        hooks().PictureStored = false;
-        figuresOnSheet_ = false;
-        d.PageEmpty = true;
-        if (tellUser && !d.Page().lastError().isEmpty())
-            MsgBox(Printer::FailureText(d.Page().lastError()), vbExclamation, QStringLiteral("Print Job"));
-        else if (tellUser)
-            d.tellPdfFile(file);
-    }
+    d.endDocumentAtProgramEnd(tellUser);
+    figuresOnSheet_ = false;
 }
 
 } // namespace printjob

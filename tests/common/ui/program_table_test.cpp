@@ -36,3 +36,19 @@ TEST(ProgramTable, EveryRowHasTitleSummaryAndOneAction)
         EXPECT_EQ(FrameButtonCount(row) > 0, frame) << row;
     }
 }
+
+// The launcher's menu window is laid out for this table: seven rows, the
+// Kepler row (1) opening a frame of three programs, the many-body row (6) a
+// frame of four, and eleven summaries (one a row, one a many-body button).
+TEST(ProgramTable, FitsTheLaunchersLayout)
+{
+    EXPECT_EQ(ProgramRowCount(), 7);
+    EXPECT_TRUE(RowOpensFrame(1));
+    EXPECT_EQ(FrameButtonCount(1), 3);
+    EXPECT_TRUE(RowOpensFrame(6));
+    EXPECT_EQ(FrameButtonCount(6), 4);
+    int summaries = ProgramRowCount();
+    for (const ProgramItem& p : ProgramTable)
+        if (!p.file.empty() && RowOpensFrame(p.row) && !p.description.empty()) ++summaries;
+    EXPECT_EQ(summaries, 11);
+}
