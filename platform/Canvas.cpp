@@ -173,7 +173,7 @@ void Canvas::xorLine(QPainter* p, QPoint a, QPoint b, const QPen& pen, const QRe
     if (bounds.isEmpty()) return;
     constexpr int Band = 90; // a run of spans up to 95 stays on this thread
     const int m = DrawWidth + 2;
-    const bool alongX = std::abs(b.x() - a.x()) >= std::abs(b.y() - a.y());
+    const bool alongX = std::abs(qint64(b.x()) - a.x()) >= std::abs(qint64(b.y()) - a.y());
     // Along the longer extent u, the other coordinate v of the line.
     const double u1 = alongX ? a.x() : a.y(), u2 = alongX ? b.x() : b.y();
     const double v1 = alongX ? a.y() : a.x(), v2 = alongX ? b.y() : b.x();
