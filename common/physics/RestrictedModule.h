@@ -212,6 +212,9 @@ struct RestrictedModule : orr::restricted::ColourSlots {
     // expressed in the new frame (distance, angle, speed in the frame's unit,
     // direction) and the start recomputed from it. A refusal changes nothing.
     virtual FrameChoice ChooseStartFrame(int planetFrame);
+    // Why the values as they stand give no defined start (nothing when they
+    // do): a start is only carried to another frame from a defined one.
+    virtual std::optional<std::string> StartProblem() const { return CheckStartParameters(CurrentParameters()); }
 
     // ---- Step counts changed from the menus ----
 

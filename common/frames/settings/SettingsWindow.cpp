@@ -530,6 +530,13 @@ void SettingsWindow::Option_Click(int planetFrame)
     auto tickPrevious = [this] {
         (M.StartGeo ? Option_Geo : M.StartHelio ? Option_Helio : Option_Center)->setChecked(true);
     };
+    // A value typed but not yet checked may leave no defined start to carry
+    // over (a lone point reads as a distance of 0): the frame stays.
+    if (auto reason = M.StartProblem()) {
+        MsgBox(QString::fromStdString(*reason), vbExclamation, QStringLiteral("Reference Frame"));
+        tickPrevious();
+        return;
+    }
     // The module refuses before it changes anything.
     const FrameChoice c = M.ChooseStartFrame(planetFrame);
     if (c == FrameChoice::RefusedMassRatio || c == FrameChoice::RefusedStartAtStar) {

@@ -216,6 +216,8 @@ std::optional<std::string> THREEL::StartFromSettings()
     return std::nullopt;
 }
 
+std::optional<std::string> THREEL::StartProblem() const { return CheckStartParameters(*this); }
+
 std::optional<std::string> CheckStartParameters(const THREEL& m)
 {
     if (!orr::restricted::AllFinite({m.MassRatio, m.PlanetVelocity(), m.SatelliteDistance(), m.SatelliteAngle(),

@@ -96,6 +96,7 @@ struct THREEL : orr::restricted::RestrictedModule {
     // frame in the unit SatelliteUnits chooses, elsewhere absolute. Refused
     // only for a satellite at the centre of the planet (in the planet's frame).
     FrameChoice ChooseStartFrame(int planetFrame) override;
+    std::optional<std::string> StartProblem() const override;
 
 private:
     void KeepStepCountsPositive();

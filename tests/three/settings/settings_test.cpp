@@ -536,3 +536,25 @@ TEST(ThreeSettings, OnlyTheUserClosesTheWindow)
     EXPECT_FALSE(st.s.close());
     EXPECT_TRUE(st.s.isVisible());
 }
+
+// A value typed but not yet checked (a lone point reads as a distance of 0)
+// gives no start to carry to another frame: choosing one is refused with the
+// reason, the frame stays, and no box shows a number that is not finite.
+TEST(ThreeSettings, AnotherFrameIsRefusedWhileATypedValueGivesNoStart)
+{
+    Started st;
+    BoxRecorder boxes;
+    st.type(RowDistance, ".");
+    st.s.Scroll[orr::frames::RowAngvel]->setValue(18000);
+    const int before = st.m.PlanetFrame;
+    st.chooseFrame(StartFrameCenter);
+    ASSERT_EQ(boxes.calls.size(), 1);
+    EXPECT_EQ(boxes.calls[0].title, QStringLiteral("Reference Frame"));
+    EXPECT_EQ(st.m.PlanetFrame, before);
+    for (int row = 0; row < orr::frames::RowCount; ++row) {
+        const QString t = st.s.Text[row]->text();
+        EXPECT_FALSE(t.contains(QStringLiteral("nan"), Qt::CaseInsensitive) ||
+                     t.contains(QStringLiteral("inf"), Qt::CaseInsensitive))
+            << row << ": " << t.toStdString();
+    }
+}
