@@ -78,6 +78,29 @@ TEST(PrintFigure, DefaultRunIsPrintedWithItsStarOrbitAndTrace)
     EXPECT_TRUE(p.program->Settings->isVisible());
 }
 
+// Points of the far side of the osculating ellipse about the lighter star
+// for the planet of `m` as it stands, on the page of `run`.
+static QList<QPointF> FarSideAboutTheLighterStar(const Circumbin1& m, const PrintRun& run)
+{
+    const auto& s = m.SimulationState;
+    const double mu1 = m.HeavierFraction, mu2 = m.LighterFraction;
+    const double x = s.PlanetX - mu1 * s.StarsX, y = s.PlanetY - mu1 * s.StarsY;
+    const double vx = (s.PlanetVX - mu1 * s.StarsVX) / std::sqrt(mu2);
+    const double vy = (s.PlanetVY - mu1 * s.StarsVY) / std::sqrt(mu2);
+    OsculatingMember paper;
+    paper.rMax = paper.eMax = std::numeric_limits<double>::infinity();
+    paper.aMax = 10;
+    const auto conic = ComputeOsculatingConic(paper, !run.TurnedLayout, x, y, vx, vy);
+    if (!conic) return {};
+    OsculatingPlace at;
+    at.cx = run.Origin.x();
+    at.cy = run.Origin.y();
+    at.s = run.PrintScale;
+    QList<QPointF> farSide;
+    for (int k = 0; k <= 20; ++k) farSide << CurvePoint(*conic, at, 3.14159265358979 * (0.5 + k / 20.0));
+    return farSide;
+}
+
 TEST(PrintFigure, TheOsculatingEllipseOfThePauseIsOnPaper)
 {
     // The same run paused after 500 steps and printed after 700, with the
@@ -104,23 +127,12 @@ TEST(PrintFigure, TheOsculatingEllipseOfThePauseIsOnPaper)
 
         // The planet at the pause, relative to the lighter star.
         const auto& s = paused.SimulationState;
-        const double mu1 = paused.HeavierFraction, mu2 = paused.LighterFraction;
+        const double mu1 = paused.HeavierFraction;
         const double x = s.PlanetX - mu1 * s.StarsX, y = s.PlanetY - mu1 * s.StarsY;
-        const double vx = (s.PlanetVX - mu1 * s.StarsVX) / std::sqrt(mu2);
-        const double vy = (s.PlanetVY - mu1 * s.StarsVY) / std::sqrt(mu2);
         ringInk[on ? 0 : 1] = Inked(page, Ring(run.MapToPage(x, y), run.PlanetDiscRadius));
 
-        OsculatingMember paper;
-        paper.rMax = paper.eMax = std::numeric_limits<double>::infinity();
-        paper.aMax = 10;
-        const auto conic = ComputeOsculatingConic(paper, !run.TurnedLayout, x, y, vx, vy);
-        ASSERT_TRUE(conic.has_value());
-        OsculatingPlace at;
-        at.cx = run.Origin.x();
-        at.cy = run.Origin.y();
-        at.s = run.PrintScale;
-        QList<QPointF> farSide;
-        for (int k = 0; k <= 20; ++k) farSide << CurvePoint(*conic, at, 3.14159265358979 * (0.5 + k / 20.0));
+        const QList<QPointF> farSide = FarSideAboutTheLighterStar(paused, run);
+        ASSERT_FALSE(farSide.isEmpty());
         farSideInk[on ? 0 : 1] = Inked(page, farSide);
         farSideCount = farSide.size();
     }
@@ -149,22 +161,8 @@ TEST(PrintFigure, TheStartsOsculatingEllipseIsOnPaperWhateverTheOption)
         const QImage page = RenderFirstPage(p.eject(), Dpi);
         ASSERT_FALSE(page.isNull());
 
-        const auto& s = start.SimulationState;
-        const double mu1 = start.HeavierFraction, mu2 = start.LighterFraction;
-        const double x = s.PlanetX - mu1 * s.StarsX, y = s.PlanetY - mu1 * s.StarsY;
-        const double vx = (s.PlanetVX - mu1 * s.StarsVX) / std::sqrt(mu2);
-        const double vy = (s.PlanetVY - mu1 * s.StarsVY) / std::sqrt(mu2);
-        OsculatingMember paper;
-        paper.rMax = paper.eMax = std::numeric_limits<double>::infinity();
-        paper.aMax = 10;
-        const auto conic = ComputeOsculatingConic(paper, !run.TurnedLayout, x, y, vx, vy);
-        ASSERT_TRUE(conic.has_value());
-        OsculatingPlace at;
-        at.cx = run.Origin.x();
-        at.cy = run.Origin.y();
-        at.s = run.PrintScale;
-        QList<QPointF> farSide;
-        for (int k = 0; k <= 20; ++k) farSide << CurvePoint(*conic, at, 3.14159265358979 * (0.5 + k / 20.0));
+        const QList<QPointF> farSide = FarSideAboutTheLighterStar(start, run);
+        ASSERT_FALSE(farSide.isEmpty());
         EXPECT_GE(Inked(page, farSide), farSide.size() - 1);
     }
 }
