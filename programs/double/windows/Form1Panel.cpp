@@ -103,51 +103,40 @@ void Form1::buildPanel()
     grid->addWidget(Command_Ok, row, 0);
     grid->addWidget(Command_Default, row++, 1);
 
-    // The fields, each with the module's range.
-    FieldDesign mass;
-    mass.Title = QStringLiteral("Ratio of the masses m/M");
-    mass.Min = InputLimits::MassMin;
-    mass.Max = InputLimits::MassMax;
-    mass.Factor = 1000;
-    mass.Pattern = "0.000";
-    mass.Message = QStringLiteral("Admissible values are between 0 and 100");
-    mass.SmallChange = 10;
-    mass.LargeChange = 100;
-    MassField = new NumericField(Text_Mass, Scroll_Mass, mass, this);
+    // The fields, each with the module's range; every bar moves by 10 and
+    // 100 of its units.
+    auto field = [](const QString& title, double min, double max, double factor, const char* pattern,
+                    const QString& message) {
+        FieldDesign d;
+        d.Title = title;
+        d.Min = min;
+        d.Max = max;
+        d.Factor = factor;
+        d.Pattern = pattern;
+        d.Message = message;
+        d.SmallChange = 10;
+        d.LargeChange = 100;
+        return d;
+    };
+    MassField = new NumericField(Text_Mass, Scroll_Mass,
+                                 field(QStringLiteral("Ratio of the masses m/M"), InputLimits::MassMin,
+                                       InputLimits::MassMax, 1000, "0.000",
+                                       QStringLiteral("Admissible values are between 0 and 100")),
+                                 this);
     // The bar reaches q = 10 only; larger ratios are typed.
     Scroll_Mass->setRange(0, 10000);
-
-    FieldDesign vel;
-    vel.Title = QStringLiteral("Transverse relative velocity");
-    vel.Min = InputLimits::VelocityMin;
-    vel.Max = InputLimits::VelocityMax;
-    vel.Factor = 10000;
-    vel.Pattern = "0.0####";
-    vel.Message = QStringLiteral("Admissible values are between 0.4 and 1.3");
-    vel.SmallChange = 10;
-    vel.LargeChange = 100;
-    VelocityField = new NumericField(Text_Velocity, Scroll_Velocity, vel, this);
-
-    FieldDesign velcen;
-    velcen.Title = QStringLiteral("Center-of-mass velocity");
-    velcen.Min = InputLimits::CmVelocityMin;
-    velcen.Max = InputLimits::CmVelocityMax;
-    velcen.Factor = 10000;
-    velcen.Pattern = "0.0####";
-    velcen.Message = QStringLiteral("Admissible values are between 0 and 2.0");
-    velcen.SmallChange = 10;
-    velcen.LargeChange = 100;
-    VelcenField = new NumericField(Text_Velcen, Scroll_Velcen, velcen, this);
-
-    FieldDesign angle;
-    angle.Title = QStringLiteral("Direction");
-    angle.Min = -180;
-    angle.Max = 180;
-    angle.Factor = 100;
-    angle.Pattern = "##0.0####";
+    VelocityField = new NumericField(Text_Velocity, Scroll_Velocity,
+                                     field(QStringLiteral("Transverse relative velocity"), InputLimits::VelocityMin,
+                                           InputLimits::VelocityMax, 10000, "0.0####",
+                                           QStringLiteral("Admissible values are between 0.4 and 1.3")),
+                                     this);
+    VelcenField = new NumericField(Text_Velcen, Scroll_Velcen,
+                                   field(QStringLiteral("Center-of-mass velocity"), InputLimits::CmVelocityMin,
+                                         InputLimits::CmVelocityMax, 10000, "0.0####",
+                                         QStringLiteral("Admissible values are between 0 and 2.0")),
+                                   this);
+    FieldDesign angle = field(QStringLiteral("Direction"), -180, 180, 100, "##0.0####", QString());
     angle.Signed = true;
-    angle.SmallChange = 10;
-    angle.LargeChange = 100;
     angle.Fold = &DBL_GLB::FoldDegrees;
     AngleField = new NumericField(Text_Angle, Scroll_Angle, angle, this);
 

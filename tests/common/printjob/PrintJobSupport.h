@@ -62,6 +62,21 @@ struct Boxes : BoxRecorder {
         }
         rules.append(r);
     }
+    // A fresh script for the data file's questions: the names typed in the
+    // name box, then the buttons of the overwrite questions.
+    void dataFileName(const QStringList& typed, const QList<int>& overwrite)
+    {
+        calls.clear();
+        rules.clear();
+        type(QStringLiteral("Type a name for the data file:"), typed);
+        Rule r{QStringLiteral("File "), {}};
+        for (int b : overwrite) {
+            orr::BoxAnswer a;
+            a.button = b;
+            r.answers.append(a);
+        }
+        rules.append(r);
+    }
     QStringList texts() const
     {
         QStringList t;

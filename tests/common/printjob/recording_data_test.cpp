@@ -87,16 +87,7 @@ TEST_F(RecordingTest, TheNameBoxAndTheOverwriteQuestionHaveAWayOut)
         SCOPED_TRACE(c.typed.join(",").toStdString());
         WriteText(old, "old rows\r\n");
         QFile::remove(other);
-        boxes.calls.clear();
-        boxes.rules.clear();
-        boxes.type("Type a name for the data file:", c.typed);
-        Boxes::Rule r{"File ", {}};
-        for (int b : c.overwrite) {
-            BoxAnswer a;
-            a.button = b;
-            r.answers.append(a);
-        }
-        boxes.rules.append(r);
+        boxes.dataFileName(c.typed, c.overwrite);
 
         dlg->ShowForRecording();
         dlg->Check_Write->setChecked(true);

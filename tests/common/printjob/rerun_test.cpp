@@ -367,16 +367,7 @@ TEST_F(PrintJobTest, DataFileNameBoxHasAWayOut)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed.join(",").toStdString());
-        boxes.calls.clear();
-        boxes.rules.clear();
-        boxes.type("Type a name for the data file:", c.typed);
-        Boxes::Rule r{"File ", {}};
-        for (int b : c.overwrite) {
-            BoxAnswer a;
-            a.button = b;
-            r.answers.append(a);
-        }
-        boxes.rules.append(r);
+        boxes.dataFileName(c.typed, c.overwrite);
         host.EndStep = 5;
         dlg->Check_Write->setChecked(true);
         dlg->Command_Print_Click();
