@@ -80,18 +80,22 @@ QMap<QString, QString> RecordingToolTips()
     };
 }
 
-QString RecordingHelpText()
+namespace {
+
+// The recording dialog's explanation; the programs differ in the unit of the
+// line thickness and in what the user is asked to do while the figure records.
+QString RecordingHelp(const QString& thicknessUnit, const QString& whatToPerform)
 {
     return QStringLiteral("To print out the trajectories, enter the width and height ") +
            QStringLiteral("of the figure and the margins (in the units you are ") +
            QStringLiteral("accustomed to).  Choose also the thickness of lines ") +
-           QStringLiteral("(in points).  If you like, you can add a heading ") +
+           QStringLiteral("(in ") + thicknessUnit + QStringLiteral(").  If you like, you can add a heading ") +
            QStringLiteral("for the page and and/or a caption for the figure.  ") +
            QStringLiteral("To do so, type the texts into the corresponding boxes.  ") +
            QStringLiteral("You can add also a legend, and the values of parameters ") +
            QStringLiteral("for the simulated system.  Then click 'Begin' button.  ") +
-           QStringLiteral("When the invitation 'Proceed...' appears, perform ") +
-           QStringLiteral("the simulation that you intend to show in the figure.  ") +
+           QStringLiteral("When the invitation 'Proceed...' appears, perform ") + whatToPerform +
+           QStringLiteral(" that you intend to show in the figure.  ") +
            QStringLiteral("Then click 'End Picture' button to store the image ") +
            QStringLiteral("in the computer's memory.  ") + QStringLiteral("\n\n") +
            QStringLiteral("You can print several figures on the same sheet of ") +
@@ -101,6 +105,18 @@ QString RecordingHelpText()
            QStringLiteral("you can write the data obtained in the experiment ") +
            QStringLiteral("to an ASCII file in order to use it later on.  ") +
            QStringLiteral("To do this, check the box 'Write to ASCII file'. ");
+}
+
+} // namespace
+
+QString RecordingHelpText()
+{
+    return RecordingHelp(QStringLiteral("points"), QStringLiteral("the simulation"));
+}
+
+QString LaunchesHelpText()
+{
+    return RecordingHelp(QStringLiteral("pixels"), QStringLiteral("all the launches"));
 }
 
 PrintSetConfig RecordingConfig()

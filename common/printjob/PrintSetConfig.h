@@ -86,6 +86,9 @@ PrintSetConfig ReRunConfig();
 // The tool tips and the help text of the recording dialog as double has them.
 QMap<QString, QString> RecordingToolTips();
 QString RecordingHelpText();
+// The recording dialog's help as the launching programs have it (ellipsolaw,
+// Missile): thickness in pixels, and all the launches to perform.
+QString LaunchesHelpText();
 
 // The recording dialog as double has it: its window, texts and data file.
 // The other recording programs start from it and put in their own texts.
