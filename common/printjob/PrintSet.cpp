@@ -196,6 +196,7 @@ void PrintSet::buildControls()
     Spin_Thickness->setRange(1, 4);
     Spin_Thickness->setValue(2);
     Spin_Thickness->setAlignment(Qt::AlignCenter);
+    Spin_Thickness->setEnabled(!config_.FixedThickness);
     connect(Spin_Thickness, &QSpinBox::valueChanged, this, [this](int v) { Spin_Thickness_Change(v); });
 
     Label_Units = label(Frame3D2, "Label_Units", QStringLiteral("Units:"), 120, config_.UnitsLabelTop, 660);
@@ -279,7 +280,7 @@ void PrintSet::buildControls()
     Frame3D3->setGeometry(twRect(60, 4515, 5175, 1050));
     Command_Eject = button(Frame3D3, "Command_Eject", QStringLiteral("&Eject"), 240, 390, 2220, 465);
     Command_Cancel = button(Frame3D3, "Command_Cancel", QStringLiteral("&Close"), 2715, 390, 2220, 465);
-    Command_Eject->setEnabled(false);
+    Command_Eject->setEnabled(config_.EjectAlwaysEnabled);
     connect(Command_Eject, &QPushButton::clicked, this, [this] { Command_Eject_Click(); });
     connect(Command_Cancel, &QPushButton::clicked, this, [this] { Command_Cancel_Click(); });
 }

@@ -71,6 +71,17 @@ struct PrintSetConfig {
 
     ProgressStyle Progress = ProgressStyle::Tenths;
 
+    // The line thickness stays at 2: the spin box shows it and does nothing.
+    bool FixedThickness = false;
+    // Eject is never disabled.
+    bool EjectAlwaysEnabled = false;
+    // The caption starts CaptionGap twips under the figure, and the page
+    // cursor ends on the line below it (on the figure's bottom without a
+    // caption), whatever follows; otherwise the rule of 600 twips with the
+    // cursor left at the caption for the values line or 1000 twips further.
+    bool CaptionOnItsOwnLine = false;
+    long CaptionGap = 600;
+
     // The data file: the name offered and the column names of its header.
     QString DataFileName;
     QStringList DataColumns;

@@ -170,6 +170,16 @@ double PrintSet::PrintCaption()
     }
     const double size = p.font().pointSizeF();
     const int x = CentredX(width);
+    if (config_.CaptionOnItsOwnLine) {
+        SetPrintTop(PrintTop + PrintHeight);
+        if (Check_Caption->isChecked() && !text.isEmpty()) {
+            p.CurrentY = PrintTop + IntDiv(config_.CaptionGap, TwipsPerPixelY);
+            PrintLines(text, x);
+            SetPrintTop(static_cast<int>(CLng(p.CurrentY)));
+        }
+        p.setFontSize(10);
+        return size;
+    }
     // The cursor moves below the figure whether or not a caption is printed.
     PrintTop = static_cast<int>(PrintTop + PrintHeight + IntDiv(600, TwipsPerPixelY));
     PageCursor = PrintTop * TwipsPerPixelY;

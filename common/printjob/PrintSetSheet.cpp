@@ -127,7 +127,7 @@ bool PrintSet::dropFailedFigure(bool headingWasTicked)
     statusLook(LightGrey, QString());
     Command_Print->setEnabled(true);
     Command_End->setEnabled(false);
-    Command_Eject->setEnabled(false);
+    Command_Eject->setEnabled(config_.EjectAlwaysEnabled);
     Command_Cancel->setText(job_->IdleCancelCaption());
     LayoutFigure();
     return true;
@@ -141,7 +141,7 @@ void PrintSet::dropSheet()
     Page().KillDoc();
     hooks_.PictureStored = false;
     PageEmpty = true;
-    Command_Eject->setEnabled(false);
+    Command_Eject->setEnabled(config_.EjectAlwaysEnabled);
     LayoutFigure();
 }
 
@@ -167,7 +167,7 @@ bool PrintSet::ejectSheet()
     Command_Print->setEnabled(true);
     PageEmpty = true;
     hooks_.PictureStored = false;
-    Command_Eject->setEnabled(false);
+    Command_Eject->setEnabled(config_.EjectAlwaysEnabled);
     LayoutFigure(); // the top margin box black and enabled again
     Hourglass(false);
     if (ok) tellPdfFile(file);

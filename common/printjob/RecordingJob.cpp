@@ -285,7 +285,7 @@ void RecordingJob::killSheet()
     // The killed document takes the sheet with it: the next figure starts
     // at the top of a new one.
     d.PageEmpty = true;
-    d.Command_Eject->setEnabled(false);
+    d.Command_Eject->setEnabled(d.config_.EjectAlwaysEnabled);
     layout();
 }
 

@@ -1,0 +1,70 @@
+#include "EllipsolawProgram.h"
+
+#include "DecimalCommaTest.h"
+#include "EllipsoPrint.h"
+#include "PrintSet.h"
+#include "System.h"
+#include "windows/Form1.h"
+
+namespace ellipso {
+
+printjob::PrintSetConfig EllipsolawPrintConfig()
+{
+    printjob::PrintSetConfig c = printjob::RecordingConfig();
+    c.Caption = QStringLiteral(" Print Job (Kepler's First Law)");
+    c.Heading = QStringLiteral("Elliptical Orbit of a Keplerian Motion");
+    c.FigureCaption = QStringLiteral("Fig. 1  Addition of distances from the foci of the ellipse");
+    c.HelpText = printjob::LaunchesHelpText();
+    c.HelpTopic = 0;
+    c.PrinterChoice = false;
+    c.FixedThickness = true;
+    c.EjectAlwaysEnabled = true;
+    c.CaptionOnItsOwnLine = true;
+    c.CaptionGap = 500;
+    c.ToolTips = {
+        {QStringLiteral("Command_Print"), QStringLiteral(" Start drawing the figure ")},
+        {QStringLiteral("Command_End"), QStringLiteral(" End drawing the figure ")},
+        {QStringLiteral("Command_Eject"), QStringLiteral(" Send the figure to printer ")},
+        {QStringLiteral("Label_Scale"), QStringLiteral(" Thickness of the curve (in points) ")},
+        {QStringLiteral("Spin_Thickness"), QStringLiteral(" Increase/decrease thickness ")},
+        {QStringLiteral("Label3"), QStringLiteral(" Margins of the page ")},
+        {QStringLiteral("Label_Units"), QStringLiteral(" Choose units for the width and height ")},
+        {QStringLiteral("Check_Legend"), QStringLiteral(" Legend to the figure ")},
+        {QStringLiteral("Check_Values"), QStringLiteral(" Values of parameters (to be printed under the figure)  ")},
+    };
+    c.DataFileName = QStringLiteral("tors.dat");
+    c.DataColumns = {QStringLiteral("X"), QStringLiteral("Y"), QStringLiteral("s1"), QStringLiteral("s2")};
+    return c;
+}
+
+EllipsolawProgram::EllipsolawProgram()
+{
+    Main1 = std::make_unique<Form1>(M, Hooks);
+    printjob::RecordingHost host;
+    host.PrintLegend = [](printjob::PrintSet& d) { PrintLegend(d); };
+    host.PrintParameterValues = [this](printjob::PrintSet& d) { PrintParameterValues(d, M); };
+    host.PrintHook = [this] { Main1->Picture3_GotFocus(); };
+    PrintJob = std::make_unique<printjob::PrintSet>(EllipsolawPrintConfig(), Hooks, std::move(host));
+    Main1->PrintJob = [this] { PrintJob->ShowForRecording(); };
+    Main1->EndRecording = [this] { PrintJob->Picture_Link_GotFocus(); };
+}
+
+EllipsolawProgram::~EllipsolawProgram()
+{
+    // The dialog goes before the window whose hook it holds.
+    PrintJob.reset();
+    Main1->PrintJob = nullptr;
+    Main1->EndRecording = nullptr;
+    Main1.reset();
+}
+
+void EllipsolawProgram::Main(const QString& commandLine)
+{
+    orr::DecimalCommaTest();
+    // Its figures (PDF files without a printer) and a data file given by a
+    // bare name go into the program's folder, as the print-job dialog says.
+    orr::MakeProgramFolderCurrent();
+    Main1->Form_Load(commandLine);
+}
+
+} // namespace ellipso
