@@ -45,7 +45,13 @@ bool ShowsNonFinite(const QString& text)
 {
     static const QRegularExpression word(QStringLiteral("(^|[^A-Za-z0-9_])[-+]?(nan|inf|infinity)($|[^A-Za-z0-9_])"),
                                          QRegularExpression::CaseInsensitiveOption);
-    return word.match(text).hasMatch();
+    // "to infinity" is prose (a body that escapes moves away to infinity),
+    // not a number.
+    static const QRegularExpression prose(QStringLiteral("\\bto infinity\\b"),
+                                          QRegularExpression::CaseInsensitiveOption);
+    QString t = text;
+    t.remove(prose);
+    return word.match(t).hasMatch();
 }
 
 } // namespace monkey

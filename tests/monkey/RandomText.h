@@ -11,7 +11,8 @@ namespace monkey {
 QString RandomNumberText(std::mt19937& rng);
 // A file name without a folder (never a separator, never "..").
 QString RandomFileName(std::mt19937& rng);
-// Whether `text` shows "nan", "inf" or "infinity" as a word.
+// Whether `text` shows "nan", "inf" or "infinity" as a word (the prose
+// "to infinity" aside).
 bool ShowsNonFinite(const QString& text);
 
 } // namespace monkey
