@@ -122,6 +122,8 @@ public:
     // The mark at the body's place: disc, lines to both foci (or to the
     // directrix), arrowhead, and its bars; on paper too while recording.
     void DrawMark();
+    // The mark's bars in the right-hand picture.
+    void DrawBars();
     // One tick of the run, whatever the type.
     void Tick();
 

@@ -154,6 +154,13 @@ void Form1::DrawMark()
     line(*Picture1, P.X, P.Y, a.W1.X, a.W1.Y, C.RadiusColor);
     line(*Picture1, P.X, P.Y, a.W2.X, a.W2.Y, C.RadiusColor);
 
+    DrawBars();
+}
+
+void Form1::DrawBars()
+{
+    const Pt P = M.Body();
+    const int L = M.ArrowLength, w = M.ArrowHalfWidth;
     const Bars b = M.MarkBars();
     switch (OrbitType) {
     case Ellipse:

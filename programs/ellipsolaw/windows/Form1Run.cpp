@@ -58,10 +58,7 @@ void Form1::Completed()
     Picture1->DrawWidth = 1;
     if (OrbitType == Ellipse) {
         // The last bar group once more, over the graph.
-        const Bars b = M.MarkBars();
-        Picture2->DrawWidth = 1;
-        Picture2->Line(b.X, b.Top, b.X, b.J, C.RadiusColor);
-        Picture2->Line(b.X, b.J, b.X, b.K, C.SecondRadiusColor);
+        DrawBars();
     }
     Picture2->CurrentX = 0;
     Picture2->CurrentY = 0;
