@@ -4,6 +4,8 @@
 #include "EllipsoPrint.h"
 #include "PrintSet.h"
 #include "System.h"
+
+#include <QPushButton>
 #include "windows/Form1.h"
 
 namespace ellipso {
@@ -47,6 +49,11 @@ EllipsolawProgram::EllipsolawProgram()
     PrintJob = std::make_unique<printjob::PrintSet>(EllipsolawPrintConfig(), Hooks, std::move(host));
     Main1->PrintJob = [this] { PrintJob->ShowForRecording(); };
     Main1->EndRecording = [this] { PrintJob->Picture_Link_GotFocus(); };
+    // The open orbits have no printed figure: the dialog left open offers
+    // no Begin for them (a data file is written for the ellipse only too).
+    Main1->PrintOffered = [this](bool ellipse) {
+        if (!Hooks.Printing && !Hooks.WritingData) PrintJob->Command_Print->setEnabled(ellipse);
+    };
 }
 
 EllipsolawProgram::~EllipsolawProgram()
@@ -55,6 +62,7 @@ EllipsolawProgram::~EllipsolawProgram()
     PrintJob.reset();
     Main1->PrintJob = nullptr;
     Main1->EndRecording = nullptr;
+    Main1->PrintOffered = nullptr;
     Main1.reset();
 }
 

@@ -81,6 +81,8 @@ public:
     // or data file being recorded (both set by whoever hosts the dialog).
     std::function<void()> PrintJob;
     std::function<void()> EndRecording;
+    // Whether the dialog's Begin may start a figure: only for the ellipse.
+    std::function<void(bool)> PrintOffered;
     // The page the figure is recorded on: the printer.
     orr::Canvas* PrintPage;
 

@@ -26,6 +26,7 @@ void Form1::Combo1_Click(int index)
     if ((Hooks.Printing || Hooks.WritingData) && OrbitType == Ellipse && EndRecording) EndRecording();
     OrbitType = index;
     Mnu_Print->setEnabled(index <= 0);
+    if (PrintOffered) PrintOffered(index == Ellipse);
     const VelocityRange range = AdmissibleVelocity(index);
     switch (index) {
     case Ellipse:

@@ -180,4 +180,9 @@ TEST(FirstLawPrinting, ChangingTheOrbitEndsTheFigure)
     EXPECT_EQ(r.dlg->Label_Ready->text(), "Ready");
     EXPECT_FALSE(r.m->HasPrintGeometry);
     EXPECT_FALSE(r.w->Mnu_Print->isEnabled());
+    // The dialog left open offers no Begin for the open orbit; back on the
+    // ellipse it does.
+    EXPECT_FALSE(r.dlg->Command_Print->isEnabled());
+    r.w->Combo1_Click(0);
+    EXPECT_TRUE(r.dlg->Command_Print->isEnabled());
 }

@@ -281,6 +281,23 @@ TEST(FirstLawWindow, ResizeRestartsAndKeepsTheMinimum)
     EXPECT_EQ(r.w->Label_addition->x(), r.w->Picture2->x());
 }
 
+// Minimising pauses a running run; showing the window again restarts it.
+TEST(FirstLawWindow, MinimisePausesAndRestoreRestarts)
+{
+    EllipsoRun r;
+    r.Go();
+    r.Ticks(30);
+    r.w->showMinimized();
+    QApplication::processEvents();
+    EXPECT_FALSE(r.w->Running());
+    EXPECT_EQ(r.w->Command_Go->text(), "&Go");
+    EXPECT_GT(r.m->SegmentCount, 0);
+    r.w->showNormal();
+    QApplication::processEvents();
+    EXPECT_EQ(r.m->SegmentCount, 0);
+    EXPECT_EQ(r.w->Command_Go->text(), "&Start");
+}
+
 // Help opens topic 100 or 1 and pauses the run; the brief explanation of
 // each type; About; the exits.
 TEST(FirstLawWindow, HelpExplanationsAndExits)
