@@ -287,6 +287,8 @@ void Form1::mouseReleaseEvent(QMouseEvent* e)
 
 void Form1::Command_Go_Click()
 {
+    // A value just typed is judged before the run takes it.
+    if (checkPending_) Text_Velocity_LostFocus();
     // Only a finished run starts again: a pause inside the last, unmarked
     // segment of a leg goes on from where it stopped.
     if (M.RunComplete) Command_Restart_Click();
@@ -295,6 +297,7 @@ void Form1::Command_Go_Click()
 
 void Form1::Command_Restart_Click()
 {
+    if (checkPending_) Text_Velocity_LostFocus();
     Timer1->setRunning(false);
     InitOrbit();
     Command_Go->setText(QStringLiteral("&Start"));

@@ -165,6 +165,23 @@ TEST(FirstLawWindow, VelocityFieldByType)
     }
 }
 
+// A value typed and left for Restart is judged before the run takes it.
+TEST(FirstLawWindow, RestartJudgesTheValueJustTyped)
+{
+    EllipsoRun r;
+    QApplication::setActiveWindow(r.w);
+    r.w->Text_Velocity->setFocus();
+    QApplication::processEvents();
+    r.w->Text_Velocity->setText("1.6");
+    r.w->Command_Restart->setFocus(); // the press on Restart takes the focus
+    r.w->Command_Restart_Click();
+    EXPECT_EQ(r.boxes.count("For the simulation of an elliptical motion"), 1);
+    EXPECT_EQ(r.w->Text_Velocity->text(), "1.35");
+    EXPECT_FLOAT_EQ(r.m->InitialVelocity, 1.35f);
+    QApplication::processEvents();
+    EXPECT_EQ(r.boxes.calls.size(), 1);
+}
+
 // The key filter: digits, Backspace and one separator of the locale's kind.
 TEST(FirstLawWindow, VelocityKeyFilter)
 {
