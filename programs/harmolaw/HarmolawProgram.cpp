@@ -1,6 +1,8 @@
 #include "HarmolawProgram.h"
 
 #include "DecimalCommaTest.h"
+#include "Form_CPseq.h"
+#include "Form_CPsim.h"
 
 namespace harmo {
 
@@ -12,7 +14,7 @@ HarmolawProgram::HarmolawProgram()
 
 HarmolawProgram::~HarmolawProgram()
 {
-
+    for (auto& w : windows_) delete w.data();
     Main1.reset();
 }
 
@@ -22,8 +24,32 @@ void HarmolawProgram::Main(const QString& commandLine)
     Main1->Form_Load(commandLine);
 }
 
-void HarmolawProgram::ShowExperiment(Experiment, int) {}
+void HarmolawProgram::ShowExperiment(Experiment which, int commandLine)
+{
+    QPointer<ExperimentFrame>& w = windows_[int(which)];
+    Main1->hide();
+    if (w) {
+        w->show();
+        return;
+    }
+    switch (which) {
+    case Experiment::CommonSequential: w = new Form_CPseq(M); break;
+    case Experiment::CommonSimultaneous: w = new Form_CPsim(M); break;
+    default: Main1->show(); return;
+    }
+    ExperimentFrame* f = w;
+    f->ReturnToMain = [this] { Main1->show(); };
+    // Unloaded by its close box: deleted once its handlers have returned,
+    // loaded afresh at the next opening.
+    f->Unload = [this, which] {
+        if (ExperimentFrame* gone = windows_[int(which)]) {
+            windows_[int(which)] = nullptr;
+            gone->deleteLater();
+        }
+    };
+    f->Form_Load(commandLine);
+}
 
-ExperimentFrame* HarmolawProgram::Window(Experiment) const { return nullptr; }
+ExperimentFrame* HarmolawProgram::Window(Experiment which) const { return windows_[int(which)]; }
 
 } // namespace harmo

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "HARMOLAW_GLB.h"
+#include "windows/ExperimentFrame.h"
 #include "windows/FormM.h"
 
 #include <QPointer>
@@ -10,8 +11,6 @@
 #include <memory>
 
 namespace harmo {
-
-class ExperimentFrame;
 
 class HarmolawProgram {
 public:
@@ -30,6 +29,9 @@ public:
 
     HARMOLAW_GLB M;
     std::unique_ptr<FormM> Main1;
+
+private:
+    QPointer<ExperimentFrame> windows_[4];
 
 private:
 
