@@ -2,6 +2,8 @@
 
 #include "DecimalCommaTest.h"
 #include "Form_CPseq.h"
+#include "Form_ARseq.h"
+#include "Form_ARsim.h"
 #include "Form_CPsim.h"
 
 namespace harmo {
@@ -35,7 +37,8 @@ void HarmolawProgram::ShowExperiment(Experiment which, int commandLine)
     switch (which) {
     case Experiment::CommonSequential: w = new Form_CPseq(M); break;
     case Experiment::CommonSimultaneous: w = new Form_CPsim(M); break;
-    default: Main1->show(); return;
+    case Experiment::ArbitrarySequential: w = new Form_ARseq(M); break;
+    case Experiment::ArbitrarySimultaneous: w = new Form_ARsim(M); break;
     }
     ExperimentFrame* f = w;
     f->ReturnToMain = [this] { Main1->show(); };

@@ -134,11 +134,11 @@ Extents ListExtents(const std::vector<PericentreOrbit>& orbits)
     return x;
 }
 
-Layout ArbitraryLayout(int W, int H, bool portrait, const Extents& x, ArbitraryWindow which)
+Layout ArbitraryLayout(int W, int H, bool portrait, const Extents& x, ArbitraryKind which)
 {
     Layout L;
     L.Portrait = portrait;
-    const bool sim = which == ArbitraryWindow::Simultaneous;
+    const bool sim = which == ArbitraryKind::Simultaneous;
     const float arrow = sim ? 0.4f : 0.45f;
     if (portrait) {
         L.ViewScale = 0.9f * H / (x.Q + x.P);

@@ -43,8 +43,8 @@ struct Extents {
     float A = 1, Q = 1, P = 1, p = 1, V = 1, B = 1;
 };
 Extents ListExtents(const std::vector<PericentreOrbit>& orbits);
-enum class ArbitraryWindow { Sequential, Simultaneous };
-Layout ArbitraryLayout(int W, int H, bool portrait, const Extents& x, ArbitraryWindow which);
+enum class ArbitraryKind { Sequential, Simultaneous };
+Layout ArbitraryLayout(int W, int H, bool portrait, const Extents& x, ArbitraryKind which);
 
 // The start of an orbit from the common point with speed v, in the
 // orientation: (0, 1) moving right, or (-1, 0) moving up.
