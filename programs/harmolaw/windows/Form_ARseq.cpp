@@ -53,10 +53,10 @@ void Form_ARseq::Form_Load(int)
     LoadDefaultOrbits();
     Command_Go->setText(QStringLiteral("&Start"));
     Place();
+    show(); // the picture takes its size before the first scene
     loaded_ = true;
     RedrawScene();
     PrepareLaunch();
-    show();
     Hourglass(false);
 }
 
