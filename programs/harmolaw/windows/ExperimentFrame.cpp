@@ -306,6 +306,8 @@ void ExperimentFrame::mouseReleaseEvent(QMouseEvent* e)
 
 // ---- Run ----
 
+// Pending window events run when the tick returns to the event loop; the
+// run control never lets a tick run inside another.
 void ExperimentFrame::Timer1_Timer()
 {
     if (Running()) AdvanceAnimation();

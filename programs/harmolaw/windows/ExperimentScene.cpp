@@ -134,7 +134,12 @@ void ExperimentFrame::OutlineAt(Pixel at)
 
 void ExperimentFrame::PrintTime(double t, const char* pattern)
 {
-    Label_time->setStyleSheet(QStringLiteral("color: %1;").arg(TimeColor.name()));
+    // The colour is set only when it changes: restyling a label every tick costs more than the tick.
+    QPalette p = Label_time->palette();
+    if (p.color(QPalette::WindowText) != TimeColor) {
+        p.setColor(QPalette::WindowText, TimeColor);
+        Label_time->setPalette(p);
+    }
     Label_time->setText(QString::fromStdString(Format(t, pattern)));
 }
 

@@ -354,6 +354,8 @@ void FormM::Command_Restart_Click()
     ReDraw();
 }
 
+// Pending window events run when the tick returns to the event loop; the
+// run control never lets a tick run inside another.
 void FormM::Timer1_Timer()
 {
     if (Running()) AdvanceAnimation();
@@ -463,7 +465,11 @@ void FormM::PaintHeader(int kind)
 
 void FormM::PrintTime()
 {
-    Label_Time->setStyleSheet(QStringLiteral("color: %1;").arg(TextColor.name()));
+    QPalette p = Label_Time->palette();
+    if (p.color(QPalette::WindowText) != TextColor) {
+        p.setColor(QPalette::WindowText, TextColor);
+        Label_Time->setPalette(p);
+    }
     Label_Time->setText(QString::fromStdString(Format(Run.Time(), "#0.000")));
 }
 

@@ -132,7 +132,6 @@ void FormM::AdvanceAnimation()
     const bool ended = Run.Tick([this] { TimeMark(); }, [this] { MoveBodies(); });
     PrintTime();
     if (ended) EndOfRevolution();
-    DoEvents();
 }
 
 void FormM::TimeMark()

@@ -168,7 +168,6 @@ void Form_ARseq::AdvanceAnimation()
     const bool ended = Seq.Tick([this] { SeqTimeMark(); }, [this] { SeqMoveBodies(); });
     PrintTime(Seq.Time(), "#0.000");
     if (ended) EndOfLaunch();
-    DoEvents();
 }
 
 void Form_ARseq::EndOfLaunch()

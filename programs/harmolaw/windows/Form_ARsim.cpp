@@ -246,7 +246,6 @@ void Form_ARsim::AdvanceAnimation()
 {
     if (SequentialMode) AdvanceOneByOne();
     else AdvanceAllBodies();
-    DoEvents();
 }
 
 void Form_ARsim::AdvanceAllBodies()

@@ -158,7 +158,6 @@ void Form_CPseq::AdvanceAnimation()
     const bool ended = Seq.Tick([this] { SeqTimeMark(); }, [this] { SeqMoveBodies(); });
     PrintTime(Seq.Time(), "#0.000");
     if (ended) EndOfLaunch();
-    DoEvents();
 }
 
 void Form_CPseq::EndOfLaunch()

@@ -139,7 +139,6 @@ void Form_CPsim::AdvanceAnimation()
 {
     All.Tick([this] { AllTimeMark(); }, [this] { AllMoveBodies(); });
     PrintTime(All.Time(), "##0.000");
-    DoEvents();
 }
 
 } // namespace harmo
