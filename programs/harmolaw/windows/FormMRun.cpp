@@ -64,6 +64,9 @@ void FormM::ResetOrbit()
     if (RunVelocity > 0.6)
         for (const Segment& g : VelocityArrow(L, BodyNew, s.vx, s.vy))
             Picture1->Line(g.from.X, g.from.Y, g.to.X, g.to.Y, C.ArrowColor);
+    // A run that goes on from the new start (the Background box) shows its
+    // heads there, so that the first move erases them instead of leaving them.
+    if (Running()) DrawHeads();
     PrintTime();
     Hourglass(false);
 }

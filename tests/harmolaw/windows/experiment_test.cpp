@@ -418,3 +418,18 @@ TEST(Scene, DarkSkyFollowsTheBoxAndRedraws)
     EXPECT_TRUE(f->Check_Background->isChecked());
     EXPECT_TRUE(r.program->M.DarkSky);
 }
+
+TEST(Entries, DecimalCommaInRowsAndBoxes)
+{
+    HarmoRun r;
+    orr::DecimalComma = true;
+    auto* f = r.Open<Form_CPseq>(Experiment::CommonSequential);
+    EXPECT_TRUE(f->List1->item(0)->text().endsWith("0,5"));
+    f->show();
+    TypeInto(f->Text_Velocity, "1.,2,5");
+    EXPECT_EQ(f->Text_Velocity->text(), "1,25");
+    f->Text_Velocity_LostFocus();
+    EXPECT_TRUE(r.boxes.calls.isEmpty());
+    EXPECT_EQ(f->Entry.v, 1.25);
+    orr::DecimalComma = false;
+}

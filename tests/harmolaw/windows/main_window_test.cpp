@@ -156,6 +156,21 @@ TEST(MainWindow, BackgroundRecoloursAndRestartsARunningRevolution)
     EXPECT_EQ(r.w->Command_Go->text(), "Pause");
     EXPECT_EQ(r.w->Run.StepCount(), 0);
     EXPECT_EQ(r.w->Picture1->keptImage().pixel(1, 1) | 0xff000000, QColor(Qt::white).rgb());
+    // The run goes on from the new start: moving on leaves no head behind,
+    // only the start circle filled with the sky.
+    const Pixel start = r.w->BodyNew;
+    for (int i = 0; i < 40; ++i) r.w->AdvanceAnimation();
+    ASSERT_GT(std::abs(r.w->BodyNew.X - start.X) + std::abs(r.w->BodyNew.Y - start.Y), 20);
+    const QImage img = r.w->Picture1->keptImage();
+    const int rad = r.w->L.BodyRadius - 2;
+    int sky = 0, all = 0;
+    for (int dy = -rad; dy <= rad; ++dy)
+        for (int dx = -rad; dx <= rad; ++dx)
+            if (dx * dx + dy * dy <= rad * rad) {
+                ++all;
+                if (QColor(img.pixel(start.X + dx, start.Y + dy)) == r.w->C.SkyColor) ++sky;
+            }
+    EXPECT_GT(sky, all / 2); // the traces cross it; no head covers it
 }
 
 TEST(MainWindow, RestartFollowsSkyOptionsChangedElsewhere)
