@@ -17,6 +17,7 @@ HarmolawProgram::HarmolawProgram()
 HarmolawProgram::~HarmolawProgram()
 {
     for (auto& w : windows_) delete w.data();
+    for (auto& w : unloading_) delete w.data();
     Main1.reset();
 }
 
@@ -47,6 +48,8 @@ void HarmolawProgram::ShowExperiment(Experiment which, int commandLine)
     f->Unload = [this, which] {
         if (ExperimentFrame* gone = windows_[int(which)]) {
             windows_[int(which)] = nullptr;
+            std::erase_if(unloading_, [](const QPointer<ExperimentFrame>& p) { return p.isNull(); });
+            unloading_.emplace_back(gone);
             gone->deleteLater();
         }
     };

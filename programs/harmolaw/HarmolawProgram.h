@@ -9,6 +9,7 @@
 #include <QPointer>
 #include <QString>
 #include <memory>
+#include <vector>
 
 namespace harmo {
 
@@ -32,6 +33,9 @@ public:
 
 private:
     QPointer<ExperimentFrame> windows_[4];
+    // Windows unloaded by their close box whose deletion is still pending
+    // when the program ends.
+    std::vector<QPointer<ExperimentFrame>> unloading_;
 
 private:
 

@@ -369,6 +369,11 @@ TEST(Closing, CloseBoxUnloadsAfterTheHandlerReturned)
     auto* again = r.Open<Form_CPseq>(Experiment::CommonSequential);
     ASSERT_TRUE(again);
     EXPECT_EQ(again->OrbitCount(), 6);
+    // A window whose deletion is still pending goes with the program.
+    again->close();
+    QPointer<ExperimentFrame> pending(again);
+    r.program.reset();
+    EXPECT_TRUE(pending.isNull());
 }
 
 TEST(Closing, SimultaneousWindowsKeepTheirStateWhenClosed)
