@@ -85,7 +85,7 @@ void ExperimentFrame::buildControls()
             Label_Value[i] = Caption(Surface, QString(), xs[i], 770);
             Label_Value[i]->resize(tw(1100), tw(230));
         }
-        Label4 = Caption(Surface, QStringLiteral("Time:"), D.Kind == SceneKind::ArbitrarySeq ? 3720 : 3720, 525);
+        Label4 = Caption(Surface, QStringLiteral("Time:"), 3720, 525);
     } else {
         Label4 = Caption(Surface, QStringLiteral("Time:"), 4440, 0, 8.25, true);
     }

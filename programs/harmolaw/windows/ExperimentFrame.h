@@ -40,7 +40,6 @@ struct FrameDesign {
     SceneKind Kind;
     QString Caption;
     long PictureTop;        // twips
-    long PictureBottom;     // window height minus picture height, twips
     long MinWidth;          // twips
     int SlowestMs;          // the speed bar's left end
     bool BackgroundBox;     // the "&Dark" box beside the speed bar

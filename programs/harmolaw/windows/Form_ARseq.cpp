@@ -12,7 +12,6 @@ FrameDesign ArbitrarySeqDesign()
     d.Kind = SceneKind::ArbitrarySeq;
     d.Caption = QStringLiteral(" Arbitrary Orbits -- Sequential Launch");
     d.PictureTop = 960;
-    d.PictureBottom = 1880;
     d.MinWidth = 5280;
     d.SlowestMs = 120;
     d.BackgroundBox = true;

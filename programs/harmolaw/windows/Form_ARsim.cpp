@@ -14,7 +14,6 @@ FrameDesign ArbitrarySimDesign()
     d.Kind = SceneKind::ArbitrarySim;
     d.Caption = QStringLiteral(" Arbitrary Orbits -- Simultaneous Launch ");
     d.PictureTop = 640;
-    d.PictureBottom = 1440;
     d.MinWidth = 5280;
     d.SlowestMs = 100;
     d.BackgroundBox = false;

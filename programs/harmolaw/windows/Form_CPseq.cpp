@@ -13,7 +13,6 @@ FrameDesign CommonSeqDesign()
     d.Kind = SceneKind::CommonSeq;
     d.Caption = QStringLiteral(" Common Initial Point -- Sequential Launch");
     d.PictureTop = 1080;
-    d.PictureBottom = 1880;
     d.MinWidth = 5280;
     d.SlowestMs = 100;
     d.BackgroundBox = true;

@@ -12,7 +12,6 @@ FrameDesign CommonSimDesign()
     d.Kind = SceneKind::CommonSim;
     d.Caption = QStringLiteral(" Common Initial Point -- Simultaneous Launch");
     d.PictureTop = 620;
-    d.PictureBottom = 1400;
     d.MinWidth = 5200;
     d.SlowestMs = 100;
     d.BackgroundBox = false;
