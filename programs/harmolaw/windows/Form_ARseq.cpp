@@ -1,0 +1,201 @@
+#include "Form_ARseq.h"
+
+#include "System.h"
+
+using namespace orr;
+
+namespace harmo {
+
+FrameDesign ArbitrarySeqDesign()
+{
+    FrameDesign d = {};
+    d.Kind = SceneKind::ArbitrarySeq;
+    d.Caption = QStringLiteral(" Arbitrary Orbits -- Sequential Launch");
+    d.PictureTop = 960;
+    d.MinWidth = 5280;
+    d.SlowestMs = 120;
+    d.BackgroundBox = true;
+    d.AutoLaunch = true;
+    d.VelocityItem = false;
+    d.MajorCaption = QStringLiteral("&Major semiaxis");
+    d.InputOpensPanel = false;
+    d.PanelWidth = 4695;
+    d.PanelHeight = 3975;
+    d.ListHeaderTop = 1560;
+    d.ListTop = 1920;
+    d.ListHeight = 1740;
+    d.ButtonRows = {1560, 2160, 2760, 3360};
+    d.ListHeader = QStringLiteral(" Semiaxis  Eccentricity  Period");
+    d.AddTip = QStringLiteral(" Add to the list the orbit with chosen parameters ");
+    d.RemoveTip = QStringLiteral(" Exclude selected orbit from the list ");
+    d.DefaultTip = QStringLiteral(" Retrieve the default set ");
+    d.TimeX = 3720;
+    d.TimeY = 770;
+    d.HeaderValues = true;
+    d.StarsByHeight = true;
+    return d;
+}
+
+namespace {
+const EntryPlaces SeqPlaces{2400, 360, 2880, 630, 960, 1200, 1335, 2400, 960, 1200, 3360, 960, 1200};
+}
+
+Form_ARseq::Form_ARseq(HARMOLAW_GLB& module) : ArbitraryWindow(module, ArbitrarySeqDesign(), SeqPlaces, false) {}
+
+void Form_ARseq::Form_Load(int)
+{
+    Hourglass(true);
+    SetUpEntry();
+    LoadFrame();
+    InputType = InputSemiaxis;
+    CurrentOrbit = 1;
+    LoadDefaultOrbits();
+    Command_Go->setText(QStringLiteral("&Start"));
+    Place();
+    show(); // the picture takes its size before the first scene
+    loaded_ = true;
+    RedrawScene();
+    PrepareLaunch();
+    Hourglass(false);
+}
+
+void Form_ARseq::LoadDefaultOrbits()
+{
+    Orbits.Assign(ArbitrarySeqDefaults());
+    DefaultEntry();
+    ShowRows();
+    CurrentOrbit = 1;
+}
+
+void Form_ARseq::RedrawScene()
+{
+    Panel_Settings->hide();
+    if (M.StarsOn) DrawStars();
+    else Picture1->Cls();
+    ComputeLayout();
+    DrawSun();
+    if (PredictedCurve) PredictedCurves();
+    const PericentreOrbit& o = Orbits[CurrentOrbit - 1];
+    PrintHeaderValues(o.v0, o.a, o.T);
+    TimeColor = QColor(128, 0, 0);
+    PrintTime(Seq.Time(), "#0.000");
+}
+
+void Form_ARseq::PrepareLaunch()
+{
+    const int k = CurrentOrbit;
+    Command_Go->setText(Running() ? QStringLiteral("&Pause") : k < 2 ? QStringLiteral("&Start") : QStringLiteral("&Next"));
+    const PericentreOrbit& o = Orbits[k - 1];
+    const StartState s = PericentreStart(L.Portrait, o.r0, o.v0);
+    Seq.Prepare(ArbitrarySeqStepRule(o.T), s.x, s.y, s.vx, s.vy, ReferenceStart(L.Portrait));
+    Seq.SetPeriod(o.T);
+    BodyNew = BodyOld = L.At(s.x, s.y);
+    RefNew = RefOld = ReferenceStartPlace();
+    SetHeadStyle();
+    ArrowFor(o, BodyNew);
+    ReferenceArrow();
+    Picture1->DrawModeValue = DrawMode::Copy;
+    Disc(BodyNew, L.BodyRadius, C.SkyColor);
+    Disc(RefNew, L.BodyRadius, C.SkyColor);
+    TraceColor = C.TraceColors[size_t(k % 5)];
+    // A run that goes on from the new start shows its heads there.
+    if (Running()) SeqHeads();
+}
+
+void Form_ARseq::Command_Go_Click()
+{
+    if (PanelShown()) {
+        RedrawScene();
+        PrepareLaunch();
+        Command_Go_Click();
+        return;
+    }
+    if (Running()) {
+        Command_Restart->setText(QStringLiteral("&Restart"));
+        Timer1->setRunning(false);
+        Command_Go->setText(QStringLiteral("&Go"));
+        Timer1->timer().stop();
+        return;
+    }
+    if (Seq.StepCount() == 0) SeqHeads();
+    Command_Restart->setText(QStringLiteral("&Next"));
+    const PericentreOrbit& o = Orbits[CurrentOrbit - 1];
+    PrintHeaderValues(o.v0, o.a, o.T);
+    TimeColor = QColor(255, 0, 0);
+    Timer1->setRunning(true); // "&Pause"
+}
+
+void Form_ARseq::Command_Restart_Click()
+{
+    if (PanelShown()) {
+        RedrawScene();
+        PrepareLaunch();
+        Command_Go_Click();
+        return;
+    }
+    if (Running()) {
+        Timer1->setRunning(false);
+        CurrentOrbit = CurrentOrbit % Orbits.Count() + 1;
+        PrepareLaunch();
+        Command_Go_Click();
+        return;
+    }
+    Timer1->setRunning(false);
+    Command_Restart->setText(QStringLiteral("&Restart"));
+    CurrentOrbit = 1;
+    RedrawScene();
+    PrepareLaunch();
+}
+
+void Form_ARseq::Command_Ok_Click()
+{
+    Panel_Settings->hide();
+    CurrentOrbit = 1;
+    RedrawScene();
+    PrepareLaunch();
+    if (AutoLaunch) Command_Go_Click();
+}
+
+void Form_ARseq::SkyChanged()
+{
+    RedrawScene();
+    PrepareLaunch();
+}
+
+void Form_ARseq::AdvanceAnimation()
+{
+    const bool ended = Seq.Tick([this] { SeqTimeMark(); }, [this] { SeqMoveBodies(); });
+    PrintTime(Seq.Time(), "#0.000");
+    if (ended) EndOfLaunch();
+}
+
+void Form_ARseq::EndOfLaunch()
+{
+    Timer1->setRunning(false);
+    BodyOld = BodyNew;
+    RefOld = RefNew;
+    const Point r = ReferencePlace(Seq.RefAngle());
+    RefNew = L.At(r.x, r.y);
+    const PericentreOrbit& o = Orbits[CurrentOrbit - 1];
+    const StartState s = PericentreStart(L.Portrait, o.r0, o.v0);
+    Seq.NextRevolution(s.x, s.y, s.vx, s.vy);
+    BodyNew = L.At(s.x, s.y);
+    Picture1->DrawModeValue = DrawMode::Xor;
+    HeadAt(BodyOld, SatHead);
+    HeadAt(RefOld, RefHead);
+    if (Outlined) {
+        OutlineAt(BodyOld);
+        OutlineAt(RefOld);
+    }
+    // Where the reference body stopped and the pericentre stay marked.
+    Picture1->DrawModeValue = DrawMode::Copy;
+    Disc(RefNew, L.BodyRadius, C.MarkColor);
+    Disc(BodyNew, L.BodyRadius, C.MarkColor);
+    Command_Restart->setText(QStringLiteral("&Restart"));
+    Command_Go->setText(QStringLiteral("&Next"));
+    CurrentOrbit = CurrentOrbit % Orbits.Count() + 1;
+    PrepareLaunch();
+    if (AutoLaunch) Command_Go_Click();
+}
+
+} // namespace harmo
