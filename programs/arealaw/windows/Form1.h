@@ -130,6 +130,10 @@ private:
     bool loaded_ = false;
     bool resizing_ = false;
     double lastPrintEnd_ = 120; // the print position after the last read-out
+    // The last radius line: its end at the body and its colour.
+    bool radiusDrawn_ = false;
+    Pixel radiusEnd_;
+    QColor radiusColor_;
 };
 
 } // namespace arl

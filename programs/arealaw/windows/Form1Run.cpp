@@ -85,6 +85,7 @@ void Form1::InitOrbit()
 
     BodyDisc();
     SectorColor = C.EvenSectorColor;
+    radiusDrawn_ = false;
     if (R.InitialVelocity > 0.6) DrawArrow();
     StartReadoutRow();
 }
@@ -146,15 +147,22 @@ void Form1::DrawTrail()
     // the head goes back to the trace colour, so the head travels along.
     const auto& t = R.Trail;
     Picture1->DrawWidth = TraceWidth;
-    Picture1->Line(t[1].X, t[1].Y, t[0].X, t[0].Y, C.HeadColor);
-    Picture1->Line(t[9].X, t[9].Y, t[8].X, t[8].Y, C.TraceColor);
+    Picture1->PixelLine(t[1].X, t[1].Y, t[0].X, t[0].Y, C.HeadColor);
+    Picture1->PixelLine(t[9].X, t[9].Y, t[8].X, t[8].Y, C.TraceColor);
     Picture1->DrawWidth = 1;
 }
 
 void Form1::TrailMoved()
 {
     DrawTrail();
-    Picture1->Line(R.Trail[0].X, R.Trail[0].Y, R.View.CenterX, R.View.CenterY, SectorColor);
+    // Far from the centre the body takes many calls to cross one pixel: a
+    // radius line to the same pixel in the same colour is already there.
+    const Pixel end = R.Trail[0];
+    if (radiusDrawn_ && end == radiusEnd_ && SectorColor == radiusColor_) return;
+    Picture1->PixelLine(end.X, end.Y, R.View.CenterX, R.View.CenterY, SectorColor);
+    radiusDrawn_ = true;
+    radiusEnd_ = end;
+    radiusColor_ = SectorColor;
 }
 
 void Form1::AdvanceAnimation()
@@ -193,7 +201,7 @@ void Form1::EndOfRun()
     const auto& t = R.Trail;
     Picture1->DrawWidth = TraceWidth;
     for (int i = 0; i + 1 < AreaLawRun::TrailPoints; ++i)
-        Picture1->Line(t[i + 1].X, t[i + 1].Y, t[i].X, t[i].Y, C.TraceColor);
+        Picture1->PixelLine(t[i + 1].X, t[i + 1].Y, t[i].X, t[i].Y, C.TraceColor);
     Picture1->DrawWidth = 1;
     Command_Go->setText(QStringLiteral("&Go"));
 }
