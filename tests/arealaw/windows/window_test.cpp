@@ -127,6 +127,34 @@ TEST(ArealawWindow, ATypedVelocityWaitsForRestart)
     EXPECT_EQ(a.r->TickInSector, 4);
     a.w->Command_Restart_Click();
     EXPECT_EQ(a.r->Kind, OrbitKind::Hyperbola);
+
+    // Go after the end of a run starts afresh with the velocity in the box.
+    a.RunToEnd();
+    TypeInto(a.w->Text_Velocity, "0.8");
+    a.w->VelocityField->check();
+    a.w->Command_Go_Click();
+    EXPECT_TRUE(a.w->Running());
+    EXPECT_EQ(a.r->Kind, OrbitKind::Ellipse);
+    EXPECT_EQ(a.r->InitialVelocity, 0.8);
+}
+
+// With a comma locale the box takes and shows a comma.
+TEST(ArealawVelocity, ACommaLocaleTypesAndShowsAComma)
+{
+    ArealawRun a;
+    orr::DecimalComma = true;
+    a.w->activateWindow();
+    TypeInto(a.w->Text_Velocity, "1.2,5");
+    EXPECT_EQ(a.w->Text_Velocity->text(), "12,5"); // the point is refused
+    TypeInto(a.w->Text_Velocity, "1,41001");
+    a.w->VelocityField->check();
+    EXPECT_EQ(a.w->Text_Velocity->text(), "1,41");
+    EXPECT_EQ(a.r->InitialVelocity, 1.41001);
+    EXPECT_EQ(a.r->VelocitySquared, 1.41 * 1.41);
+    a.w->Mnu_Parabola->trigger();
+    EXPECT_EQ(a.w->Text_Velocity->text(), "1,4142");
+    EXPECT_EQ(a.r->Kind, OrbitKind::Parabola);
+    orr::DecimalComma = false;
 }
 
 // Typed values and what leaving the box makes of them.
