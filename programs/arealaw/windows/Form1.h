@@ -19,6 +19,7 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QPushButton>
+#include <QStringList>
 
 namespace arl {
 
@@ -71,7 +72,8 @@ public:
 
     bool Running() const { return Timer1->Running(); }
     bool DarkSky() const { return Check_Background->isChecked(); }
-    // The text of a read-out cell, as last printed; for tests.
+    // What the read-outs show: one text per sector of the run so far, as
+    // last printed in its cell, and the theoretical line.
     QStringList Readouts;
     QString TheoreticalText;
 
