@@ -147,6 +147,55 @@ bool XorThinLine(QImage& img, QPoint a, QPoint b, QRgb colour)
     return true;
 }
 
+void CopyPixelLine(QImage& img, QPoint a, QPoint b, QRgb colour, int width)
+{
+    if (b.x() < a.x() || (b.x() == a.x() && b.y() < a.y())) std::swap(a, b);
+    const bool alongX = std::abs(qint64(b.x()) - a.x()) >= std::abs(qint64(b.y()) - a.y());
+    // Along the longer extent u, the other coordinate v.
+    const qint64 u1 = alongX ? a.x() : a.y(), u2 = alongX ? b.x() : b.y();
+    const qint64 v1 = alongX ? a.y() : a.x(), v2 = alongX ? b.y() : b.x();
+    const qint64 uSize = alongX ? img.width() : img.height(), vSize = alongX ? img.height() : img.width();
+    qint64 from = std::max<qint64>(std::min(u1, u2), 0), to = std::min<qint64>(std::max(u1, u2), uSize - 1);
+    if (from > to) return;
+    const double slope = u1 == u2 ? 0.0 : double(v2 - v1) / double(u2 - u1);
+    // Only the steps whose v lies on the image, or next to it.
+    double uFrom = double(from), uTo = double(to);
+    if (slope == 0) {
+        if (v1 < -2 || v1 > vSize + 1) return;
+    } else {
+        const double ua = double(u1) + (-2.0 - double(v1)) / slope, ub = double(u1) + (double(vSize) + 1 - double(v1)) / slope;
+        uFrom = std::max(uFrom, std::floor(std::min(ua, ub)));
+        uTo = std::min(uTo, std::ceil(std::max(ua, ub)));
+    }
+    if (uFrom > uTo) return;
+    from = qint64(uFrom);
+    to = qint64(uTo);
+    const QRgb pixel = colour | 0xff000000u;
+    uchar* bits = img.bits();
+    const qsizetype line = img.bytesPerLine();
+    // v in 32.32 fixed point, half a pixel added so that the whole part is
+    // v rounded; the slope is at most 1 in size.
+    constexpr double One = 4294967296.0;
+    const qint64 step = qint64(std::floor(slope * One + 0.5));
+    qint64 v = qint64(std::floor((double(v1) + slope * double(from - u1) + 0.5) * One));
+    const quint64 vLimit = quint64(vSize);
+    const bool twice = width > 1;
+    if (alongX) {
+        for (qint64 u = from; u <= to; ++u, v += step) {
+            const qint64 at = v >> 32;
+            if (quint64(at) < vLimit) reinterpret_cast<QRgb*>(bits + at * line)[u] = pixel;
+            if (twice && quint64(at + 1) < vLimit) reinterpret_cast<QRgb*>(bits + (at + 1) * line)[u] = pixel;
+        }
+    } else {
+        for (qint64 u = from; u <= to; ++u, v += step) {
+            const qint64 at = v >> 32;
+            QRgb* row = reinterpret_cast<QRgb*>(bits + u * line);
+            if (quint64(at) < vLimit) row[at] = pixel;
+            if (twice && quint64(at + 1) < vLimit) row[at + 1] = pixel;
+        }
+    }
+}
+
 namespace {
 
 // The same on a painter's target, when it is a plain 32-bit image of its own;
@@ -231,6 +280,25 @@ void Canvas::Line(double x1, double y1, double x2, double y2, const QColor& c)
         q.setPen(pen);
         q.drawLine(a, b);
     });
+}
+
+void Canvas::PixelLine(double x1, double y1, double x2, double y2, const QColor& c)
+{
+    QPainter* p = painter();
+    QImage* img = p && DrawModeValue == DrawMode::Copy && DrawStyleValue == DrawStyle::Solid && DrawWidth <= 2
+                      ? PlainImage(p)
+                      : nullptr;
+    if (!img) {
+        Line(x1, y1, x2, y2, c);
+        return;
+    }
+    CurrentX = x2;
+    CurrentY = y2;
+    const QPoint a = devicePoint(x1, y1), b = devicePoint(x2, y2);
+    CopyPixelLine(*img, a, b, c.rgb(), DrawWidth);
+    const QRect touched = visiblePart(qint64(std::min(a.x(), b.x())), qint64(std::min(a.y(), b.y())),
+                                      qint64(std::max(a.x(), b.x())) + 1, qint64(std::max(a.y(), b.y())) + 1);
+    if (!touched.isEmpty()) changed(touched);
 }
 
 void Canvas::Box(double x1, double y1, double x2, double y2, const QColor& c, bool filled)

@@ -25,6 +25,12 @@ QImage* PlainImage(QPainter* p);
 // two ends always give the same pixels, whichever end comes first. False,
 // with nothing drawn, for a line longer than any picture (65536 pixels).
 bool XorThinLine(QImage& img, QPoint a, QPoint b, QRgb colour);
+// A solid line written in copy mode straight into a 32-bit image's pixels:
+// one pixel per step along its longer extent, both ends included, the same
+// pixels whichever end comes first; with width 2 each pixel is doubled
+// across the line (to the right of a steep line, below a flat one). Only
+// the steps that fall on the image are walked, however far the ends lie.
+void CopyPixelLine(QImage& img, QPoint a, QPoint b, QRgb colour, int width);
 enum class DrawStyle { Solid, Dash, Dot };
 enum class FillStyle { Solid, Transparent };
 enum class ScaleMode { Pixels, Twips };
@@ -64,6 +70,11 @@ public:
     // A line from (x1, y1) to (x2, y2); the current point moves to its end.
     void Line(double x1, double y1, double x2, double y2) { Line(x1, y1, x2, y2, ForeColor); }
     void Line(double x1, double y1, double x2, double y2, const QColor& c);
+    // The same line for a picture that draws hundreds of them at a time:
+    // solid, of width 1 or 2, in copy mode, it is written straight into the
+    // pixels (CopyPixelLine) instead of through the painter; any other line,
+    // or a target that cannot be written straight, is drawn as by Line.
+    void PixelLine(double x1, double y1, double x2, double y2, const QColor& c);
     // A line from the current point.
     void LineTo(double x2, double y2) { Line(CurrentX, CurrentY, x2, y2, ForeColor); }
     void LineTo(double x2, double y2, const QColor& c) { Line(CurrentX, CurrentY, x2, y2, c); }

@@ -45,13 +45,15 @@ NumericField::NumericField(QLineEdit* text, HScrollBar* bar, const FieldDesign& 
     bar_->onChange = [this] {
         if (syncing_) return;
         value_ = bar_->Value() / design_.Factor;
-        showValue();
+        syncing_ = true;
+        text_->setText(QString::fromStdString(Format(value_, barPattern())));
+        syncing_ = false;
         if (onChange) onChange();
     };
     bar_->onScroll = [this] {
         // While the thumb moves the box follows it.
         syncing_ = true;
-        text_->setText(QString::fromStdString(Format(bar_->Value() / design_.Factor, design_.Pattern)));
+        text_->setText(QString::fromStdString(Format(bar_->Value() / design_.Factor, barPattern())));
         syncing_ = false;
     };
     connect(text_, &QLineEdit::textEdited, this, [this](const QString&) {
@@ -100,6 +102,14 @@ void NumericField::setValue(double v)
     showValue();
 }
 
+void NumericField::setBoxValue(double v)
+{
+    if (!std::isfinite(v)) return;
+    value_ = v;
+    showValue();
+    if (onChange) onChange();
+}
+
 QString NumericField::rangeMessage() const
 {
     if (!design_.Message.isEmpty()) return design_.Message;
@@ -138,6 +148,7 @@ bool NumericField::check()
             syncing_ = false;
             if (onChange) onChange();
         }
+        if (onAccepted) onAccepted();
         return true;
     }
     checking_ = true;

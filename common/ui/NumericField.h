@@ -22,6 +22,7 @@ struct FieldDesign {
     double Min = 0, Max = 1; // admissible values
     double Factor = 1000;   // bar value = value x factor
     std::string Pattern = "0.0##"; // display pattern of the box
+    std::string BarPattern;        // the box's pattern when the bar moves (empty: Pattern)
     bool Signed = false;    // a minus sign may start the text
     bool Clamp = true;      // clamp a refused value (otherwise the old value stays)
     QString Message;        // empty: "Admissible values are between <Min> and <Max>"
@@ -46,6 +47,9 @@ public:
     // Sets the value from code: box and bar follow through their handlers and
     // the exact value is kept afterwards (the bar holds only a rounded copy).
     void setValue(double v);
+    // Shows a value in the box from code as if it had been typed there: the
+    // value follows, the bar stays where it is.
+    void setBoxValue(double v);
     const FieldDesign& design() const { return design_; }
     QLineEdit* textBox() const { return text_; }
     HScrollBar* bar() const { return bar_; }
@@ -57,6 +61,7 @@ public:
 
     std::function<void()> onChange; // the value changed (typed or by the bar)
     std::function<void()> onEnter;  // Enter pressed in the box
+    std::function<void()> onAccepted; // the field was left with an admissible value
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override;
@@ -65,6 +70,7 @@ private:
     double typedValue() const;
     int barValueFor(double v) const;
     void showValue();
+    const std::string& barPattern() const { return design_.BarPattern.empty() ? design_.Pattern : design_.BarPattern; }
 
     QLineEdit* text_;
     HScrollBar* bar_;
