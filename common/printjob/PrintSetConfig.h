@@ -15,8 +15,9 @@ namespace printjob {
 enum class ProgressStyle { Tenths, FivePercent };
 
 // When the caption shrinks: while wider than CaptionLimit x the figure
-// width, or while wider than the mean of the page's and the figure's width.
-enum class CaptionRule { FigureWidth, PageAndFigure };
+// width, or while wider than the mean of the page's and the figure's width,
+// or while wider than either of the two.
+enum class CaptionRule { FigureWidth, PageAndFigure, Both };
 
 struct PrintSetConfig {
     // The window: caption and place in twips; a sizable window can be made
@@ -43,6 +44,7 @@ struct PrintSetConfig {
 
     // What the copy offers.
     bool PrinterChoice = true; // "Choose printer ..." and the choice at load
+    bool ChoosePrinterAtLoad = true; // with PrinterChoice: the choice at load too
     bool LegendBox = true;     // "Print &Legend"
     bool ValuesBox = true;     // "&Values of Parameters"
     bool DataFile = true;      // "&Write data to ASCII file"
@@ -65,11 +67,17 @@ struct PrintSetConfig {
     double LegendLimit = 1.2;
     bool LegendRemeasure = true;
     double ValuesLimit = 1.4, ValuesLimit2 = 1.4;
+    // How far the page cursor moves under a caption that no values line
+    // follows, in twips.
+    long CaptionGapWithoutValues = 1000;
     // The frame is drawn with the line thickness less one; otherwise with
     // the pen the figure was finished with.
     bool FrameFromThickness = true;
 
     ProgressStyle Progress = ProgressStyle::Tenths;
+    // A recording dialog's End Picture enables Eject whatever it ends (a
+    // figure, a data file or nothing); otherwise only after a figure.
+    bool EndPictureEnablesEject = false;
 
     // The data file: the name offered and the column names of its header.
     QString DataFileName;
