@@ -94,7 +94,7 @@ void Form1::buildPanel()
     panelLabel(p, QStringLiteral("Initial velocity:"), 240, 2520);
     Text_Velocity = box(240, 2760, QStringLiteral(" Initial transverse velocity (ratio to the circular velocity) "));
     Scroll_Velocity = bar(840, 2760);
-    panelLabel(p, QStringLiteral("(in units of the circular velocity)"), 2400, 2520, 2175);
+    panelLabel(p, QStringLiteral("(in units of the circular velocity)"), 2400, 2520, 900);
 
     panelLabel(p, QStringLiteral("Minimal distance:"), 240, 3120);
     panelLabel(p, QStringLiteral("Maximal distance:"), 240, 3360);

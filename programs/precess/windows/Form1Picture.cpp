@@ -60,7 +60,8 @@ void Form1::ComputeLayout()
 {
     M.ComputeLayout(Picture1->ScaleWidth(), Picture1->ScaleHeight());
     if (Hooks.Printing) M.ComputePrintLayout(Hooks.PrintLeft, Hooks.PrintTop, Hooks.PrintWidth, Hooks.PrintHeight);
-    Command_Go->setText(QStringLiteral("&Start"));
+    // A run that goes on through a rescale keeps its "&Pause".
+    Command_Go->setText(Running() ? QStringLiteral("&Pause") : QStringLiteral("&Start"));
 }
 
 void Form1::SetInitialState()

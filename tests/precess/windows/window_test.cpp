@@ -477,6 +477,8 @@ TEST(PrecessWindow, ZoomAndRescale)
     EXPECT_EQ(r.m->UnitCount, 240);
     r.w->Mnu_Rescale->trigger();
     EXPECT_FLOAT_EQ(r.m->View.ViewScale, scale);
+    EXPECT_TRUE(r.w->Running());
+    EXPECT_EQ(r.w->Command_Go->text(), "&Pause");
     r.w->Mnu_ZoomOut->trigger();
     EXPECT_FLOAT_EQ(r.m->View.ViewScale, scale / 1.25f);
     // Endless zooming keeps a finite scale.
