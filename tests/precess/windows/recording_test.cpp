@@ -327,3 +327,57 @@ TEST(PrecessPrinting, HiddenDialogIsBroughtBackAndCancelDropsTheFigure)
     EXPECT_FALSE(orr::Printer::instance().documentOpen());
     EXPECT_TRUE(r.pdfs().isEmpty());
 }
+
+// The caption shrinks from 12 to 11 and 10 points while it is wider than
+// 1.2 times the figure or than the mean of the page's and the figure's
+// width, whichever is narrower.
+TEST(PrecessPrinting, CaptionFitsTheFigureAndThePage)
+{
+    Recorded r;
+    orr::Printer& p = orr::Printer::instance();
+    p.setScaleMode(orr::ScaleMode::Pixels);
+    p.setFontName("Times New Roman");
+    p.setFontBold(false);
+    auto width = [&](const QString& text, double points) {
+        p.setFontSize(points);
+        return p.TextWidth(text);
+    };
+    const double page = r.dlg->PageWidth / r.dlg->TwipsPerPixelX;
+    // A caption that the page rule can bind: wider than 0.86 of the page at
+    // 12 points.
+    QString text = r.dlg->Text_Caption->toPlainText();
+    while (width(text, 12) < 0.9 * page) text += QStringLiteral(" x");
+    r.dlg->Text_Caption->setPlainText(text);
+    const double w12 = width(text, 12), w11 = width(text, 11), w10 = width(text, 10);
+
+    struct Case { const char* rule; int figure; double points; };
+    const Case cases[] = {
+        {"both hold at 12", int(page), 12},
+        {"the figure's limit between 11 and 12 points", int((w11 + w12) / 2 / 1.2), 11},
+        {"the figure's limit below 11 points", int((w10 + w11) / 2 / 1.2), 10},
+        // A figure wide enough for 1.2 x its width, but the mean with the
+        // page between the widths at 11 and 12 points.
+        {"the page's limit between 11 and 12 points", int((w12 / 1.2 + 2 * w12 - page) / 2) + 1, 11},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.rule);
+        if (c.points == 11 && std::string(c.rule).find("page") != std::string::npos) {
+            ASSERT_GT(1.2 * c.figure, w12);
+            ASSERT_LT((page + c.figure) / 2, w12);
+            ASSERT_GE((page + c.figure) / 2, w11);
+        }
+        r.hooks().PrintWidth = c.figure;
+        r.hooks().PrintLeft = int((page - c.figure) / 2);
+        r.dlg->SetPrintTop(500);
+        EXPECT_EQ(r.dlg->PrintCaption(), c.points);
+    }
+    // The design's caption in a narrow figure: only the figure's limit binds.
+    const QString design = QStringLiteral("Fig. 1  Trajectory of an equatorial satellite orbiting an oblate planet");
+    r.dlg->Text_Caption->setPlainText(design);
+    const int narrow = int((width(design, 11) + width(design, 12)) / 2 / 1.2);
+    ASSERT_GT((page + narrow) / 2, width(design, 12));
+    r.hooks().PrintWidth = narrow;
+    r.dlg->SetPrintTop(500);
+    EXPECT_EQ(r.dlg->PrintCaption(), 11);
+    p.KillDoc();
+}
