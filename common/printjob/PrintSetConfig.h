@@ -44,7 +44,6 @@ struct PrintSetConfig {
 
     // What the copy offers.
     bool PrinterChoice = true; // "Choose printer ..." and the choice at load
-    bool ChoosePrinterAtLoad = true; // with PrinterChoice: the choice at load too
     bool LegendBox = true;     // "Print &Legend"
     bool ValuesBox = true;     // "&Values of Parameters"
     bool DataFile = true;      // "&Write data to ASCII file"
@@ -67,21 +66,25 @@ struct PrintSetConfig {
     double LegendLimit = 1.2;
     bool LegendRemeasure = true;
     double ValuesLimit = 1.4, ValuesLimit2 = 1.4;
-    // How far the page cursor moves under a caption that no values line
-    // follows, in twips.
-    long CaptionGapWithoutValues = 1000;
     // The frame is drawn with the line thickness less one; otherwise with
     // the pen the figure was finished with.
     bool FrameFromThickness = true;
 
     ProgressStyle Progress = ProgressStyle::Tenths;
-    // A recording dialog's End Picture enables Eject whatever it ends (a
-    // figure, a data file or nothing); otherwise only after a figure.
-    bool EndPictureEnablesEject = false;
 
     // The data file: the name offered and the column names of its header.
     QString DataFileName;
     QStringList DataColumns;
+
+    // --- more rules in which a recording copy can differ ---
+    // With PrinterChoice, the printer is also chosen when the dialog loads.
+    bool ChoosePrinterAtLoad = true;
+    // How far the page cursor moves under a caption that no values line
+    // follows, in twips.
+    long CaptionGapWithoutValues = 1000;
+    // End Picture enables Eject whatever it ends (a figure, a data file or
+    // nothing); otherwise only after a figure.
+    bool EndPictureEnablesEject = false;
 };
 
 // The tool tips and the help text of the re-run dialog as circumbin has them.
