@@ -318,7 +318,7 @@ void PrintSet::ShowForRecording()
 
 void PrintSet::Form_Load()
 {
-    if (config_.PrinterChoice && !Page().ChoosePrinter()) {
+    if (config_.PrinterChoice && config_.ChoosePrinterAtLoad && !Page().ChoosePrinter()) {
         // The choice was cancelled: the dialog's Cancel, back to the program.
         Command_Cancel_Click();
         return;

@@ -15,8 +15,9 @@ namespace printjob {
 enum class ProgressStyle { Tenths, FivePercent };
 
 // When the caption shrinks: while wider than CaptionLimit x the figure
-// width, or while wider than the mean of the page's and the figure's width.
-enum class CaptionRule { FigureWidth, PageAndFigure };
+// width, or while wider than the mean of the page's and the figure's width,
+// or while wider than either of the two.
+enum class CaptionRule { FigureWidth, PageAndFigure, Both };
 
 struct PrintSetConfig {
     // The window: caption and place in twips; a sizable window can be made
@@ -85,6 +86,16 @@ struct PrintSetConfig {
     // The data file: the name offered and the column names of its header.
     QString DataFileName;
     QStringList DataColumns;
+
+    // --- more rules in which a recording copy can differ ---
+    // With PrinterChoice, the printer is also chosen when the dialog loads.
+    bool ChoosePrinterAtLoad = true;
+    // How far the page cursor moves under a caption that no values line
+    // follows, in twips.
+    long CaptionGapWithoutValues = 1000;
+    // End Picture enables Eject whatever it ends (a figure, a data file or
+    // nothing); otherwise only after a figure.
+    bool EndPictureEnablesEject = false;
 };
 
 // The tool tips and the help text of the re-run dialog as circumbin has them.

@@ -161,9 +161,11 @@ double PrintSet::PrintCaption()
     const QString text = Text_Caption->toPlainText();
     setTimes(p, 12);
     double width = widthOf(p, text);
-    const double limit = config_.CaptionShrink == CaptionRule::PageAndFigure
-                             ? (IntDiv(PageWidth, TwipsPerPixelX) + PrintWidth) / 2.0
-                             : config_.CaptionLimit * PrintWidth;
+    const double pageAndFigure = (IntDiv(PageWidth, TwipsPerPixelX) + PrintWidth) / 2.0;
+    const double figure = config_.CaptionLimit * PrintWidth;
+    const double limit = config_.CaptionShrink == CaptionRule::PageAndFigure ? pageAndFigure
+                         : config_.CaptionShrink == CaptionRule::Both        ? std::min(pageAndFigure, figure)
+                                                                             : figure;
     for (int size = 11; size >= config_.CaptionSmallest && width > limit; --size) {
         p.setFontSize(size);
         width = widthOf(p, text);
@@ -188,7 +190,7 @@ double PrintSet::PrintCaption()
         const long below = CLng(PrintLines(text, x));
         const bool valuesFollow = config_.ValuesBox && Check_Values->isChecked();
         // The values line is placed below the caption's last line.
-        PageCursor += below + (valuesFollow ? 0 : 1000);
+        PageCursor += below + (valuesFollow ? 0 : config_.CaptionGapWithoutValues);
         PrintTop = static_cast<int>(IntDiv(PageCursor, TwipsPerPixelY));
     }
     p.setFontSize(10);

@@ -242,6 +242,7 @@ void RecordingJob::finishRecordedFigure()
 
 void RecordingJob::EndPicture()
 {
+    if (d.config_.EndPictureEnablesEject) d.Command_Eject->setEnabled(true);
     if (hooks().WritingData || dataFile_.isOpen()) {
         closeDataFile(true);
         hooks().WritingData = false;
