@@ -71,6 +71,36 @@ struct PrintSetConfig {
 
     ProgressStyle Progress = ProgressStyle::Tenths;
 
+    // --- recording copies that differ from double's ---
+    // The figure's height at load, in cm; "Print &Legend" and "&Values of
+    // Parameters" ticked when the dialog is built.
+    float DefaultHeight = 10;
+    bool LegendAtStart = false;
+    bool ValuesAtStart = false;
+    // What "&Cancel" reads while no figure is made (empty: the job's own).
+    QString CancelCaption;
+    // The heading's font.
+    QString HeadingFont = QStringLiteral("Times New Roman");
+    double HeadingSize = 16;
+    // The frame's pen is the line thickness less this (at least 1).
+    int FrameThicknessLess = 1;
+    // The legend goes under the figure rather than above it: Begin prints
+    // none, and End Picture adds the frame, then, from the figure's bottom
+    // edge, the legend (ticked, whatever the thickness), the caption 500
+    // twips lower and the values line.
+    bool LegendUnderFigure = false;
+    // Eject stays enabled at all times.
+    bool EjectStaysEnabled = false;
+    // Closing the dialog also closes an open data file, and unticking
+    // "&Write data to ASCII file" closes it: the file lives only while the
+    // box says so.
+    bool DataFileFollowsBox = false;
+    // The message of a sheet with no room left under its last item; with
+    // NoSpaceStopsBegin, Begin refuses a figure there instead of drawing it
+    // off the sheet.
+    QString NoSpaceText = QStringLiteral("No space for the next plot on the sheet!");
+    bool NoSpaceStopsBegin = false;
+
     // The data file: the name offered and the column names of its header.
     QString DataFileName;
     QStringList DataColumns;
