@@ -248,7 +248,7 @@ void PrintSet::buildControls()
         });
     }
 
-    CommandPrinter = button(Frame3D2, "CommandPrinter", QStringLiteral("Choose printer ..."), 120, 3030, 2235, 375);
+    CommandPrinter = button(Frame3D2, "CommandPrinter", config_.PrinterButtonCaption, 120, 3030, 2235, 375);
     CommandPrinter->setVisible(config_.PrinterChoice);
     connect(CommandPrinter, &QPushButton::clicked, this, [this] { CommandPrinter_Click(); });
 

@@ -43,6 +43,7 @@ struct PrintSetConfig {
 
     // What the copy offers.
     bool PrinterChoice = true; // "Choose printer ..." and the choice at load
+    QString PrinterButtonCaption = QStringLiteral("Choose printer ...");
     bool LegendBox = true;     // "Print &Legend"
     bool ValuesBox = true;     // "&Values of Parameters"
     bool DataFile = true;      // "&Write data to ASCII file"

@@ -87,6 +87,7 @@ printjob::PrintSetConfig VelocurvePrintConfig()
     c.LegendAtStart = true;
     c.ValuesAtStart = true;
     c.CancelCaption = QStringLiteral("&Close");
+    c.PrinterButtonCaption = QStringLiteral("Change printer ...");
     c.HeadingFont = QStringLiteral("Arial");
     c.HeadingSize = 14;
     c.FrameThicknessLess = 2;

@@ -80,6 +80,7 @@ TEST(VelocurvePrinting, TheDialogIsTheHodographsCopy)
     EXPECT_FALSE(r.dlg->Check_Write->isChecked());
     EXPECT_TRUE(r.hooks().PrintValues);
     EXPECT_EQ(r.dlg->Command_Cancel->text(), "&Close");
+    EXPECT_EQ(r.dlg->CommandPrinter->text(), "Change printer ...");
     EXPECT_TRUE(r.dlg->Command_Eject->isEnabled());
     EXPECT_EQ(r.dlg->config().DataFileName, "tors.dat");
     r.dlg->Mnu_Help_Click();
