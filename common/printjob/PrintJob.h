@@ -49,6 +49,8 @@ public:
     // The dialog's own events.
     virtual void Loaded() {}
     virtual void ThicknessChanged() {}
+    // "&Write data to ASCII file" was unticked.
+    virtual void DataBoxUnticked() {}
     virtual void Activated() {}
     virtual bool CancelOnMinimise() const = 0;
     // Closed with an empty sheet, the dialog loads afresh at the next showing.

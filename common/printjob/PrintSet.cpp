@@ -184,6 +184,8 @@ void PrintSet::buildControls()
     connect(Check_Caption, &QCheckBox::toggled, this, [this] { Check_Caption_Click(); });
     connect(Check_Values, &QCheckBox::toggled, this, [this](bool on) { hooks_.PrintValues = on; });
     connect(Check_Frame, &QCheckBox::toggled, this, [this](bool on) { PrintFrame = on; });
+    Check_Legend->setChecked(config_.LegendAtStart);
+    Check_Values->setChecked(config_.ValuesAtStart);
     Text_Caption->installEventFilter(this);
 
     // Scales and setup.
@@ -247,13 +249,16 @@ void PrintSet::buildControls()
         });
     }
 
-    CommandPrinter = button(Frame3D2, "CommandPrinter", QStringLiteral("Choose printer ..."), 120, 3030, 2235, 375);
+    CommandPrinter = button(Frame3D2, "CommandPrinter", config_.PrinterButtonCaption, 120, 3030, 2235, 375);
     CommandPrinter->setVisible(config_.PrinterChoice);
     connect(CommandPrinter, &QPushButton::clicked, this, [this] { CommandPrinter_Click(); });
 
     Check_Write = check(client, "Check_Write", QStringLiteral("&Write data to ASCII file"), 165, 3615, 4500);
     Check_Write->setVisible(config_.DataFile);
-    connect(Check_Write, &QCheckBox::toggled, this, [this](bool on) { hooks_.WritingData = on; });
+    connect(Check_Write, &QCheckBox::toggled, this, [this](bool on) {
+        hooks_.WritingData = on;
+        if (!on && config_.DataFileFollowsBox && job_) job_->DataBoxUnticked();
+    });
 
     Command_Print = button(client, "Command_Print", QStringLiteral("&Begin"), 60, 3990, 1275, 420);
     Command_End = button(client, "Command_End", QStringLiteral("&End Picture"), 1395, 3990, 1305, 420);
@@ -280,7 +285,7 @@ void PrintSet::buildControls()
     Frame3D3->setGeometry(twRect(60, 4515, 5175, 1050));
     Command_Eject = button(Frame3D3, "Command_Eject", QStringLiteral("&Eject"), 240, 390, 2220, 465);
     Command_Cancel = button(Frame3D3, "Command_Cancel", QStringLiteral("&Close"), 2715, 390, 2220, 465);
-    Command_Eject->setEnabled(config_.EjectAlwaysEnabled);
+    disableEject();
     connect(Command_Eject, &QPushButton::clicked, this, [this] { Command_Eject_Click(); });
     connect(Command_Cancel, &QPushButton::clicked, this, [this] { Command_Cancel_Click(); });
 }
@@ -326,11 +331,11 @@ void PrintSet::Form_Load()
     Hourglass(true);
     job_->Loaded();
 
-    const QString start[4] = {qs(Format(12, "#0.0#")), qs(Format(10, "#0.0#")),
+    const QString start[4] = {qs(Format(12, "#0.0#")), qs(Format(config_.DefaultHeight, "#0.0#")),
                               qs(Format(config_.DefaultMargin, "#0.0#")), qs(Format(config_.DefaultMargin, "#0.0#"))};
     for (int i = 0; i < 4; ++i) setBoxText(boxes_[i].box, start[i]);
     FigureWidth = 12;
-    FigureHeight = 10;
+    FigureHeight = config_.DefaultHeight;
     TopMargin = BottomMargin = config_.DefaultMargin;
     Command_Cancel->setText(job_->IdleCancelCaption());
     UnitCode = 1;
@@ -373,6 +378,15 @@ void PrintSet::Form_Load()
 }
 
 void PrintSet::NoPrinter() { job_->NoPrinter(); }
+
+void PrintSet::disableEject() { Command_Eject->setEnabled(config_.EjectAlwaysEnabled); }
+
+bool PrintSet::RoomForFigure()
+{
+    if (IntDiv(PageHeight - PageCursor, TwipsPerUnit) - BottomMargin > 0) return true;
+    MsgBox(config_.NoSpaceText, vbCritical, QStringLiteral("Print Setup"));
+    return false;
+}
 
 void PrintSet::hideDialog()
 {
@@ -472,7 +486,7 @@ void PrintSet::LayoutFigure()
     // Here the height below the cursor is taken in whole units.
     AvailableHeight = IntDiv(PageHeight - PageCursor, TwipsPerUnit) - BottomMargin;
     if (AvailableHeight <= 0)
-        MsgBox(QStringLiteral("No space for the next plot on the sheet!"), vbCritical, QStringLiteral("Print Setup"));
+        MsgBox(config_.NoSpaceText, vbCritical, QStringLiteral("Print Setup"));
 
     const std::string fmt = unitFormat().toStdString();
     setBoxText(Text_Width, qs(Format(PrintWidth / PixelsPerUnitX, fmt)));

@@ -116,6 +116,9 @@ public:
     // Page geometry and items.
     void SetPrintUnits();
     void LayoutFigure();
+    // Whether the sheet has room below its last item for a figure; when it
+    // has none the user is told.
+    bool RoomForFigure();
     bool ChoosePrinter();
     // The legend, the caption and the values line return the point size
     // they were printed in (after the shrink rules). The legend and the
@@ -244,6 +247,9 @@ private:
 
     // What the jobs share.
     void statusLook(const QColor& back, const QString& label);
+    // Eject after the sheet was sent or dropped: disabled, unless the copy
+    // keeps it enabled at all times.
+    void disableEject();
     void readyLook();
     // A figure needs a width and a height: false (and the user told) when a
     // box holds none.

@@ -44,6 +44,7 @@ struct PrintSetConfig {
 
     // What the copy offers.
     bool PrinterChoice = true; // "Choose printer ..." and the choice at load
+    QString PrinterButtonCaption = QStringLiteral("Choose printer ...");
     bool LegendBox = true;     // "Print &Legend"
     bool ValuesBox = true;     // "&Values of Parameters"
     bool DataFile = true;      // "&Write data to ASCII file"
@@ -82,6 +83,33 @@ struct PrintSetConfig {
     // cursor left at the caption for the values line or 1000 twips further.
     bool CaptionOnItsOwnLine = false;
     long CaptionGap = 600;
+    // --- recording copies that differ from double's ---
+    // The figure's height at load, in cm; "Print &Legend" and "&Values of
+    // Parameters" ticked when the dialog is built.
+    float DefaultHeight = 10;
+    bool LegendAtStart = false;
+    bool ValuesAtStart = false;
+    // What "&Cancel" reads while no figure is made (empty: the job's own).
+    QString CancelCaption;
+    // The heading's font.
+    QString HeadingFont = QStringLiteral("Times New Roman");
+    double HeadingSize = 16;
+    // The frame's pen is the line thickness less this (at least 1).
+    int FrameThicknessLess = 1;
+    // The legend goes under the figure rather than above it: Begin prints
+    // none, and End Picture adds the frame, then, from the figure's bottom
+    // edge, the legend (ticked, whatever the thickness), the caption 500
+    // twips lower and the values line.
+    bool LegendUnderFigure = false;
+    // Closing the dialog also closes an open data file, and unticking
+    // "&Write data to ASCII file" closes it: the file lives only while the
+    // box says so.
+    bool DataFileFollowsBox = false;
+    // The message of a sheet with no room left under its last item; with
+    // NoSpaceStopsBegin, Begin refuses a figure there instead of drawing it
+    // off the sheet.
+    QString NoSpaceText = QStringLiteral("No space for the next plot on the sheet!");
+    bool NoSpaceStopsBegin = false;
 
     // The data file: the name offered and the column names of its header.
     QString DataFileName;

@@ -85,7 +85,10 @@ void PrintSet::PrintHeading()
     p.setScaleMode(ScaleMode::Pixels);
     p.ForeColor = Black;
     const QString text = Text_Header->toPlainText();
-    setTimes(p, 16);
+    p.setFontName(config_.HeadingFont);
+    p.setFontBold(false);
+    p.setFontItalic(false);
+    p.setFontSize(config_.HeadingSize);
     const int x = CentredX(widthOf(p, text));
     if (!PageEmpty) {
         // Room above a heading that follows a figure.
@@ -146,7 +149,7 @@ void PrintSet::DrawFigureFrame()
     setTimes(p, 10);
     p.FillStyleValue = FillStyle::Transparent;
     p.DrawStyleValue = DrawStyle::Solid;
-    p.DrawWidth = std::max(1, config_.FrameFromThickness ? PrintThickness - 1 : p.DrawWidth);
+    p.DrawWidth = std::max(1, config_.FrameFromThickness ? PrintThickness - config_.FrameThicknessLess : p.DrawWidth);
     p.Box(PrintLeft, PrintTop, PrintLeft + PrintWidth, PrintTop + PrintHeight, Black, false);
     p.CurrentY = PrintTop + PrintHeight - IntDiv(100, TwipsPerPixelY);
     p.CurrentX = PrintLeft - IntDiv(450, TwipsPerPixelX);
@@ -182,8 +185,10 @@ double PrintSet::PrintCaption()
         p.setFontSize(10);
         return size;
     }
-    // The cursor moves below the figure whether or not a caption is printed.
-    PrintTop = static_cast<int>(PrintTop + PrintHeight + IntDiv(600, TwipsPerPixelY));
+    // The cursor moves below the figure whether or not a caption is printed
+    // (below the legend, where the legend is under the figure).
+    if (config_.LegendUnderFigure) PrintTop = static_cast<int>(PrintTop + IntDiv(500, TwipsPerPixelY));
+    else PrintTop = static_cast<int>(PrintTop + PrintHeight + IntDiv(600, TwipsPerPixelY));
     PageCursor = PrintTop * TwipsPerPixelY;
     if (Check_Caption->isChecked() && !text.isEmpty()) {
         p.CurrentY = PrintTop;

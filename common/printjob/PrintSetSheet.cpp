@@ -100,6 +100,12 @@ void PrintSet::finishFigure()
 {
     Page().setScaleMode(ScaleMode::Pixels);
     if (PrintFrame) DrawFigureFrame();
+    if (config_.LegendUnderFigure) {
+        // The legend under the figure: the cursor at its bottom edge first.
+        PrintTop += PrintHeight;
+        PageCursor = PrintTop * TwipsPerPixelY;
+        if (config_.LegendBox && Check_Legend->isChecked()) PrintLegend();
+    }
     PrintCaption();
     if (config_.ValuesBox && Check_Values->isChecked()) PrintParameterValues();
 }
@@ -127,7 +133,7 @@ bool PrintSet::dropFailedFigure(bool headingWasTicked)
     statusLook(LightGrey, QString());
     Command_Print->setEnabled(true);
     Command_End->setEnabled(false);
-    Command_Eject->setEnabled(config_.EjectAlwaysEnabled);
+    disableEject();
     Command_Cancel->setText(job_->IdleCancelCaption());
     LayoutFigure();
     return true;
@@ -141,7 +147,7 @@ void PrintSet::dropSheet()
     Page().KillDoc();
     hooks_.PictureStored = false;
     PageEmpty = true;
-    Command_Eject->setEnabled(config_.EjectAlwaysEnabled);
+    disableEject();
     LayoutFigure();
 }
 
@@ -167,7 +173,7 @@ bool PrintSet::ejectSheet()
     Command_Print->setEnabled(true);
     PageEmpty = true;
     hooks_.PictureStored = false;
-    Command_Eject->setEnabled(config_.EjectAlwaysEnabled);
+    disableEject();
     LayoutFigure(); // the top margin box black and enabled again
     Hourglass(false);
     if (ok) tellPdfFile(file);

@@ -57,7 +57,17 @@ public:
     void ThicknessChanged() override { d.Check_Legend->setEnabled(d.PrintThickness > 1); }
     bool CancelOnMinimise() const override { return false; }
     bool ReloadAfterClose() const override { return false; }
-    QString IdleCancelCaption() const override { return QStringLiteral("&Cancel"); }
+    QString IdleCancelCaption() const override
+    {
+        return d.config_.CancelCaption.isEmpty() ? QStringLiteral("&Cancel") : d.config_.CancelCaption;
+    }
+    // A copy whose data file follows its box closes the file with it.
+    void DataBoxUnticked() override
+    {
+        if (!dataFile_.isOpen()) return;
+        closeDataFile(true);
+        idleLook();
+    }
     bool SoundsOn() const override { return true; }
 
 private:
@@ -158,8 +168,21 @@ void RecordingJob::Begin()
         return;
     }
 
+    // A sheet with no room left gets no figure drawn off its edge.
+    if (d.config_.NoSpaceStopsBegin && !d.RoomForFigure()) {
+        Hourglass(false);
+        idleLook();
+        return;
+    }
     headingTicked_ = d.startFigure();
-    if (d.config_.LegendBox && d.Check_Legend->isChecked() && d.PrintThickness > 1) d.PrintLegend();
+    if (d.config_.NoSpaceStopsBegin && d.AvailableHeight <= 0) {
+        // The heading took the last room (the layout has said so).
+        Hourglass(false);
+        idleLook();
+        return;
+    }
+    if (d.config_.LegendBox && !d.config_.LegendUnderFigure && d.Check_Legend->isChecked() && d.PrintThickness > 1)
+        d.PrintLegend();
     if (d.dropFailedFigure(headingTicked_)) {
         Hourglass(false);
         return;
@@ -275,6 +298,7 @@ void RecordingJob::Eject()
     d.ejectSheet();
     figuresOnSheet_ = false;
     d.Command_End->setEnabled(false);
+    d.disableEject();
 }
 
 void RecordingJob::killSheet()
@@ -286,7 +310,7 @@ void RecordingJob::killSheet()
     // The killed document takes the sheet with it: the next figure starts
     // at the top of a new one.
     d.PageEmpty = true;
-    d.Command_Eject->setEnabled(d.config_.EjectAlwaysEnabled);
+    d.disableEject();
     layout();
 }
 
@@ -312,7 +336,13 @@ bool RecordingJob::Cancel()
         killSheet();
     }
     // An open data file stays open: the program goes on writing its rows,
-    // and its Print item ends the file.
+    // and its Print item ends the file; a copy whose file follows its box
+    // closes it with the dialog.
+    if (d.config_.DataFileFollowsBox && dataFile_.isOpen()) {
+        closeDataFile(true);
+        hooks().WritingData = false;
+        d.Check_Write->setChecked(false);
+    }
     if (!dataFile_.isOpen()) idleLook();
     d.hideDialog();
     return true;
