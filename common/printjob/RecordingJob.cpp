@@ -198,9 +198,10 @@ void RecordingJob::beginDataFile()
         // The rows go into a file beside an old one, which is replaced only
         // when the new file is complete (at its close).
         if (dataFile_.open(path, SeqFile::Mode::Replace)) {
-            for (int i = 0; i < d.config_.DataColumns.size(); ++i) {
+            const QStringList columns = host_.DataColumns ? host_.DataColumns() : d.config_.DataColumns;
+            for (int i = 0; i < columns.size(); ++i) {
                 if (i > 0) dataFile_.nextZone();
-                dataFile_.print(d.config_.DataColumns[i].toStdString());
+                dataFile_.print(columns[i].toStdString());
             }
             dataFile_.endLine();
             if (!dataFile_.error()) break;

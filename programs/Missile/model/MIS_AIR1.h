@@ -165,6 +165,9 @@ public:
     int CurrentLaunch = 1;
     int ScaleLaunch = 0;
     bool IncludeCentre = false;
+    // The zoom window follows the flight; the user closed it, so its next
+    // repaint must not reopen it.
+    bool ZoomShown = false, SuppressRefocus = false;
     long ScreenWidth = 15 * 1280, ScreenHeight = 15 * 1024; // twips
 
     // The row of `i` (1-based) computed from the input launch.
