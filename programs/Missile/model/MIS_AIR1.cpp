@@ -71,7 +71,12 @@ LaunchRow MakeRow(const LaunchEntry& e)
 
 double SpeedKmS(double v, double h) { return v * CircularKmS / std::sqrt(1 + h); }
 double SpeedFromKmS(double kms, double h) { return kms * std::sqrt(1 + h) / CircularKmS; }
-double MaxSpeedKmS(double h) { return std::min(15.0, 2 * CircularKmS / std::sqrt(1 + h)); }
+double MaxSpeedKmS(double h)
+{
+    // Cut to the four decimals the speed box shows, so that the bound as the
+    // box writes it is itself admissible.
+    return std::floor(2 * CircularKmS / std::sqrt(1 + h) * 1e4) / 1e4;
+}
 
 std::string ListLine(const LaunchEntry& e, bool naturalUnits)
 {

@@ -64,7 +64,7 @@ std::string ListLine(const LaunchEntry& e, bool naturalUnits);
 double SpeedKmS(double v, double h);
 double SpeedFromKmS(double kms, double h);
 // The largest speed that may be typed in km/s at height h: two local
-// circular velocities, but no more than 15 km/s.
+// circular velocities, to the box's four decimals.
 double MaxSpeedKmS(double h);
 
 // The orbit labels of the input panel.

@@ -114,12 +114,12 @@ TEST(Units, SpeedRoundTripAndTheTypedBound)
 {
     for (double h : {0.0, 0.5, 3.0, 20.0})
         for (double v : {0.0, 0.4, 1.0, 1.97}) EXPECT_NEAR(SpeedFromKmS(SpeedKmS(v, h), h), v, 1e-12);
-    // 15 km/s at the surface; above, two local circular velocities, so the
-    // bound itself is always an admissible speed.
-    EXPECT_EQ(MaxSpeedKmS(0), 15.0);
-    for (double h : {0.2, 1.0, 20.0}) {
-        EXPECT_LT(MaxSpeedKmS(h), 15.0);
-        EXPECT_NEAR(SpeedFromKmS(MaxSpeedKmS(h), h), 2.0, 1e-12);
+    // Two local circular velocities at every height, so the bound itself
+    // is always an admissible speed.
+    EXPECT_NEAR(MaxSpeedKmS(0), 15.81, 1e-12);
+    for (double h : {0.0, 0.1, 0.2, 1.0, 20.0}) {
+        EXPECT_NEAR(SpeedFromKmS(MaxSpeedKmS(h), h), 2.0, 1e-4);
+        EXPECT_LE(SpeedFromKmS(MaxSpeedKmS(h), h), 2.0);
     }
 }
 
