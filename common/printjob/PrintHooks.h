@@ -126,6 +126,8 @@ struct RecordingHost {
     // The data file's header items when they depend on the program's state
     // at Begin (one group of columns per body); empty: the configuration's.
     std::function<QStringList()> DataColumns;
+    // Cancel has hidden the dialog (the program may bring its window back).
+    std::function<void()> Cancelled;
 };
 
 } // namespace printjob

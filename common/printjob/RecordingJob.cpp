@@ -15,6 +15,8 @@
 #include <QCheckBox>
 #include <QFile>
 #include <QLabel>
+#include <QPlainTextEdit>
+#include <QSignalBlocker>
 #include <QPushButton>
 
 using namespace orr;
@@ -80,6 +82,8 @@ private:
     bool dataChosen_ = false;
     // The heading box as it was at the Begin of the figure being recorded.
     bool headingTicked_ = false;
+    // The caption box's text at the figure's Begin.
+    QString captionAtBegin_;
     // Figures ended on the sheet since it was last sent or dropped.
     bool figuresOnSheet_ = false;
 };
@@ -158,6 +162,7 @@ void RecordingJob::Begin()
         return;
     }
 
+    captionAtBegin_ = d.Text_Caption->toPlainText();
     headingTicked_ = d.startFigure();
     if (d.config_.LegendBox && d.Check_Legend->isChecked() && d.PrintThickness > 1) d.PrintLegend();
     if (d.dropFailedFigure(headingTicked_)) {
@@ -235,7 +240,17 @@ bool RecordingJob::closeDataFile(bool tellUser)
 
 void RecordingJob::finishRecordedFigure()
 {
-    d.finishFigure();
+    if (d.config_.CaptionFixedAtBegin && d.Text_Caption->toPlainText() != captionAtBegin_) {
+        // The figure gets the caption of its Begin; the box keeps the text
+        // typed since, for the next figure.
+        const QString typed = d.Text_Caption->toPlainText();
+        const QSignalBlocker quiet(d.Text_Caption);
+        d.Text_Caption->setPlainText(captionAtBegin_);
+        d.finishFigure();
+        d.Text_Caption->setPlainText(typed);
+    } else {
+        d.finishFigure();
+    }
     hooks().Printing = false;
     if (d.dropFailedFigure(headingTicked_)) return;
     figuresOnSheet_ = true;
@@ -315,6 +330,7 @@ bool RecordingJob::Cancel()
     // and its Print item ends the file.
     if (!dataFile_.isOpen()) idleLook();
     d.hideDialog();
+    if (host_.Cancelled) host_.Cancelled();
     return true;
 }
 

@@ -23,6 +23,7 @@ printjob::PrintSetConfig MissileConfig()
     c.HelpText = printjob::LaunchesHelpText();
     c.HelpTopic = 0;
     c.PrinterChoice = false;
+    c.CaptionFixedAtBegin = true;
     c.ToolTips[QStringLiteral("Command_Print")] = QStringLiteral(" Start drawing trajectories ");
     c.ToolTips[QStringLiteral("Command_End")] = QStringLiteral(" End drawing ");
     c.ToolTips[QStringLiteral("Command_Eject")] = QStringLiteral(" Send the figure to printer ");
@@ -56,6 +57,10 @@ MissileProgram::MissileProgram()
         QStringList names;
         for (const std::string& n : M.DataColumns()) names << QString::fromStdString(n);
         return names;
+    };
+    // Cancel brings a minimised main window back.
+    host.Cancelled = [this] {
+        if (Main1->isMinimized()) Main1->showNormal();
     };
     PrintJob = std::make_unique<printjob::PrintSet>(MissileConfig(), Hooks, std::move(host));
     Main1->PrintJob = [this] {

@@ -56,9 +56,9 @@ void Form1::buildPanel()
         {"Angular Position:", &Text_Lattitude, &Scroll_Lattitude, 120},
         {"Initial Height:", &Text_Height, &Scroll_Height, 1000},
         {"Initial Velocity:", &Text_Velocity, &Scroll_Velocity, 1880},
-        {"Initial Angle:", &Text_Angle, &Scroll_Angle, 2760},
-        {"Air Drag Coefficient:", &Text_Resistance, &Scroll_Resistance, 3640},
-        {"Height of the Atmosphere:", &Text_Atmosphere, &Scroll_Atmosphere, 4920},
+        {"Initial Angle:", &Text_Angle, &Scroll_Angle, 2840},
+        {"Air Drag Coefficient:", &Text_Resistance, &Scroll_Resistance, 3760},
+        {"Height of the Atmosphere:", &Text_Atmosphere, &Scroll_Atmosphere, 5040},
     };
     for (const Row& r : rows) {
         label(Panel_Settings, QString::fromLatin1(r.caption), 120, r.y + 30);
@@ -70,17 +70,19 @@ void Form1::buildPanel()
     label(Panel_Settings, QStringLiteral("(degr.)"), 3700, 150);
     Label_Height = label(Panel_Settings, QString(), 3700, 1030, 900);
     Label_Velocity = label(Panel_Settings, QString(), 3700, 1910, 900);
-    label(Panel_Settings, QStringLiteral("(degrees from the vertical)"), 2400, 2490);
+    auto* vertical = label(Panel_Settings, QStringLiteral("(degrees from the vertical)"), 2400, 2600);
     auto* note = label(Panel_Settings,
                        QStringLiteral("(Ratio of accelerations from air resistance and gravity at circ.velocity for "
                                       "zero height)"),
-                       120, 4280, 4400);
+                       120, 4400, 4400);
     note->setWordWrap(true);
     note->resize(tw(4400), tw(520));
     QFont small = note->font();
     small.setPointSizeF(small.pointSizeF() * 0.85);
     note->setFont(small);
-    Label_Atmosphere = label(Panel_Settings, QString(), 3700, 4950, 900);
+    vertical->setFont(small);
+    vertical->adjustSize();
+    Label_Atmosphere = label(Panel_Settings, QString(), 3700, 5070, 900);
 
     // The fields in the units that do not change.
     auto angleDesign = [](const QString& title) {
@@ -166,7 +168,8 @@ void Form1::buildPanel()
     Label_PeriodUnits = label(Panel_Settings, QStringLiteral("(in periods for the low orbit)"), 7000, 2500);
 
     label(Panel_Settings, QStringLiteral("Initial Conditions for Launches:"), 4700, 2820);
-    const QFont mono = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    QFont mono = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    mono.setPointSizeF(7.5);
     auto* head = label(Panel_Settings, QStringLiteral(" Ang.Pos  Height   Veloc.  Angle  Air Res."), 4700, 3080);
     head->setFont(mono);
     head->adjustSize();

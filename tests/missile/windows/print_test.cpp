@@ -169,3 +169,33 @@ TEST(MissilePrinting, DataFileHeaderAndRowsNameTheSameLaunches)
     EXPECT_EQ(blanks, 3);
     EXPECT_TRUE(lines.back().isEmpty() || blanks == 3);
 }
+
+TEST(MissilePrinting, CaptionIsTheOneOfTheFiguresBegin)
+{
+    Recorded r;
+    r.dlg->Command_Print_Click();
+    r.Fly();
+    r.dlg->Text_Caption->setPlainText("Fig. 2  Typed while the first was recorded");
+    r.dlg->Command_End_Click();
+    EXPECT_EQ(r.dlg->Text_Caption->toPlainText(), "Fig. 2  Typed while the first was recorded");
+    r.dlg->Command_Print_Click();
+    r.Fly();
+    r.dlg->Command_End_Click();
+    r.dlg->Command_Eject_Click();
+    const QString text = PdfText(r.onlyPdf()).simplified();
+    EXPECT_EQ(text.count("Fig. 1 Trajectory of a satellite orbiting a planet with atmosphere"), 1) << text.toStdString();
+    EXPECT_EQ(text.count("Fig. 2 Typed while the first was recorded"), 1);
+    EXPECT_LT(text.indexOf("Fig. 1"), text.indexOf("Fig. 2"));
+}
+
+TEST(MissilePrinting, CancelBringsAMinimisedMainWindowBack)
+{
+    Recorded r;
+    r.w->showMinimized();
+    QApplication::processEvents();
+    ASSERT_TRUE(r.w->isMinimized());
+    r.dlg->Command_Cancel_Click();
+    QApplication::processEvents();
+    EXPECT_FALSE(r.w->isMinimized());
+    EXPECT_TRUE(r.dlg->isHidden());
+}
