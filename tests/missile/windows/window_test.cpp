@@ -251,3 +251,26 @@ TEST(MissileWindow, UnboundedLaunchesFromAHeightFly)
     EXPECT_TRUE(r.w->Running());
     EXPECT_GT(r.Ticks(), 50);
 }
+
+TEST(MissileWindow, BrightHeadToggledTwiceAllAtOnceTakesTheLargerHead)
+{
+    MissileRun r;
+    r.w->Mnu_Simultaneous_Click();
+    r.w->Command_Go_Click();
+    for (int i = 0; i < 5; ++i) r.w->Timer1_Timer();
+    const int R = r.m->View.R;
+    EXPECT_EQ(r.w->HeadRadius, orr::nearest(0.75 * R));
+    r.w->Mnu_Head_Click();
+    EXPECT_FALSE(r.m->BrightHead);
+    EXPECT_EQ(r.w->HeadRadius, R - 1);
+    r.w->Mnu_Head_Click();
+    EXPECT_TRUE(r.m->BrightHead);
+    EXPECT_EQ(r.w->HeadRadius, orr::nearest(0.85 * R));
+    // Each toggle erases the heads in their old style: two more toggles
+    // leave the picture as it was, pixel for pixel.
+    const QImage shown = r.w->Picture1->keptImage().copy();
+    r.w->Mnu_Head_Click();
+    EXPECT_NE(r.w->Picture1->keptImage(), shown);
+    r.w->Mnu_Head_Click();
+    EXPECT_EQ(r.w->Picture1->keptImage(), shown);
+}
