@@ -236,6 +236,7 @@ void Form1::Form_Resize()
         if (Running()) Command_Go_Click();
         if (Zoom) Zoom->hide();
     } else if (isMaximized()) {
+        stopForNewLayout();
         SizePicture();
         Mnu_Zoom->setEnabled(false);
         if (Zoom) Zoom->hide();
@@ -244,11 +245,20 @@ void Form1::Form_Resize()
         Command_Restart_Click();
     } else {
         Mnu_Zoom->setEnabled(M.Sequential);
+        stopForNewLayout();
         SizePicture();
         ComputeLayout();
         Command_Restart_Click();
     }
     resizing_ = false;
+}
+
+void Form1::stopForNewLayout()
+{
+    // A flight under way belongs to the old scale: the new layout starts
+    // from idle with launch 1 rather than skipping to the next launch.
+    Timer1->setRunning(false);
+    M.StepCount = 0;
 }
 
 void Form1::closeEvent(QCloseEvent* e)

@@ -189,6 +189,7 @@ private:
     void SizePicture();
     void ResizeFlightArrays();
     void HidePanel();
+    void stopForNewLayout();
 
     // Pieces.
     void Head(orr::Canvas& c, Pix at, int radius);

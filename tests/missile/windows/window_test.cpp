@@ -274,3 +274,19 @@ TEST(MissileWindow, BrightHeadToggledTwiceAllAtOnceTakesTheLargerHead)
     r.w->Mnu_Head_Click();
     EXPECT_EQ(r.w->Picture1->keptImage(), shown);
 }
+
+TEST(MissileWindow, ResizeDuringAFlightStartsOverAtLaunchOne)
+{
+    MissileRun r;
+    r.Fly(); // launch 1 done
+    r.w->Command_Go_Click();
+    for (int i = 0; i < 5; ++i) r.w->Timer1_Timer();
+    ASSERT_EQ(r.m->CurrentLaunch, 2);
+    r.w->resize(r.w->width() + 80, r.w->height() + 40);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(r.w->Running());
+    EXPECT_EQ(r.m->CurrentLaunch, 1);
+    EXPECT_EQ(r.m->StepCount, 0);
+    EXPECT_EQ(r.w->Command_Go->text(), "&Start");
+    EXPECT_EQ(r.m->View.W, r.w->Picture1->width());
+}
