@@ -50,6 +50,9 @@ struct PrintSetConfig {
     bool FrameAtLoad = true;   // "&Frame" ticked at load
     float DefaultMargin = 2.5f; // top and bottom margin at load, in cm
 
+    // The heading's size in points (Times New Roman).
+    double HeadingPointSize = 16;
+
     // A recorded figure's caption is the text the caption box held at its
     // Begin; a caption typed while the figure is recorded is the next one's.
     bool CaptionFixedAtBegin = false;

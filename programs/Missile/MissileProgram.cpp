@@ -24,6 +24,7 @@ printjob::PrintSetConfig MissileConfig()
     c.HelpTopic = 0;
     c.PrinterChoice = false;
     c.CaptionFixedAtBegin = true;
+    c.HeadingPointSize = 20;
     c.ToolTips[QStringLiteral("Command_Print")] = QStringLiteral(" Start drawing trajectories ");
     c.ToolTips[QStringLiteral("Command_End")] = QStringLiteral(" End drawing ");
     c.ToolTips[QStringLiteral("Command_Eject")] = QStringLiteral(" Send the figure to printer ");
