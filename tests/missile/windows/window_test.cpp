@@ -290,3 +290,34 @@ TEST(MissileWindow, ResizeDuringAFlightStartsOverAtLaunchOne)
     EXPECT_EQ(r.w->Command_Go->text(), "&Start");
     EXPECT_EQ(r.m->View.W, r.w->Picture1->width());
 }
+
+TEST(MissileWindow, RescaleFitsTheSelectedOrbitOrRefusesAnUnboundedOne)
+{
+    MissileRun r;
+    const float automatic = r.m->View.ViewScale;
+    r.w->Mnu_Input_Click();
+    r.w->Check_Autoscaling->setChecked(false);
+    r.w->Check_Autoscaling_Click();
+    ASSERT_TRUE(r.w->Command_Rescale->isEnabled());
+    // The slowest shot alone: a closer view. It meets the ground, so the
+    // question whether the centre must be seen comes too (Yes to both).
+    r.boxes.answer = orr::vbYes;
+    r.w->List1->setCurrentRow(0);
+    r.w->Command_Rescale_Click();
+    EXPECT_EQ(r.m->ScaleLaunch, 1);
+    EXPECT_NE(r.boxes.find("Do you want the new scale to be based on the selected orbit"), nullptr);
+    EXPECT_NE(r.boxes.find("The orbit which is selected for the base of a new scale"), nullptr);
+    EXPECT_TRUE(r.m->IncludeCentre);
+    EXPECT_FALSE(r.w->PanelShown());
+    EXPECT_NE(r.m->View.ViewScale, automatic);
+    // An escaping launch cannot be fitted.
+    r.w->Mnu_Input_Click();
+    r.m->InputLaunch = LaunchEntry{0, 45, 0, 1.5, 0};
+    r.w->InputChanged = true;
+    r.w->Command_Add_Click();
+    r.w->List1->setCurrentRow(5);
+    r.w->Command_Rescale_Click();
+    EXPECT_NE(r.boxes.find("The chosen orbit is too large for fitting into the "), nullptr);
+    EXPECT_EQ(r.m->ScaleLaunch, 0);
+    EXPECT_TRUE(r.w->PanelShown());
+}
