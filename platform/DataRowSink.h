@@ -14,6 +14,14 @@ class DataRowSink {
 public:
     virtual ~DataRowSink() = default;
     virtual void WriteRow(std::span<const float> values) = 0;
+    // A row whose values start at print zone `firstZone` (0 the first),
+    // the zones before it left empty: a file whose header names the
+    // columns of several bodies, of which a row holds one.
+    virtual void WriteRowAt(int firstZone, std::span<const float> values)
+    {
+        (void)firstZone;
+        WriteRow(values);
+    }
 };
 
 // The rows of a data file: each value at the start of the next 14-column
@@ -24,6 +32,17 @@ public:
     explicit ZoneRowWriter(SeqFile& file) : file_(file) {}
     void WriteRow(std::span<const float> values) override
     {
+        bool first = true;
+        for (float v : values) {
+            if (!first) file_.nextZone();
+            file_.print(NumTextSingle(v));
+            first = false;
+        }
+        file_.endLine();
+    }
+    void WriteRowAt(int firstZone, std::span<const float> values) override
+    {
+        for (int z = 0; z < firstZone; ++z) file_.nextZone();
         bool first = true;
         for (float v : values) {
             if (!first) file_.nextZone();

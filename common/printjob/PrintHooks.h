@@ -6,6 +6,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <functional>
 
 namespace orr {
@@ -122,6 +123,11 @@ struct RecordingHost {
     // The program's print hook: Begin calls it once Printing is set; the
     // program sets its run up again (back to its start, waiting for Go).
     std::function<void()> PrintHook;
+    // The data file's header items when they depend on the program's state
+    // at Begin (one group of columns per body); empty: the configuration's.
+    std::function<QStringList()> DataColumns;
+    // Cancel has hidden the dialog (the program may bring its window back).
+    std::function<void()> Cancelled;
 };
 
 } // namespace printjob

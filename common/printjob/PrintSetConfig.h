@@ -52,6 +52,10 @@ struct PrintSetConfig {
     bool FrameAtLoad = true;   // "&Frame" ticked at load
     float DefaultMargin = 2.5f; // top and bottom margin at load, in cm
 
+    // A recorded figure's caption is the text the caption box held at its
+    // Begin; a caption typed while the figure is recorded is the next one's.
+    bool CaptionFixedAtBegin = false;
+
     // Closing the idle dialog keeps the figures of the sheet for the next
     // figure; otherwise they are sent or dropped, as the user chooses.
     bool CloseKeepsSheet = false;

@@ -15,6 +15,8 @@
 #include <QCheckBox>
 #include <QFile>
 #include <QLabel>
+#include <QPlainTextEdit>
+#include <QSignalBlocker>
 #include <QPushButton>
 
 using namespace orr;
@@ -90,6 +92,8 @@ private:
     bool dataChosen_ = false;
     // The heading box as it was at the Begin of the figure being recorded.
     bool headingTicked_ = false;
+    // The caption box's text at the figure's Begin.
+    QString captionAtBegin_;
     // Figures ended on the sheet since it was last sent or dropped.
     bool figuresOnSheet_ = false;
 };
@@ -174,6 +178,7 @@ void RecordingJob::Begin()
         idleLook();
         return;
     }
+    captionAtBegin_ = d.Text_Caption->toPlainText();
     headingTicked_ = d.startFigure();
     if (d.config_.NoSpaceStopsBegin && d.AvailableHeight <= 0) {
         // The heading took the last room (the layout has said so).
@@ -221,9 +226,10 @@ void RecordingJob::beginDataFile()
         // The rows go into a file beside an old one, which is replaced only
         // when the new file is complete (at its close).
         if (dataFile_.open(path, SeqFile::Mode::Replace)) {
-            for (int i = 0; i < d.config_.DataColumns.size(); ++i) {
+            const QStringList columns = host_.DataColumns ? host_.DataColumns() : d.config_.DataColumns;
+            for (int i = 0; i < columns.size(); ++i) {
                 if (i > 0) dataFile_.nextZone();
-                dataFile_.print(d.config_.DataColumns[i].toStdString());
+                dataFile_.print(columns[i].toStdString());
             }
             dataFile_.endLine();
             if (!dataFile_.error()) break;
@@ -257,7 +263,17 @@ bool RecordingJob::closeDataFile(bool tellUser)
 
 void RecordingJob::finishRecordedFigure()
 {
-    d.finishFigure();
+    if (d.config_.CaptionFixedAtBegin && d.Text_Caption->toPlainText() != captionAtBegin_) {
+        // The figure gets the caption of its Begin; the box keeps the text
+        // typed since, for the next figure.
+        const QString typed = d.Text_Caption->toPlainText();
+        const QSignalBlocker quiet(d.Text_Caption);
+        d.Text_Caption->setPlainText(captionAtBegin_);
+        d.finishFigure();
+        d.Text_Caption->setPlainText(typed);
+    } else {
+        d.finishFigure();
+    }
     hooks().Printing = false;
     if (d.dropFailedFigure(headingTicked_)) return;
     figuresOnSheet_ = true;
@@ -345,6 +361,7 @@ bool RecordingJob::Cancel()
     }
     if (!dataFile_.isOpen()) idleLook();
     d.hideDialog();
+    if (host_.Cancelled) host_.Cancelled();
     return true;
 }
 
