@@ -254,9 +254,18 @@ void PrintSet::buildControls()
     Check_Write->setVisible(config_.DataFile);
     connect(Check_Write, &QCheckBox::toggled, this, [this](bool on) { hooks_.WritingData = on; });
 
-    Command_Print = button(client, "Command_Print", QStringLiteral("&Begin"), 60, 3990, 1275, 420);
+    Label_Reference = label(client, "Label_Reference", QStringLiteral("Frame of Reference:"), 165, 3615, 1500);
+    Check_Inertial = check(client, "Check_Inertial", QStringLiteral("&Inertial  (Geocentric)"), 1680, 3615, 1700);
+    Check_Relative = check(client, "Check_Relative", QStringLiteral("Assosiated with &Station"), 3420, 3615, 1815);
+    Check_Inertial->setChecked(true);
+    for (QWidget* w : {static_cast<QWidget*>(Label_Reference), static_cast<QWidget*>(Check_Inertial),
+                       static_cast<QWidget*>(Check_Relative)})
+        w->setVisible(config_.ViewChoice);
+
+    Command_Print = button(client, "Command_Print", config_.BeginCaption, 60, 3990, 1275, 420);
     Command_End = button(client, "Command_End", QStringLiteral("&End Picture"), 1395, 3990, 1305, 420);
     Command_End->setEnabled(false);
+    Command_End->setVisible(config_.EndPictureButton);
     connect(Command_Print, &QPushButton::clicked, this, [this] { Command_Print_Click(); });
     connect(Command_End, &QPushButton::clicked, this, [this] { Command_End_Click(); });
 

@@ -85,7 +85,7 @@ void PrintSet::PrintHeading()
     p.setScaleMode(ScaleMode::Pixels);
     p.ForeColor = Black;
     const QString text = Text_Header->toPlainText();
-    setTimes(p, 16);
+    setTimes(p, config_.HeadingSize);
     const int x = CentredX(widthOf(p, text));
     if (!PageEmpty) {
         // Room above a heading that follows a figure.

@@ -99,7 +99,7 @@ bool PrintSet::startFigure()
 void PrintSet::finishFigure()
 {
     Page().setScaleMode(ScaleMode::Pixels);
-    if (PrintFrame) DrawFigureFrame();
+    if (PrintFrame && !config_.FigureByHost) DrawFigureFrame();
     PrintCaption();
     if (config_.ValuesBox && Check_Values->isChecked()) PrintParameterValues();
 }

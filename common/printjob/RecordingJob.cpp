@@ -165,7 +165,7 @@ void RecordingJob::Begin()
         return;
     }
     hooks().Printing = true;
-    hooks().PictureStored = true;
+    if (!d.config_.FigureByHost) hooks().PictureStored = true;
     d.statusLook(Blue, QStringLiteral("Proceed ..."));
     d.Command_End->setEnabled(true);
     Hourglass(false);
@@ -246,7 +246,17 @@ void RecordingJob::EndPicture()
         closeDataFile(true);
         hooks().WritingData = false;
     }
-    if (hooks().Printing) {
+    if (d.config_.FigureByHost) {
+        // Eject waits for a figure the program has put on the sheet; a
+        // figure ended without one still gets its caption.
+        d.Command_Eject->setEnabled(hooks().PictureStored);
+        if (hooks().Printing) {
+            finishRecordedFigure();
+            d.readyLook();
+            d.Command_Print->setEnabled(true);
+            d.LayoutFigure();
+        }
+    } else if (hooks().Printing) {
         finishRecordedFigure();
         if (hooks().PictureStored) {
             d.readyLook();
@@ -265,6 +275,10 @@ void RecordingJob::Eject()
         closeDataFile(true);
         hooks().WritingData = false;
         return;
+    }
+    if (d.config_.FigureByHost) {
+        hooks().PictureStored = false;
+        d.Command_Eject->setEnabled(false);
     }
     if (d.PageEmpty) {
         layout();
