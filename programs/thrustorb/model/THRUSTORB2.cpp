@@ -425,6 +425,8 @@ bool THRUSTORB2::ReplayStep(ImpulseListener* l)
     IntegrateStep();
     F.StationPhase += TimeStep;
     UpdateRelative();
+    // The flight ends here as it did when it was flown.
+    if (F.R < PlanetRadius || float(F.R) > EscapeRadius) F.FlightOver = true;
     return F.R <= PlanetRadius;
 }
 

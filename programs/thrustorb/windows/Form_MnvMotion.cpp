@@ -145,6 +145,8 @@ void Form_Mnv::AdvanceAnimation()
     for (int i = 0; i < M.StepsPerTick; ++i) {
         const StepEvents ev = M.Step(this);
         if (ev.Maneuvers > 0) {
+            // The end of the timetable switches to Store.
+            SetReproduce(M.ReproduceMode);
             if (SoundsOn) Beep();
             ShowTime();
             FillManeuverList();
