@@ -42,8 +42,6 @@ void Form_Mnv::Command_Begin_Click()
     // Its end: not within the first steps of a flight still going on.
     if (M.F.StepCount <= 100 && !M.F.FlightOver) return;
     Hourglass(true);
-    const bool wasRunning = Running();
-    Timer1->setRunning(false);
     PrintEndStep = M.F.StepCount;
     Command_Begin->setText(QStringLiteral("&Begin"));
     if (Rel) Rel->hide();
@@ -57,9 +55,8 @@ void Form_Mnv::Command_Begin_Click()
     Frame_Printing->hide();
     if (PrintJob) PrintJob->Picture_Link_GotFocus();
     M.Printing = false;
-    if (Rel && M.RelShown) Rel->ShowNormal();
+    if (Rel && M.RelShown) Rel->show();
     Hourglass(false);
-    (void)wasRunning;
 }
 
 void Form_Mnv::printTrajectory()
