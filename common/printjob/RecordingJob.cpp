@@ -108,6 +108,14 @@ void RecordingJob::layout()
 void RecordingJob::NoPrinter()
 {
     noPrinter_ = true;
+    if (!d.config_.DataFile) {
+        // Without a data file there is nothing to offer instead.
+        MsgBox(QStringLiteral("Your system printer not detected."), vbCritical, NoPrinterTitle);
+        dataChosen_ = false;
+        idleLook();
+        d.loaded_ = true;
+        return;
+    }
     const int answer = MsgBox(QStringLiteral("Your system printer not detected.") + QStringLiteral("\n") +
                                   QStringLiteral("Now instead of printing the plots ") + QStringLiteral("\n") +
                                   QStringLiteral("you can write the data to an ASCII ") + QStringLiteral("\n") +

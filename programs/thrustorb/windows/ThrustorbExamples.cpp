@@ -7,6 +7,7 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRadioButton>
 
 using namespace orr;
 
@@ -17,6 +18,9 @@ ThrustorbExamples::ThrustorbExamples(ExampleHost& host, THRUSTORB2& module) : Ex
     setWindowTitle(QStringLiteral("Orbital Maneuvers -- Examples"));
     Command_OK->setToolTip(QStringLiteral(" Display the selected example "));
     Text_Comment->setToolTip(QStringLiteral(" Type in your description of the example "));
+    Option_Basic->setToolTip(QStringLiteral(" Basic set of predefined examples "));
+    Option_Extended->setToolTip(QStringLiteral(" Extended set of predefined examples "));
+    Label_Title->setToolTip(QStringLiteral(" Choose examples to load "));
 }
 
 void ThrustorbExamples::Form_Load(const QString& commandLine)

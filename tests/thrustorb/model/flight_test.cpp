@@ -113,6 +113,24 @@ TEST(Flight, ImpulseAlongAVelocityOfZeroStaysFinite)
     EXPECT_NEAR(std::hypot(m.F.DVX, m.F.DVY), 0.2, 1e-15);
 }
 
+TEST(Flight, RelativeFrameTurnsWithTheStation)
+{
+    // X along the station's motion, Y outwards, whatever its phase.
+    struct Case { double phase, along, out; };
+    for (Case c : {Case{0, 0.1, 0}, Case{0, 0, 0.2}, Case{1.0, 0.1, -0.05}, Case{2.5, -0.3, 0.1}, Case{-4, 0.2, 0.2}}) {
+        THRUSTORB2 m;
+        m.F.StationPhase = c.phase;
+        double sx, sy;
+        m.StationAt(sx, sy);
+        // The station moves clockwise: its direction of motion is (cos, -sin).
+        m.F.X = sx + c.along * std::cos(c.phase) + c.out * sx;
+        m.F.Y = sy - c.along * std::sin(c.phase) + c.out * sy;
+        m.UpdateRelative();
+        EXPECT_NEAR(m.F.RelX, c.along, 1e-12) << c.phase;
+        EXPECT_NEAR(m.F.RelY, c.out, 1e-12) << c.phase;
+    }
+}
+
 TEST(Flight, DefaultTimetableMeetsTheStationAgain)
 {
     THRUSTORB2 m;
