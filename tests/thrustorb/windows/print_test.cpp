@@ -140,3 +140,22 @@ TEST(ThrustorbPrint, LandingEndsTheStretch)
     EXPECT_FALSE(r.program->Hooks.Printing);
     EXPECT_EQ(r.w->Command_Begin->text(), "&Begin");
 }
+
+TEST(ThrustorbPrint, WithoutAPrinterNothingElseIsOffered)
+{
+    ThrustorbRun r;
+    r.w->Mnu_Print_Click();
+    auto* dlg = r.program->PrintJob.get();
+    r.boxes.calls.clear();
+    dlg->NoPrinter();
+    ASSERT_EQ(r.boxes.calls.size(), 1);
+    EXPECT_EQ(r.boxes.calls[0].text, "Your system printer not detected.");
+    EXPECT_EQ(r.boxes.calls[0].style, orr::vbCritical);
+    EXPECT_EQ(r.boxes.calls[0].title, "Printer Job");
+    EXPECT_FALSE(r.program->Hooks.WritingData);
+    // The print button tells it again and no figure begins.
+    dlg->Command_Print_Click();
+    EXPECT_EQ(r.boxes.count("Your system printer not detected."), 2);
+    EXPECT_FALSE(r.program->Hooks.Printing);
+    EXPECT_TRUE(r.w->Frame_Printing->isHidden());
+}
