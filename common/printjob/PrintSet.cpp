@@ -120,7 +120,9 @@ void PrintSet::buildControls()
     layout->setMenuBar(MenuBar);
 
     auto* client = new QWidget(this);
-    client->setFixedSize(twSize(ClientWidth, ClientHeight));
+    // The choice of views takes a row of its own above the buttons.
+    const long below = config_.ViewChoice ? 345 : 0;
+    client->setFixedSize(twSize(ClientWidth, ClientHeight + below));
     layout->addWidget(client);
 
     auto check = [](QWidget* parent, const char* name, const QString& text, long x, long y, long w) {
@@ -260,15 +262,24 @@ void PrintSet::buildControls()
         if (!on && config_.DataFileFollowsBox && job_) job_->DataBoxUnticked();
     });
 
-    Command_Print = button(client, "Command_Print", QStringLiteral("&Begin"), 60, 3990, 1275, 420);
-    Command_End = button(client, "Command_End", QStringLiteral("&End Picture"), 1395, 3990, 1305, 420);
+    Label_Reference = label(client, "Label_Reference", QStringLiteral("Frame of Reference:"), 165, 3615, 4500);
+    Check_Inertial = check(client, "Check_Inertial", QStringLiteral("&Inertial  (Geocentric)"), 165, 3930, 2475);
+    Check_Relative = check(client, "Check_Relative", QStringLiteral("Assosiated with &Station"), 2760, 3930, 2475);
+    Check_Inertial->setChecked(true);
+    for (QWidget* w : {static_cast<QWidget*>(Label_Reference), static_cast<QWidget*>(Check_Inertial),
+                       static_cast<QWidget*>(Check_Relative)})
+        w->setVisible(config_.ViewChoice);
+
+    Command_Print = button(client, "Command_Print", config_.BeginCaption, 60, 3990 + below, 1275, 420);
+    Command_End = button(client, "Command_End", QStringLiteral("&End Picture"), 1395, 3990 + below, 1305, 420);
     Command_End->setEnabled(false);
+    Command_End->setVisible(config_.EndPictureButton);
     connect(Command_Print, &QPushButton::clicked, this, [this] { Command_Print_Click(); });
     connect(Command_End, &QPushButton::clicked, this, [this] { Command_End_Click(); });
 
     Picture_Go = new PictureBox(client, ScaleMode::Twips);
     Picture_Go->setObjectName(QStringLiteral("Picture_Go"));
-    Picture_Go->setGeometry(twRect(2760, 3990, 2475, 420));
+    Picture_Go->setGeometry(twRect(2760, 3990 + below, 2475, 420));
     Picture_Go->setBorder(true);
     Picture_Go->setAutoRedraw(true);
     Picture_Go->setFont(windowFont());
@@ -282,7 +293,7 @@ void PrintSet::buildControls()
     Label_Ready->hide();
 
     Frame3D3 = new QGroupBox(QStringLiteral("Confirm when all the figures are ready:"), client);
-    Frame3D3->setGeometry(twRect(60, 4515, 5175, 1050));
+    Frame3D3->setGeometry(twRect(60, 4515 + below, 5175, 1050));
     Command_Eject = button(Frame3D3, "Command_Eject", QStringLiteral("&Eject"), 240, 390, 2220, 465);
     Command_Cancel = button(Frame3D3, "Command_Cancel", QStringLiteral("&Close"), 2715, 390, 2220, 465);
     disableEject();

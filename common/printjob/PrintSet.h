@@ -207,6 +207,10 @@ public:
     QLabel* Label2;
     QPushButton* CommandPrinter;
     QCheckBox* Check_Write;
+    // The views to print (with ViewChoice).
+    QLabel* Label_Reference;
+    QCheckBox* Check_Inertial;
+    QCheckBox* Check_Relative;
     QPushButton* Command_Print;
     QPushButton* Command_End;
     orr::PictureBox* Picture_Go;

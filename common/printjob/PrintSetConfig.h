@@ -50,6 +50,19 @@ struct PrintSetConfig {
     bool DataFile = true;      // "&Write data to ASCII file"
     bool FileMenu = true;      // the "&File" menu (with DataFile)
     bool FrameAtLoad = true;   // "&Frame" ticked at load
+    // The caption of the button that starts a figure.
+    QString BeginCaption = QStringLiteral("&Begin");
+    // "&End Picture" is offered; without it the program ends each figure
+    // through Picture_Link.
+    bool EndPictureButton = true;
+    // "Frame of Reference:" with a box for the inertial view and one for the
+    // view from the station, read by the program when a figure begins.
+    bool ViewChoice = false;
+    // The program draws the whole figure after Begin and sets PictureStored
+    // itself once it is on the sheet: Begin leaves PictureStored alone, the
+    // end of the figure enables Eject only for a stored figure, and the
+    // dialog draws no frame (the program's figure brings its own).
+    bool FigureByHost = false;
     float DefaultMargin = 2.5f; // top and bottom margin at load, in cm
 
     // A recorded figure's caption is the text the caption box held at its
@@ -95,7 +108,7 @@ struct PrintSetConfig {
     bool ValuesAtStart = false;
     // What "&Cancel" reads while no figure is made (empty: the job's own).
     QString CancelCaption;
-    // The heading's font.
+    // The heading's font and point size.
     QString HeadingFont = QStringLiteral("Times New Roman");
     double HeadingSize = 16;
     // The frame's pen is the line thickness less this (at least 1).

@@ -99,7 +99,7 @@ bool PrintSet::startFigure()
 void PrintSet::finishFigure()
 {
     Page().setScaleMode(ScaleMode::Pixels);
-    if (PrintFrame) DrawFigureFrame();
+    if (PrintFrame && !config_.FigureByHost) DrawFigureFrame();
     if (config_.LegendUnderFigure) {
         // The legend under the figure: the cursor at its bottom edge first.
         PrintTop += PrintHeight;

@@ -122,6 +122,14 @@ void RecordingJob::layout()
 void RecordingJob::NoPrinter()
 {
     noPrinter_ = true;
+    if (!d.config_.DataFile) {
+        // Without a data file there is nothing to offer instead.
+        MsgBox(QStringLiteral("Your system printer not detected."), vbCritical, NoPrinterTitle);
+        dataChosen_ = false;
+        idleLook();
+        d.loaded_ = true;
+        return;
+    }
     const int answer = MsgBox(QStringLiteral("Your system printer not detected.") + QStringLiteral("\n") +
                                   QStringLiteral("Now instead of printing the plots ") + QStringLiteral("\n") +
                                   QStringLiteral("you can write the data to an ASCII ") + QStringLiteral("\n") +
@@ -193,7 +201,7 @@ void RecordingJob::Begin()
         return;
     }
     hooks().Printing = true;
-    hooks().PictureStored = true;
+    if (!d.config_.FigureByHost) hooks().PictureStored = true;
     d.statusLook(Blue, QStringLiteral("Proceed ..."));
     d.Command_End->setEnabled(true);
     Hourglass(false);
@@ -286,7 +294,17 @@ void RecordingJob::EndPicture()
         closeDataFile(true);
         hooks().WritingData = false;
     }
-    if (hooks().Printing) {
+    if (d.config_.FigureByHost) {
+        // Eject waits for a figure the program has put on the sheet; a
+        // figure ended without one still gets its caption.
+        d.Command_Eject->setEnabled(hooks().PictureStored);
+        if (hooks().Printing) {
+            finishRecordedFigure();
+            d.readyLook();
+            d.Command_Print->setEnabled(true);
+            d.LayoutFigure();
+        }
+    } else if (hooks().Printing) {
         finishRecordedFigure();
         if (hooks().PictureStored) {
             d.readyLook();
@@ -305,6 +323,10 @@ void RecordingJob::Eject()
         closeDataFile(true);
         hooks().WritingData = false;
         return;
+    }
+    if (d.config_.FigureByHost) {
+        hooks().PictureStored = false;
+        d.Command_Eject->setEnabled(false);
     }
     if (d.PageEmpty) {
         layout();

@@ -1,0 +1,85 @@
+// The main window's side of printing: the Print item, the marking of the
+// stretch with "&Begin" and "En&d", its replay on the printer page, and the
+// Cancel of the printing frame.
+#include "Form_Mnv.h"
+
+#include "Form_Rel.h"
+#include "PrintSet.h"
+#include "Printer.h"
+#include "System.h"
+#include "ThrustorbPrint.h"
+
+#include <QCheckBox>
+#include <QLabel>
+
+using namespace orr;
+
+namespace thr {
+
+void Form_Mnv::Mnu_Print_Click()
+{
+    if (!PrintJob) return;
+    if (isMaximized()) showNormal();
+    if (PanelShown()) {
+        HidePanel();
+        ComputeDefaultScale();
+        ResetSimulation();
+    }
+    PrintJob->ShowForRecording();
+}
+
+void Form_Mnv::Command_Begin_Click()
+{
+    if (!Hooks.Printing) {
+        // The start of the stretch.
+        PrintStartStep = M.F.StepCount;
+        M.ResetPrintBounds();
+        Hooks.Printing = M.Printing = true;
+        Command_Begin->setText(QStringLiteral("En&d"));
+        Command_Go->setFocus();
+        return;
+    }
+    // Its end: not within the first steps of a flight still going on.
+    if (M.F.StepCount <= 100 && !M.F.FlightOver) return;
+    Hourglass(true);
+    PrintEndStep = M.F.StepCount;
+    Command_Begin->setText(QStringLiteral("&Begin"));
+    if (Rel) Rel->hide();
+    if (PrintJob) {
+        PrintJob->ShowForPrint();
+        PrintJob->Label_Ready->setText(QStringLiteral("Wait, please ..."));
+        PrintJob->Label_Ready->show();
+    }
+    printTrajectory();
+    Hooks.PictureStored = true;
+    Frame_Printing->hide();
+    if (PrintJob) PrintJob->Picture_Link_GotFocus();
+    M.Printing = false;
+    if (Rel && M.RelShown) Rel->show();
+    Hourglass(false);
+}
+
+void Form_Mnv::printTrajectory()
+{
+    if (!PrintJob) return;
+    PrintRequest r;
+    r.Inertial = PrintJob->Check_Inertial->isChecked();
+    r.Relative = PrintJob->Check_Relative->isChecked();
+    r.StartStep = PrintStartStep;
+    r.EndStep = PrintEndStep;
+    r.TimeMarks = M.TimeMarks;
+    r.PredictedCurve = M.PredictedCurve;
+    r.SoundsOn = false;
+    PrintTrajectory(PrintJob->Page(), M, Hooks, r);
+}
+
+void Form_Mnv::Command_Cancel_Click()
+{
+    Hooks.Printing = M.Printing = false;
+    Command_Begin->setText(QStringLiteral("&Begin"));
+    PrintStartStep = PrintEndStep = 0;
+    Frame_Printing->hide();
+    if (PrintJob && PrintJob->isVisible()) PrintJob->Picture_Go_GotFocus();
+}
+
+} // namespace thr

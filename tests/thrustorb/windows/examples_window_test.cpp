@@ -1,0 +1,84 @@
+// The example library as thrustorb carries it: applying an example through
+// the main window's hook, Create refused before a flight was seen and
+// storing the program's state, and a hand-edited set refused on apply.
+#include "ThrustorbFixture.h"
+
+#include <QListWidget>
+#include <QTextStream>
+#include <gtest/gtest.h>
+
+using namespace thr;
+
+TEST(ThrustorbExamplesWindow, ApplyingAnExampleSetsTheFlightUp)
+{
+    ThrustorbRun r;
+    r.w->Mnu_Examples_Click();
+    auto* ex = r.program->Examples.get();
+    ASSERT_TRUE(ex->isVisible());
+    ASSERT_EQ(ex->List1->count(), 4);
+    EXPECT_EQ(ex->windowTitle(), "Orbital Maneuvers -- Examples");
+    ex->List1->setCurrentRow(2);
+    ex->List1_Click();
+    ex->Command_OK_Click();
+    EXPECT_EQ(r.m->LastManeuver(), 0);
+    EXPECT_EQ(r.ListLines(), QStringList{"0.010     0.100     Forward"});
+    EXPECT_TRUE(r.m->TimeMarks);
+    EXPECT_TRUE(r.w->Mnu_Marks->isChecked());
+    EXPECT_TRUE(r.m->RelShown);
+    EXPECT_FALSE(r.m->RelLocal);
+    EXPECT_TRUE(r.rel->isVisible());
+    EXPECT_TRUE(r.w->Option_Reproduce->isChecked());
+    EXPECT_TRUE(r.m->ExtentsKnown);
+    // The dialog stays shown after an apply.
+    EXPECT_TRUE(ex->isVisible());
+}
+
+TEST(ThrustorbExamplesWindow, CreateNeedsAFlightAndStoresTheTimetable)
+{
+    ThrustorbRun r;
+    auto* ex = r.program->Examples.get();
+    r.w->Mnu_Examples_Click();
+    // After the view was scaled from the maximal height nothing is known yet.
+    r.w->ComputeDefaultScale();
+    ex->Mnu_Create_Click();
+    EXPECT_EQ(r.boxes.count("In order to write down this example"), 1);
+    EXPECT_EQ(ex->List1->count(), 4);
+
+    // A timetable of 23 maneuvers: the example and the program keep 20.
+    r.m->ExtentsKnown = true;
+    while (r.m->LastManeuver() < 22) r.m->Maneuvers.push_back({-1, Up, true, 0.01});
+    r.w->FillManeuverList();
+    r.boxes.text = "Twenty";
+    ex->Mnu_Create_Click();
+    EXPECT_TRUE(ex->CustomMode);
+    ASSERT_EQ(ex->ExampleRecords.size(), 5u);
+    EXPECT_EQ(ex->ExampleRecords.back().Count, 19);
+    EXPECT_EQ(r.m->LastManeuver(), 19);
+    EXPECT_EQ(r.w->List1->count(), 20);
+    EXPECT_EQ(r.boxes.count("An example keeps at most 20 maneuvers"), 1);
+}
+
+TEST(ThrustorbExamplesWindow, HandEditedDirectionIsRefusedAsCorrupted)
+{
+    ThrustorbRun r;
+    // The basic set with the first maneuver's direction made 7.
+    const QString path = QDir(r.folder.path()).filePath("manvr_1.dat");
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    QStringList lines = QString::fromLatin1(f.readAll()).split("\r\n");
+    f.close();
+    ASSERT_EQ(lines[21].trimmed(), "2");
+    lines[21] = " 7 ";
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(lines.join("\r\n").toLatin1());
+    f.close();
+
+    r.w->Mnu_Examples_Click();
+    auto* ex = r.program->Examples.get();
+    ex->List1->setCurrentRow(0);
+    ex->Command_OK_Click();
+    EXPECT_EQ(r.boxes.count("This example data is corrupted!"), 1);
+    // The program's timetable is untouched.
+    EXPECT_EQ(r.m->Maneuvers[0].Direction, Forward);
+    EXPECT_EQ(r.m->LastManeuver(), 3);
+}

@@ -1,0 +1,161 @@
+// Printing a marked stretch: the dialog's view choice and Eject, Begin and
+// End in the main window, the replay drawn on the page in one or two
+// figures, and the stretch that is too short or cancelled.
+#include "PrintSet.h"
+#include "PrintedPage.h"
+#include "ThrustorbFixture.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <gtest/gtest.h>
+
+using namespace thr;
+
+namespace {
+
+// Dark pixels of a part of a rendered page.
+int Ink(const QImage& img, QRect r)
+{
+    r = r.intersected(img.rect());
+    int n = 0;
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x)
+            if (qGray(img.pixel(x, y)) < 128) ++n;
+    return n;
+}
+
+struct Printing : ThrustorbRun {
+    printjob::PrintSet* dlg = nullptr;
+    Printing(bool inertial, bool relative)
+    {
+        w->Mnu_Print_Click();
+        dlg = program->PrintJob.get();
+        dlg->Check_Inertial->setChecked(inertial);
+        dlg->Check_Relative->setChecked(relative);
+        dlg->Check_Legend->setChecked(true);
+        dlg->Command_Print_Click();
+    }
+    // The figure rectangle on the page rendered at `dpi`.
+    QRect area(int dpi) const
+    {
+        const auto& h = program->Hooks;
+        return QRect(OnRenderedPage(QPointF(h.PrintLeft, h.PrintTop), dpi),
+                     OnRenderedPage(QPointF(h.PrintLeft + h.PrintWidth, h.PrintTop + h.PrintHeight), dpi));
+    }
+    QString eject()
+    {
+        dlg->Command_Eject_Click();
+        return orr::Printer::instance().lastOutputFile();
+    }
+};
+
+} // namespace
+
+TEST(ThrustorbPrint, MarkedStretchIsReplayedOnThePage)
+{
+    Printing r(true, false);
+    EXPECT_FALSE(r.dlg->Command_Eject->isEnabled());
+    EXPECT_EQ(r.dlg->Command_Print->text(), "&Print");
+    EXPECT_FALSE(r.dlg->Command_End->isVisible());
+    // The hook showed the printing frame and cleared Printing.
+    EXPECT_FALSE(r.w->Frame_Printing->isHidden());
+    EXPECT_FALSE(r.program->Hooks.Printing);
+    r.RunTo(900);
+    r.w->Command_Begin_Click();
+    EXPECT_EQ(r.w->Command_Begin->text(), "En&d");
+    EXPECT_TRUE(r.program->Hooks.Printing);
+    r.RunTo(3000);
+    const FlightState flown = r.m->F;
+    const QRect area = r.area(60);
+    r.w->Command_Begin_Click();
+    // The flight stands where the replay ended: where it was.
+    EXPECT_EQ(r.m->F.X, flown.X);
+    EXPECT_EQ(r.m->F.StepCount, flown.StepCount);
+    EXPECT_TRUE(r.w->Frame_Printing->isHidden());
+    EXPECT_FALSE(r.program->Hooks.Printing);
+    EXPECT_TRUE(r.dlg->Command_Eject->isEnabled());
+    EXPECT_EQ(r.dlg->Label_Ready->text(), "Ready");
+    const QString pdf = r.eject();
+    ASSERT_TRUE(QFile::exists(pdf));
+    EXPECT_FALSE(r.dlg->Command_Eject->isEnabled());
+    const QImage page = RenderFirstPage(pdf, 60);
+    EXPECT_GT(Ink(page, area), 200);
+    // The heading and the legend stand above the figure.
+    EXPECT_GT(Ink(page, QRect(0, 0, page.width(), area.top() - 2)), 50);
+}
+
+TEST(ThrustorbPrint, TwoFiguresStandSideBySide)
+{
+    for (int views = 0; views < 3; ++views) {
+        const bool inertial = views != 1, relative = views != 0;
+        Printing r(inertial, relative);
+        // With the relative view the dialog steps aside while the user flies.
+        EXPECT_EQ(r.dlg->isVisible(), !relative);
+        r.RunTo(200);
+        r.w->Command_Begin_Click();
+        r.RunTo(2500);
+        const QRect area = r.area(60);
+        r.w->Command_Begin_Click();
+        const QImage page = RenderFirstPage(r.eject(), 60);
+        const QRect left(area.left(), area.top(), area.width() / 2, area.height());
+        const QRect right(area.left() + area.width() / 2, area.top(), area.width() / 2, area.height());
+        const int l = Ink(page, left), rr = Ink(page, right);
+        if (inertial && relative) {
+            EXPECT_GT(l, 100);
+            EXPECT_GT(rr, 100);
+        } else {
+            // One figure fills the area: ink on both halves.
+            EXPECT_GT(l + rr, 200);
+        }
+    }
+}
+
+TEST(ThrustorbPrint, ShortOrCancelledStretchPrintsNothing)
+{
+    Printing r(true, false);
+    r.RunTo(50);
+    r.w->Command_Begin_Click();
+    r.RunTo(80);
+    r.w->Command_Begin_Click(); // within the first 100 steps: ignored
+    EXPECT_EQ(r.w->Command_Begin->text(), "En&d");
+    EXPECT_FALSE(r.program->Hooks.PictureStored);
+    r.w->Command_Cancel_Click();
+    EXPECT_FALSE(r.program->Hooks.Printing);
+    EXPECT_TRUE(r.w->Frame_Printing->isHidden());
+    EXPECT_FALSE(r.dlg->Command_Eject->isEnabled());
+}
+
+TEST(ThrustorbPrint, LandingEndsTheStretch)
+{
+    Printing r(true, true);
+    r.RunTo(150);
+    r.w->Command_Begin_Click();
+    // The push's impulse as the list holds it, so that the replay flies it too.
+    r.m->Maneuvers[size_t(r.m->ManeuverIndex)].Impulse = r.m->CurrentImpulse = 0.3;
+    r.w->Command_Push_Click(Backward);
+    r.RunTo(5000);
+    EXPECT_TRUE(r.m->F.FlightOver);
+    EXPECT_LT(r.m->F.R, r.m->PlanetRadius);
+    EXPECT_TRUE(r.dlg->Command_Eject->isEnabled());
+    EXPECT_FALSE(r.program->Hooks.Printing);
+    EXPECT_EQ(r.w->Command_Begin->text(), "&Begin");
+}
+
+TEST(ThrustorbPrint, WithoutAPrinterNothingElseIsOffered)
+{
+    ThrustorbRun r;
+    r.w->Mnu_Print_Click();
+    auto* dlg = r.program->PrintJob.get();
+    r.boxes.calls.clear();
+    dlg->NoPrinter();
+    ASSERT_EQ(r.boxes.calls.size(), 1);
+    EXPECT_EQ(r.boxes.calls[0].text, "Your system printer not detected.");
+    EXPECT_EQ(r.boxes.calls[0].style, orr::vbCritical);
+    EXPECT_EQ(r.boxes.calls[0].title, "Printer Job");
+    EXPECT_FALSE(r.program->Hooks.WritingData);
+    // The print button tells it again and no figure begins.
+    dlg->Command_Print_Click();
+    EXPECT_EQ(r.boxes.count("Your system printer not detected."), 2);
+    EXPECT_FALSE(r.program->Hooks.Printing);
+    EXPECT_TRUE(r.w->Frame_Printing->isHidden());
+}

@@ -1,0 +1,168 @@
+// The main window and the relative-motion window: start-up, the default
+// rendezvous flown tick by tick, pushes recorded into the timetable, the
+// end of a flight by landing or escape, the relative views, the command line.
+#include "ThrustorbFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+using namespace thr;
+
+TEST(ThrustorbWindow, StartsWithTheDefaultTimetableAndOptions)
+{
+    ThrustorbRun r;
+    EXPECT_EQ(r.w->windowTitle(), " Orbital Maneuvers");
+    EXPECT_EQ(r.w->Command_Go->text(), "&Start");
+    EXPECT_TRUE(r.w->Option_Reproduce->isChecked());
+    EXPECT_TRUE(r.w->Option_Space->isChecked());
+    struct Item { QAction* a; bool on; };
+    for (Item i : {Item{r.w->Mnu_Head, false}, Item{r.w->Mnu_Marks, false}, Item{r.w->Mnu_Thick, false},
+                   Item{r.w->Mnu_Curve, true}, Item{r.w->Mnu_Dark, true}, Item{r.w->Mnu_Stars, true},
+                   Item{r.w->Mnu_Traces, true}, Item{r.w->Mnu_Sounds, true}})
+        EXPECT_EQ(i.a->isChecked(), i.on) << i.a->text().toStdString();
+    EXPECT_EQ(r.ListLines(), (QStringList{"0.112     0.100     Forward", "0.112     1.600     Backward",
+                                          "0.112     3.000     Forward", "0.112     4.500     Backward"}));
+    EXPECT_EQ(r.w->NextManeuverText, " Next maneuver:  Velocity 0.112,  Time 0.100, Forward");
+    // The relative window takes part in the drawing but waits to be shown.
+    EXPECT_TRUE(r.m->RelShown);
+    EXPECT_FALSE(r.rel->isVisible());
+    EXPECT_EQ(r.boxes.calls.size(), 0);
+}
+
+TEST(ThrustorbWindow, DefaultRendezvousMeetsTheStationAndEndsInStoreMode)
+{
+    ThrustorbRun r;
+    r.w->Mnu_RelGlobal_Click();
+    ASSERT_TRUE(r.rel->isVisible());
+    const QImage before = r.RelPicture();
+    r.RunTo(2881);
+    EXPECT_NEAR(std::hypot(r.m->F.RelX, r.m->F.RelY), 2, 0.02);
+    EXPECT_EQ(r.w->NextManeuverText, " Next maneuver:  Velocity 0.112,  Time 3.000, Forward");
+    r.RunTo(8101 + 40);
+    EXPECT_LT(std::hypot(r.m->F.RelX, r.m->F.RelY), 0.02);
+    EXPECT_TRUE(r.w->Option_Store->isChecked());
+    EXPECT_TRUE(r.w->NextManeuverText.endsWith(", Manual"));
+    EXPECT_EQ(r.ListLines().last(), "0.112     Indef.     Manual");
+    EXPECT_EQ(r.w->Label_time->text(), QString::fromStdString(orr::Format(r.m->ElapsedTime, "#0.000")));
+    // The relative picture shows the approach.
+    EXPECT_NE(r.RelPicture(), before);
+    EXPECT_GT(CountColour(r.RelPicture(), r.w->C.ProbeTrace), 100);
+}
+
+TEST(ThrustorbWindow, PushRecordsIntoTheTimetableAndForwardDriftsBehind)
+{
+    ThrustorbRun r;
+    r.RunTo(100);
+    r.m->CurrentImpulse = 0.02; // as typed into the impulse box
+    r.w->Command_Push_Click(Forward);
+    EXPECT_TRUE(r.w->Option_Store->isChecked());
+    EXPECT_NEAR(r.m->F.VX, std::cos(100 * TimeStep) * 1.02, 1e-9);
+    // The entry keeps its own impulse; the plan after it is unscheduled.
+    EXPECT_EQ(r.ListLines(), (QStringList{"0.112     0.056     Forward", "0.112     Indef.     Manual",
+                                          "0.112     Indef.     Manual", "0.112     Indef.     Manual"}));
+    EXPECT_EQ(r.w->NextManeuverText, " Next maneuver:  Velocity  0.112, Manual");
+    r.RunTo(100 + 1800);
+    EXPECT_LT(r.m->F.RelX, -0.3);
+    // A push at the last entry appends an unscheduled one.
+    r.m->ManeuverIndex = r.m->LastManeuver();
+    r.w->Command_Push_Click(Up);
+    EXPECT_EQ(r.m->LastManeuver(), 4);
+    EXPECT_EQ(r.ListLines().last(), "0.112     Indef.     Manual");
+}
+
+TEST(ThrustorbWindow, LandingAndEscapeEndTheFlight)
+{
+    {
+        ThrustorbRun r;
+        r.m->CurrentImpulse = 0.3;
+        r.w->Command_Push_Click(Backward);
+        r.RunTo(5000);
+        EXPECT_FALSE(r.w->Running());
+        EXPECT_TRUE(r.m->F.FlightOver);
+        EXPECT_EQ(r.w->Command_Go->text(), "Re&start");
+        EXPECT_EQ(r.w->NextManeuverText, "The spacecraft reached the surface ...");
+        // Go starts the flight again from the station, reproducing.
+        r.w->Command_Go_Click();
+        EXPECT_TRUE(r.w->Running());
+        EXPECT_EQ(r.m->F.StepCount, 0);
+        EXPECT_TRUE(r.w->Option_Reproduce->isChecked());
+    }
+    {
+        ThrustorbRun r;
+        r.m->CurrentImpulse = 0.6;
+        r.w->Command_Push_Click(Forward);
+        r.RunTo(100000);
+        EXPECT_TRUE(r.m->F.FlightOver);
+        EXPECT_EQ(r.w->Command_Go->text(), "&Pause");
+        EXPECT_EQ(r.w->NextManeuverText, "The spacecraft has gone very far ...");
+        r.w->Command_Go_Click();
+        EXPECT_TRUE(r.w->Running());
+        EXPECT_FALSE(r.m->F.FlightOver);
+    }
+}
+
+TEST(ThrustorbWindow, PredictedCurveFollowsTheOption)
+{
+    for (bool on : {true, false}) {
+        ThrustorbRun r;
+        if (!on) r.w->Mnu_Curve_Click();
+        EXPECT_EQ(r.m->PredictedCurve, on);
+        r.RunTo(200);
+        EXPECT_EQ(CountColour(r.Picture(), r.w->C.Curve) > 200, on);
+    }
+}
+
+TEST(ThrustorbWindow, RelativeViewsPlaceTheProbe)
+{
+    ThrustorbRun r;
+    r.RunTo(400);
+    r.w->Mnu_RelLocal_Click();
+    r.rel->ComputeRelLayout();
+    r.rel->RedrawRelative();
+    // Local: the probe in the middle of the picture.
+    const QPoint p = r.rel->RelPixel(r.m->F.RelX, r.m->F.RelY);
+    EXPECT_NEAR(p.x(), r.rel->W / 2, 1);
+    EXPECT_NEAR(p.y(), r.rel->H / 2, 1);
+    EXPECT_TRUE(r.rel->windowTitle().startsWith("Relative Motion ("));
+    // Zoom changes only the scale.
+    const float cx = r.rel->RelCenterX, s = r.rel->RelScale;
+    r.rel->Mnu_In_Click();
+    EXPECT_FLOAT_EQ(r.rel->RelScale, s * 1.25f);
+    EXPECT_EQ(r.rel->RelCenterX, cx);
+    // Global: the scale of the start-up's heights, whatever is set later.
+    r.m->MaxHeight = 5;
+    r.rel->Mnu_Global_Click();
+    r.m->ExtentsKnown = false;
+    r.rel->Mnu_Rescale_Click();
+    EXPECT_FLOAT_EQ(r.rel->RelScale, float(0.4 * std::min(r.rel->W, r.rel->H) / 1.047));
+    // Global chosen again does nothing; Close hides and leaves the drawing.
+    r.rel->Mnu_Global_Click();
+    r.rel->Mnu_Close_Click();
+    EXPECT_FALSE(r.rel->isVisible());
+    EXPECT_FALSE(r.m->RelShown);
+}
+
+TEST(ThrustorbWindow, CommandLineAppliesABasicExample)
+{
+    struct Case { const char* line; int lastManeuver; bool examplesShown; };
+    for (Case c : {Case{"2", 3, true}, Case{"3", 0, true}, Case{"0", 3, false}, Case{"-2", 3, false},
+                   Case{"abc", 3, false}, Case{"99", 3, true}}) {
+        ThrustorbRun r(QString::fromLatin1(c.line));
+        EXPECT_EQ(r.m->LastManeuver(), c.lastManeuver) << c.line;
+        EXPECT_EQ(r.program->Examples->isVisible(), c.examplesShown && QString(c.line) != "99") << c.line;
+        EXPECT_EQ(r.boxes.calls.size(), 0) << c.line;
+    }
+    ThrustorbRun r("2");
+    EXPECT_NEAR(r.m->Maneuvers[1].Impulse, std::sqrt(1 / 1.5) - std::sqrt(2 / 1.5 - 1 / 1.25), 1e-9);
+    EXPECT_FALSE(r.m->RelShown); // the example hides the relative window
+    EXPECT_TRUE(r.w->Option_Reproduce->isChecked());
+    EXPECT_EQ(r.m->F.StepCount, 0);
+}
+
+TEST(ThrustorbWindow, ExitEndsTheProgram)
+{
+    ThrustorbRun r;
+    r.w->Mnu_Exit_Click();
+    EXPECT_EQ(r.quits, 1);
+}
