@@ -1,0 +1,77 @@
+#include "MultorbProgram.h"
+
+#include "About.h"
+#include "DecimalCommaTest.h"
+#include "System.h"
+#include "windows/Form_Helio.h"
+
+#include <QCoreApplication>
+#include <QThread>
+
+namespace multorb {
+
+MultorbProgram::MultorbProgram()
+{
+    Helio = std::make_unique<Form_Helio>(M);
+    Helio->ExitProgram = [this] { ExitProgram(); };
+    Helio->ShowAbout = [this] { ShowAbout(); };
+    Helio->ShowFrameWindow = [this] { ShowFrameWindow(); };
+    Helio->FrameWindowExists = [this](int code) { return FrameWindow(code) != nullptr; };
+}
+
+MultorbProgram::~MultorbProgram() = default;
+
+void MultorbProgram::Main(const QString& commandLine)
+{
+    orr::Hourglass(true);
+    orr::MakeProgramFolderCurrent();
+    M.FrameCode = 1;
+    M.StarsOn = M.DarkSky = M.OsculatingOn = M.TracesOn = true;
+    M.TraceWidth = 1;
+    M.SoundsOn = false;
+    M.HelpTopic = 9;
+    orr::DecimalCommaTest();
+    M.LoadDefaultSystem();
+    M.SetInitialState();
+    Helio->Form_Load();
+    orr::Hourglass(false);
+    (void)commandLine;
+    ShowFrameWindow();
+}
+
+QWidget* MultorbProgram::FrameWindow(int frameCode) const
+{
+    if (frameCode == 1) return Helio.get();
+    return nullptr;
+}
+
+void MultorbProgram::HideFrameWindows()
+{
+    if (Helio->isVisible()) Helio->hide();
+}
+
+void MultorbProgram::ShowFrameWindow()
+{
+    if (!FrameWindow(M.FrameCode)) M.FrameCode = 1;
+    Form_Helio* w = Helio.get();
+    if (w->isMinimized()) w->showNormal();
+    else w->show();
+    w->raise();
+    w->activateWindow();
+    w->hook();
+}
+
+void MultorbProgram::ExitProgram()
+{
+    if (QThread::currentThread()->loopLevel() > 0) QCoreApplication::exit(0);
+}
+
+void MultorbProgram::ShowAbout()
+{
+    orr::ShowAbout(QStringLiteral("Planetary System\n\n"
+                                  "An arbitrary system of planets orbiting a star (the many-body problem), "
+                                  "or a multiple star; bodies that touch merge into one.\n\n"
+                                  "Orrerium: an educational suite on celestial mechanics."));
+}
+
+} // namespace multorb
