@@ -4,6 +4,7 @@
 #include "DecimalCommaTest.h"
 #include "System.h"
 #include "windows/Form_Helio.h"
+#include "windows/Form_Input.h"
 
 #include <QCoreApplication>
 #include <QThread>
@@ -17,6 +18,19 @@ MultorbProgram::MultorbProgram()
     Helio->ShowAbout = [this] { ShowAbout(); };
     Helio->ShowFrameWindow = [this] { ShowFrameWindow(); };
     Helio->FrameWindowExists = [this](int code) { return FrameWindow(code) != nullptr; };
+    Helio->ShowInput = [this] { ShowInput(); };
+    Input = std::make_unique<Form_Input>(M);
+    Input->ShowFrameWindow = [this] { ShowFrameWindow(); };
+    Input->ExitProgram = [this] { ExitProgram(); };
+    Input->HideFrameWindow = [this](int code) {
+        if (QWidget* w = FrameWindow(code); w && w->isVisible()) w->hide();
+    };
+    // A frame can be chosen when some display window of this build shows it.
+    Input->FrameAvailable = [this](int frame) {
+        for (int code : {frame, frame + 1, frame + 3})
+            if (code != 1 && FrameWindow(code)) return true;
+        return false;
+    };
 }
 
 MultorbProgram::~MultorbProgram() = default;
@@ -34,6 +48,7 @@ void MultorbProgram::Main(const QString& commandLine)
     M.LoadDefaultSystem();
     M.SetInitialState();
     Helio->Form_Load();
+    Input->Form_Load();
     orr::Hourglass(false);
     (void)commandLine;
     ShowFrameWindow();
@@ -59,6 +74,14 @@ void MultorbProgram::ShowFrameWindow()
     w->raise();
     w->activateWindow();
     w->hook();
+}
+
+void MultorbProgram::ShowInput()
+{
+    if (Input->isMinimized()) Input->showNormal();
+    else Input->show();
+    Input->raise();
+    Input->activateWindow();
 }
 
 void MultorbProgram::ExitProgram()

@@ -12,6 +12,7 @@ class QWidget;
 namespace multorb {
 
 class Form_Helio;
+class Form_Input;
 
 class MultorbProgram {
 public:
@@ -38,6 +39,9 @@ public:
 
     MULTORB M;
     std::unique_ptr<Form_Helio> Helio;
+    std::unique_ptr<Form_Input> Input;
+    // Shows the input window, normal, in front.
+    void ShowInput();
 };
 
 } // namespace multorb
