@@ -5,6 +5,10 @@
 #include "System.h"
 #include "windows/Form_Helio.h"
 #include "windows/Form_Input.h"
+#include "MultorbExampleRecord.h"
+#include "MultorbExamples.h"
+
+#include <QPushButton>
 
 #include <QCoreApplication>
 #include <QThread>
@@ -26,6 +30,27 @@ MultorbProgram::MultorbProgram()
         if (QWidget* w = FrameWindow(code); w && w->isVisible()) w->hide();
     };
     // A frame can be chosen when some display window of this build shows it.
+    ExampleHost = std::make_unique<MultorbExampleRecord>(M);
+    ExamplesWindow = std::make_unique<MultorbExamples>(*ExampleHost, M);
+    auto showExamples = [this] { ExamplesWindow->Show(); };
+    Helio->ShowExamples = showExamples;
+    Input->ShowExamples = showExamples;
+    ExamplesWindow->ShowInput = [this] { ShowInput(); };
+    ExampleHost->OnApplied = [this](int) {
+        HideFrameWindows();
+        if (ExamplesWindow->ByDoubleClick) {
+            ShowFrameWindow();
+        } else {
+            ShowInput();
+            Input->Command_Ok->setFocus();
+        }
+    };
+    ExampleHost->OnReturn = [this] {
+        M.SetInitialState();
+        ShowInput();
+        Input->Command_Ok->setFocus();
+        HideFrameWindows();
+    };
     Input->FrameAvailable = [this](int frame) {
         for (int code : {frame, frame + 1, frame + 3})
             if (code != 1 && FrameWindow(code)) return true;
@@ -50,7 +75,15 @@ void MultorbProgram::Main(const QString& commandLine)
     Helio->Form_Load();
     Input->Form_Load();
     orr::Hourglass(false);
-    (void)commandLine;
+    if (!commandLine.trimmed().isEmpty()) {
+        // The example of the basic set that the number names, in its frame
+        // window, waiting for Go.
+        ExamplesWindow->Load(commandLine);
+        // A number that names no example (or a declined search for the set)
+        // still leaves a window on the screen.
+        if (!Helio->isVisible() && !Input->isVisible() && !ExamplesWindow->isVisible()) ShowFrameWindow();
+        return;
+    }
     ShowFrameWindow();
 }
 
@@ -86,6 +119,8 @@ void MultorbProgram::ShowInput()
 
 void MultorbProgram::ExitProgram()
 {
+    // A changed custom set is offered for saving first.
+    if (ExamplesWindow->IsLoaded() && ExamplesWindow->Unload()) return;
     if (QThread::currentThread()->loopLevel() > 0) QCoreApplication::exit(0);
 }
 

@@ -13,6 +13,8 @@ namespace multorb {
 
 class Form_Helio;
 class Form_Input;
+class MultorbExampleRecord;
+class MultorbExamples;
 
 class MultorbProgram {
 public:
@@ -40,6 +42,8 @@ public:
     MULTORB M;
     std::unique_ptr<Form_Helio> Helio;
     std::unique_ptr<Form_Input> Input;
+    std::unique_ptr<MultorbExampleRecord> ExampleHost;
+    std::unique_ptr<MultorbExamples> ExamplesWindow;
     // Shows the input window, normal, in front.
     void ShowInput();
 };
