@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QElapsedTimer>
+
 using namespace multorb;
 
 TEST(Helio, StartsWithTheDefaultSystem)
@@ -165,4 +167,20 @@ TEST(Helio, CommandLine)
         EXPECT_TRUE(r.w->isVisible() || r.input->isVisible()) << line;
         EXPECT_EQ(r.m->PlanetCount, 3) << line;
     }
+}
+
+TEST(Helio, TheTimerRunsTheTicks)
+{
+    MultorbRun r;
+    r.w->Scroll_Speed->setValue(1);
+    r.w->Command_Go_Click();
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < 300) QCoreApplication::processEvents();
+    EXPECT_GT(r.m->TickCount, 10);
+    r.w->Command_Go_Click();
+    const long long ticks = r.m->TickCount;
+    clock.restart();
+    while (clock.elapsed() < 100) QCoreApplication::processEvents();
+    EXPECT_EQ(r.m->TickCount, ticks);
 }
