@@ -80,7 +80,8 @@ bool InputField::eventFilter(QObject* o, QEvent* e)
             return false;
         const QChar key = t.at(0);
         const QString text = Text->text();
-        const int cursor = Text->cursorPosition();
+        // With text selected the key replaces it from the selection's start.
+        const int cursor = Text->hasSelectedText() ? Text->selectionStart() : Text->cursorPosition();
         // Nothing goes in front of a leading minus sign.
         if (Design.Signed && key.isDigit() && cursor == 0 && !Text->hasSelectedText() && text.startsWith('-'))
             return true;

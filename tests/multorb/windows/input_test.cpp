@@ -8,6 +8,7 @@
 #include <QCheckBox>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTest>
 
 using namespace multorb;
 
@@ -237,4 +238,32 @@ TEST(Input, PreviewShowsThePlanetsAndTheStar)
     // Cleared: the star alone, at the smallest scale.
     r.input->Command_Clear_Click();
     EXPECT_EQ(CountPixels(r.input->Picture_Helio->keptImage(), qRgb(255, 255, 0)), 0);
+}
+
+TEST(Input, SignedBoxesTakeAMinusOnlyAtTheStart)
+{
+    const struct {
+        const char* start;
+        bool selectAll;
+        int caret;
+        const char* keys;
+        const char* result;
+    } cases[] = {
+        {"60", true, 0, "-20", "-20"},   // the whole text selected: replaced
+        {"60", false, 0, "-", "-60"},    // at the start
+        {"60", false, 2, "-", "60"},     // elsewhere: refused
+        {"-60", false, 0, "5", "-60"},   // nothing in front of the sign
+        {"-60", false, 0, "-", "-60"},   // one sign only
+        {"1.5", false, 3, ".", "1.5"},   // one separator only
+    };
+    for (const auto& c : cases) {
+        InputRun r;
+        QLineEdit* box = r.input->Text_Position;
+        box->setFocus();
+        box->setText(c.start);
+        if (c.selectAll) box->selectAll();
+        else box->setCursorPosition(c.caret);
+        QTest::keyClicks(box, c.keys);
+        EXPECT_EQ(box->text(), c.result) << c.start << " + " << c.keys;
+    }
 }
