@@ -75,12 +75,18 @@ std::optional<std::string> MultorbExampleRecord::Check(const MultorbExamplePaylo
     if (t != 0 && t != 1 && t != 2 && t != 6 && t != 12) return "The example gives an unknown number of time marks.";
     if (e.ZoomLevel < -20 || e.ZoomLevel > 20) return "The example gives a zoom far outside any picture.";
     if (!finite(e.StarRadius) || e.StarRadius <= 0) return "The star of the example has no size.";
+    if (e.StarRadius > 1000) return "The star of the example is larger than any picture.";
     for (const PlanetEntry& b : e.Planets) {
         if (!finite(b.Mass) || !finite(b.Distance) || !finite(b.Position) || !finite(b.Velocity) ||
             !finite(b.Direction) || !finite(b.Radius))
             return "A value of the example is not a number.";
         if (b.Mass < 0 || b.Radius < 0) return "A planet of the example has a negative mass or radius.";
         if (b.Distance <= 0) return "A planet of the example starts at the centre of the star.";
+        // Far beyond what the windows can show; values this large would
+        // not fit the single-precision places of the pictures.
+        if (b.Distance > 1e4 || b.Mass > 1e3 || b.Radius > 1e3 || std::fabs(b.Velocity) > 1e3 ||
+            std::fabs(b.Position) > 1e6 || std::fabs(b.Direction) > 1e6)
+            return "A value of the example lies far outside what the program can show.";
     }
     return std::nullopt;
 }

@@ -56,8 +56,9 @@ void Form_Helio::ComputeLayout()
     PicHeight = h;
     Portrait = PicHeight >= PicWidth;
     const double side = std::min(PicWidth, PicHeight);
-    M.ViewScale = float(0.5 * side / Extent);
-    if (M.ZoomLevel != 0) M.ViewScale = float(M.ViewScale * std::pow(1.25, M.ZoomLevel));
+    double scale = 0.5 * side / Extent;
+    if (M.ZoomLevel != 0) scale *= std::pow(1.25, M.ZoomLevel);
+    M.ViewScale = float(std::clamp(scale, 1e-30, 1e30));
     HelioOriginX = nearest(0.5 * PicWidth);
     HelioOriginY = nearest(0.52 * PicHeight);
     SetFractions();
@@ -131,7 +132,7 @@ void Form_Helio::Mnu_Out_Click()
 
 void Form_Helio::Zoom(float f, bool in)
 {
-    M.ViewScale = M.ViewScale * f;
+    M.ViewScale = float(std::clamp(double(M.ViewScale) * f, 1e-30, 1e30));
     SetFractions();
     const float g = std::pow(f, 0.25f);
     for (int i = 0; i <= M.PlanetCount; ++i) {
@@ -401,8 +402,9 @@ void Form_Helio::DrawOsculatingEllipse(float x, float y, double vx, double vy)
 
 void Form_Helio::PixelPlace(int i, float& x, float& y) const
 {
-    x = float(HelioOriginX + double(M.HelioX[i]) * M.ViewScale);
-    y = float(HelioOriginY - double(M.HelioY[i]) * M.ViewScale);
+    // Far off the picture a place stays a finite single.
+    x = float(std::clamp(HelioOriginX + double(M.HelioX[i]) * M.ViewScale, -1e9, 1e9));
+    y = float(std::clamp(HelioOriginY - double(M.HelioY[i]) * M.ViewScale, -1e9, 1e9));
 }
 
 void Form_Helio::XorHead(int i, float x, float y)

@@ -378,7 +378,8 @@ void Form_Input::LeaveSunRadius()
 
 void Form_Input::ShowOrbitParameters()
 {
-    const float d = float(M.EntryDistance), v = float(M.EntryVelocity);
+    // Typed text may hold any number until the box is left.
+    const float d = float(std::clamp(M.EntryDistance, 0.0, 1e30)), v = float(std::clamp(M.EntryVelocity, 0.0, 1e30));
     const float alpha = float(M.EntryDirection / 180 * Pi);
     float a = 64, apogee = 0, perigee = 0, period = 0;
     if (v < 1.36f) {
@@ -466,8 +467,22 @@ void Form_Input::ScanDuplicates()
     }
 }
 
+void Form_Input::LeaveAll()
+{
+    LeaveMass();
+    LeaveDistance();
+    LeaveAngle(Field_Position, "##0.0###");
+    LeaveVelocity();
+    LeaveAngle(Field_Angle, "##0.0#########");
+    LeaveRadius();
+    LeaveSunRadius();
+}
+
 void Form_Input::Command_Add_Click()
 {
+    // A button takes the click before the box that lost the focus has
+    // judged its value: the values are judged here first.
+    LeaveAll();
     M.HelpTopic = 9;
     ScanDuplicates();
     Command_Add->setEnabled(AddAllowed);
@@ -603,6 +618,7 @@ void Form_Input::DefaultFrameIfNone(bool allThreeToo)
 
 void Form_Input::Command_Ok_Click()
 {
+    LeaveSunRadius();
     if (StarRadiusChanged && ActivationStarRadius > 0) {
         // Planets keep their radius in star radii. Once only: the factor
         // does not compound on a second OK, and planets added after the

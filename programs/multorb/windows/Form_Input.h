@@ -87,7 +87,8 @@ public:
     void DrawOsculatingEllipse(float x, float y, double vx, double vy);
     void DrawStars();
 
-    // The leave rules of the seven fields.
+    // The leave rules of the seven fields, and all of them at once.
+    void LeaveAll();
     void LeaveMass();
     void LeaveDistance();
     void LeaveAngle(InputField* f, const std::string& pattern);

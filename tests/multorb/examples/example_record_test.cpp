@@ -73,6 +73,7 @@ TEST(ExampleRecord, RefusedRecordsChangeNothing)
         {"planet at the star's centre", [](auto& p) { p.Planets[0].Distance = 0; }},
         {"not a number", [](auto& p) { p.Planets[0].Velocity = std::nan(""); }},
         {"negative mass", [](auto& p) { p.Planets[0].Mass = -1; }},
+        {"a planet far beyond any picture", [](auto& p) { p.Planets[0].Distance = 1e300; }},
         {"twenty planets", [](auto& p) { p.Planets.resize(20, p.Planets[0]); }},
     };
     for (const auto& c : cases) {

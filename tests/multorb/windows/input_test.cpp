@@ -267,3 +267,15 @@ TEST(Input, SignedBoxesTakeAMinusOnlyAtTheStart)
         EXPECT_EQ(box->text(), c.result) << c.start << " + " << c.keys;
     }
 }
+
+TEST(Input, AddJudgesTheBoxesBeforeStoring)
+{
+    // The button takes the click before the box that lost the focus is
+    // judged: a distance of 55 never reaches the list.
+    InputRun r;
+    r.input->Text_Distance->setText("55");
+    r.input->Command_Add_Click();
+    EXPECT_EQ(r.boxes.count("Admissible values of distance"), 1);
+    ASSERT_EQ(r.m->PlanetCount, 4);
+    EXPECT_EQ(r.m->Distance[4], 10);
+}
