@@ -81,7 +81,9 @@ void Form_Helio::buildControls()
     Label_Years->setStyleSheet(QStringLiteral("background-color: rgb(255,255,192); color: black"));
     Picture1 = new PictureBox(Surface);
     Picture1->setGeometry(twRect(6360, 0, 135, 135));
-    Picture1->onMouseUp = [this](Qt::MouseButton b, double, double) { PopUpOnRightButton(Menu_Context, b); };
+    // Borderless, in the window's own colour.
+    Picture1->setBackColor(palette().color(QPalette::Window));
+    Picture1->Cls();
 
     Picture_Helio = new orr::frames::PanePicture(Surface);
     Picture_Helio->setAutoRedraw(true);
