@@ -3,6 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace multorb {
 
 namespace {
@@ -311,26 +315,50 @@ void MULTORB::IntegrateSteps()
         for (int j = 0; j < n; ++j) {
             const double xj = xh[j], yj = yh[j], mj = m[j], rj = rad[j];
             double axj = 0, ayj = 0;
-            for (int k = j + 1; k <= n; ++k) {
-                const double dx = xh[k] - xj, dy = yh[k] - yj;
-                const double r2 = dx * dx + dy * dy;
-                const double reach = rj + rad[k];
-                if (r2 < reach * reach && mj + m[k] > 0) {
-                    // Contact: the places and velocities at the start of this
-                    // substep, weighted by mass, go to the lower index.
-                    const double mk = m[k], mt = mj + mk;
-                    CollidedStar = j == 0;
-                    CollidedPlanets = j != 0;
-                    Survivor = j;
-                    Absorbed = k;
-                    px[j] = (mj * px[j] + mk * px[k]) / mt;
-                    py[j] = (mj * py[j] + mk * py[k]) / mt;
-                    vx[j] = (mj * vx[j] + mk * vx[k]) / mt;
-                    vy[j] = (mj * vy[j] + mk * vy[k]) / mt;
+            int k = j + 1;
+#if defined(__SSE2__)
+            // Two pairs at a time: the square roots and divisions, which
+            // cost the most, go two by two.
+            const __m128d vxj = _mm_set1_pd(xj), vyj = _mm_set1_pd(yj), vmj = _mm_set1_pd(mj);
+            const __m128d vrj = _mm_set1_pd(rj), zero = _mm_setzero_pd(), one = _mm_set1_pd(1.0);
+            __m128d sx = zero, sy = zero;
+            for (; k + 1 <= n; k += 2) {
+                const __m128d dx = _mm_sub_pd(_mm_loadu_pd(xh + k), vxj);
+                const __m128d dy = _mm_sub_pd(_mm_loadu_pd(yh + k), vyj);
+                const __m128d r2 = _mm_add_pd(_mm_mul_pd(dx, dx), _mm_mul_pd(dy, dy));
+                const __m128d reach = _mm_add_pd(vrj, _mm_loadu_pd(rad + k));
+                const __m128d mk = _mm_loadu_pd(m + k);
+                const int touch = _mm_movemask_pd(_mm_and_pd(_mm_cmplt_pd(r2, _mm_mul_pd(reach, reach)),
+                                                             _mm_cmpgt_pd(_mm_add_pd(vmj, mk), zero)));
+                if (touch) {
+                    MergePair(j, (touch & 1) ? k : k + 1);
                     return;
                 }
                 // Two bodies at one place that do not merge (massless, or of
                 // no size) pull nothing: the force has no direction there.
+                const __m128d none = _mm_and_pd(_mm_cmpeq_pd(r2, zero), one);
+                const __m128d safe = _mm_add_pd(r2, none);
+                const __m128d q = _mm_div_pd(_mm_sub_pd(one, none), _mm_mul_pd(safe, _mm_sqrt_pd(safe)));
+                const __m128d fx = _mm_mul_pd(dx, q), fy = _mm_mul_pd(dy, q);
+                sx = _mm_add_pd(sx, _mm_mul_pd(fx, mk));
+                sy = _mm_add_pd(sy, _mm_mul_pd(fy, mk));
+                _mm_storeu_pd(ax + k, _mm_sub_pd(_mm_loadu_pd(ax + k), _mm_mul_pd(fx, vmj)));
+                _mm_storeu_pd(ay + k, _mm_sub_pd(_mm_loadu_pd(ay + k), _mm_mul_pd(fy, vmj)));
+            }
+            double lanes[2];
+            _mm_storeu_pd(lanes, sx);
+            axj = lanes[0] + lanes[1];
+            _mm_storeu_pd(lanes, sy);
+            ayj = lanes[0] + lanes[1];
+#endif
+            for (; k <= n; ++k) {
+                const double dx = xh[k] - xj, dy = yh[k] - yj;
+                const double r2 = dx * dx + dy * dy;
+                const double reach = rj + rad[k];
+                if (r2 < reach * reach && mj + m[k] > 0) {
+                    MergePair(j, k);
+                    return;
+                }
                 if (r2 == 0) continue;
                 const double q = 1 / (r2 * std::sqrt(r2));
                 const double fx = dx * q, fy = dy * q;
@@ -349,6 +377,21 @@ void MULTORB::IntegrateSteps()
             py[j] += vy[j] * dt - ay[j] * halfSq;
         }
     }
+}
+
+void MULTORB::MergePair(int j, int k)
+{
+    // The places and velocities at the start of this substep, weighted by
+    // mass, go to the lower index.
+    const double mj = Mass[j], mk = Mass[k], mt = mj + mk;
+    CollidedStar = j == 0;
+    CollidedPlanets = j != 0;
+    Survivor = j;
+    Absorbed = k;
+    PosX[j] = (mj * PosX[j] + mk * PosX[k]) / mt;
+    PosY[j] = (mj * PosY[j] + mk * PosY[k]) / mt;
+    VelX[j] = (mj * VelX[j] + mk * VelX[k]) / mt;
+    VelY[j] = (mj * VelY[j] + mk * VelY[k]) / mt;
 }
 
 // ---------------------------------------------------------------------------

@@ -169,6 +169,8 @@ public:
     void RelativeVelocity(int i, double& vx, double& vy) const;
 
 private:
+    // The merger of the pair (j, k) found in contact.
+    void MergePair(int j, int k);
     // Work tables of the integrator, kept between calls.
     std::vector<double> xh_, yh_, ax_, ay_;
 };

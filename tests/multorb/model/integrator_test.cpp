@@ -190,3 +190,67 @@ TEST(Integrator, MasslessCircularPlanetReturnsAfterAYear)
     for (long t = 0; t < ticks / 2; ++t) m.IntegrateSteps();
     EXPECT_NEAR(m.PosX[1], -x0, 1e-3);
 }
+
+TEST(Integrator, TheContactIsFoundWhereverThePairStands)
+{
+    // Every pair of systems of 1 to 5 planets, the others far apart: the
+    // touching pair is the one reported, whatever its place among the pairs.
+    for (int n = 1; n <= 5; ++n) {
+        for (int a = 0; a < n; ++a) {
+            for (int b = a + 1; b <= n; ++b) {
+                MULTORB m;
+                m.PlanetCount = n;
+                m.ResizeAll(n);
+                m.Mass[0] = 1;
+                m.Radius[0] = 0.03;
+                for (int i = 1; i <= n; ++i) {
+                    m.Mass[i] = 0.001;
+                    m.Radius[i] = 0.01;
+                    m.PosX[i] = 2.0 * i;
+                    m.VelY[i] = 0.5;
+                }
+                m.PosX[b] = m.PosX[a] + 0.005;
+                m.PosY[b] = 0.001;
+                m.VelY[b] = m.VelY[a];
+                m.SubSteps = 3;
+                m.TimeStep = 1e-4;
+                m.HalfStep = 0.5e-4;
+                m.HalfStepSq = 0.5e-8;
+                m.IntegrateSteps();
+                EXPECT_EQ(m.CollidedStar, a == 0) << n << " " << a << " " << b;
+                EXPECT_EQ(m.CollidedPlanets, a != 0) << n << " " << a << " " << b;
+                EXPECT_EQ(m.Survivor, a) << n << " " << a << " " << b;
+                EXPECT_EQ(m.Absorbed, b) << n << " " << a << " " << b;
+            }
+        }
+    }
+}
+
+TEST(Integrator, PairsTakenTwoAtATimePullAsOneByOne)
+{
+    // The forces on a body do not depend on how its pairs are grouped: a
+    // ring of equal planets keeps its symmetry to round-off.
+    MULTORB m;
+    const int n = 7;
+    m.PlanetCount = n;
+    m.ResizeAll(n);
+    m.Mass[0] = 1;
+    m.Radius[0] = 0.01;
+    for (int i = 1; i <= n; ++i) {
+        const double a = 2 * multorb::Pi * i / n;
+        m.Mass[i] = 0.01;
+        m.Radius[i] = 0.001;
+        m.PosX[i] = std::cos(a);
+        m.PosY[i] = std::sin(a);
+        m.VelX[i] = -std::sin(a);
+        m.VelY[i] = std::cos(a);
+    }
+    m.SubSteps = 200;
+    m.TimeStep = 1e-3;
+    m.HalfStep = 0.5e-3;
+    m.HalfStepSq = 0.5e-6;
+    m.IntegrateSteps();
+    const double r1 = std::hypot(m.PosX[1], m.PosY[1]);
+    for (int i = 2; i <= n; ++i) EXPECT_NEAR(std::hypot(m.PosX[i], m.PosY[i]), r1, 1e-12) << i;
+    EXPECT_NEAR(m.PosX[0], 0, 1e-12);
+}
