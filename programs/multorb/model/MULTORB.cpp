@@ -242,15 +242,16 @@ Rgb MULTORB::PlanetBodyColor(int i)
 Rgb MULTORB::PlanetTraceColor(int i, bool darkSky)
 {
     if (i < 1 || i > 24) return PaletteColor(8);
-    static const int dark[6] = {14, 13, 12, 11, 10, 9}, light[6] = {6, 5, 4, 3, 2, 1};
-    return PaletteColor((darkSky ? dark : light)[(i - 1) % 6]);
+    // By sky (light, dark) and place in the cycle of six.
+    static const int table[2][6] = {{6, 5, 4, 3, 2, 1}, {14, 13, 12, 11, 10, 9}};
+    return PaletteColor(table[darkSky ? 1 : 0][(i - 1) % 6]);
 }
 
 Rgb MULTORB::PlanetMarkColor(int i, bool darkSky)
 {
     if (i < 1 || i > 24) return PaletteColor(0);
-    static const int dark[6] = {6, 5, 4, 3, 2, 1}, light[6] = {9, 10, 11, 12, 13, 14};
-    return PaletteColor((darkSky ? dark : light)[(i - 1) % 6]);
+    static const int table[2][6] = {{9, 10, 11, 12, 13, 14}, {6, 5, 4, 3, 2, 1}};
+    return PaletteColor(table[darkSky ? 1 : 0][(i - 1) % 6]);
 }
 
 void MULTORB::SetColors()
