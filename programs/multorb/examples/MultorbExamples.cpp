@@ -8,6 +8,8 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 
+#include <algorithm>
+
 namespace multorb {
 
 MultorbExamples::MultorbExamples(orr::ExampleHost& host, MULTORB& module, QWidget* parent)
@@ -86,7 +88,33 @@ void MultorbExamples::Command_OK_Click()
         if (ShowInput) ShowInput();
         return;
     }
+    const bool editing = EditingComment();
     orr::Examples::Command_OK_Click();
+    if (editing) Label_Examples->setText(CountedTitle());
+}
+
+QString MultorbExamples::CountedTitle() const
+{
+    return SetTitle + QStringLiteral(" (") + QString::number(List1->count()) + QStringLiteral(")");
+}
+
+void MultorbExamples::ShowSetTitle()
+{
+    orr::Examples::ShowSetTitle();
+    Label_Examples->setText(CountedTitle());
+}
+
+void MultorbExamples::Mnu_Remove_Click()
+{
+    const int removed = ListIndex();
+    const int before = List1->count();
+    orr::Examples::Mnu_Remove_Click();
+    if (List1->count() == before) return;
+    if (List1->count() > 0) {
+        SelectListItem(std::max(0, removed - 1));
+        List1_Click();
+    }
+    Label_Examples->setText(CountedTitle());
 }
 
 void MultorbExamples::Mnu_Create_Click()

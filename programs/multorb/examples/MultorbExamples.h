@@ -21,11 +21,18 @@ public:
     void List1_DblClick() override;
     void Command_OK_Click() override;
     void Mnu_Create_Click() override;
+    // After a removal the example before the removed one is selected.
+    void Mnu_Remove_Click() override;
 
     // The apply under way came from a double-click (or the command line).
     bool ByDoubleClick = false;
     // OK with an empty list: the input window.
     std::function<void()> ShowInput;
+
+protected:
+    // The set's title with the number of its examples.
+    void ShowSetTitle() override;
+    QString CountedTitle() const;
 
 private:
     MULTORB& M;

@@ -79,3 +79,26 @@ TEST(ExamplesWindow, CreateRefusesASystemNoRecordHolds)
     const auto& record = r.x->ExampleRecords[size_t(r.x->LastIndex)];
     EXPECT_EQ(record.Count, 19);
 }
+
+TEST(ExamplesWindow, RemoveSelectsTheExampleBefore)
+{
+    ExamplesRun r;
+    // Three examples made from the default system added to the custom set.
+    r.boxes.text = "One";
+    for (int i = 0; i < 3; ++i) {
+        r.x->Mnu_Create_Click();
+        r.x->Command_OK_Click();
+    }
+    const int n = r.x->List1->count();
+    ASSERT_GE(n, 3);
+    r.boxes.answer = orr::vbOK;
+    r.Select(n - 1);
+    r.x->Mnu_Remove_Click();
+    EXPECT_EQ(r.x->List1->count(), n - 1);
+    EXPECT_EQ(r.x->ListIndex(), n - 2);
+    EXPECT_TRUE(r.x->Label_Examples->text().endsWith(QStringLiteral("(%1)").arg(n - 1)));
+    r.Select(0);
+    r.x->Mnu_Remove_Click();
+    EXPECT_EQ(r.x->ListIndex(), 0);
+    r.x->Dirty = false; // nothing to save when the test ends
+}
