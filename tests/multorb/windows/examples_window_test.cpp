@@ -5,6 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include <QDir>
+#include <QFile>
 #include <QListWidget>
 #include <QPushButton>
 
@@ -101,4 +105,35 @@ TEST(ExamplesWindow, RemoveSelectsTheExampleBefore)
     r.x->Mnu_Remove_Click();
     EXPECT_EQ(r.x->ListIndex(), 0);
     r.x->Dirty = false; // nothing to save when the test ends
+}
+
+TEST(ExamplesWindow, SaveNeverWritesOverTheShippedBasicSet)
+{
+    QFile basic(QDir(orr::ProgramFolder()).filePath(QStringLiteral("multorb1.dat")));
+    ASSERT_TRUE(basic.open(QIODevice::ReadOnly));
+    const QByteArray before = basic.readAll();
+    basic.close();
+    const QString elsewhere = QDir::temp().filePath(QStringLiteral("multorb_saved_elsewhere.dat"));
+    QFile::remove(elsewhere);
+    {
+        ExamplesRun r;
+        // The basic set opened as a custom set, an example added, Save:
+        // the user is asked where to save.
+        r.boxes.text = QStringLiteral("multorb1.dat");
+        r.x->Mnu_Open_Click();
+        r.boxes.text = QStringLiteral("Another");
+        r.x->Mnu_Create_Click();
+        r.x->Command_OK_Click();
+        ASSERT_TRUE(r.x->Dirty);
+        r.boxes.answer = orr::vbYes;
+        r.boxes.text = elsewhere;
+        r.x->Mnu_Save_Click();
+        EXPECT_GE(std::count_if(r.boxes.calls.begin(), r.boxes.calls.end(),
+                                [](const orr::BoxCall& c) { return c.kind == orr::BoxCall::SaveFile; }),
+                  1);
+        r.x->Dirty = false;
+    }
+    ASSERT_TRUE(basic.open(QIODevice::ReadOnly));
+    EXPECT_EQ(basic.readAll(), before);
+    QFile::remove(elsewhere);
 }
