@@ -62,6 +62,9 @@ public:
     std::function<void()> onClick, onDblClick;
 
 protected:
+    // A subclass that paints the box itself says so at the start of its
+    // paint, so that the next drawing asks for a repaint again.
+    void PaintStarted() { paintPending_ = QRect(); }
     QPainter* painter() override;
     double deviceWidth() const override { return ensureSize().width(); }
     double deviceHeight() const override { return ensureSize().height(); }

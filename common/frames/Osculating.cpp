@@ -80,6 +80,7 @@ bool DrawOsculatingEllipse(orr::Canvas& pic, const OsculatingMember& m, const Os
 {
     int f = orr::CInt(m.focusFactor * at.planetPixRadius);
     if (f > 4) f = 4;
+    if (m.focusRadius > 0) f = m.focusRadius;
 
     pic.FillStyleValue = m.focusFilled ? orr::FillStyle::Solid : orr::FillStyle::Transparent;
     pic.FillColor = at.skyColor;
@@ -102,6 +103,11 @@ bool DrawOsculatingEllipse(orr::Canvas& pic, const OsculatingMember& m, const Os
         QPointF peri = ConicPoint(c, at, -c.theta0, c.rp);
         pic.Line(apo.x(), apo.y(), peri.x(), peri.y(), at.orbitColor);
         QPointF focus = ConicPoint(c, at, Pi - c.theta0, c.ra - c.rp);
+        if (at.colourUnder && focus.x() > 0 && focus.x() < pic.ScaleWidth() && focus.y() > 0 &&
+            focus.y() < pic.ScaleHeight()) {
+            const QColor under = at.colourUnder(int(focus.x()), int(focus.y()));
+            pic.FillColor = under.isValid() && under != at.axisColor ? under : at.skyColor;
+        }
         pic.Circle(focus.x(), focus.y(), f, at.orbitColor);
     }
     pic.FillStyleValue = orr::FillStyle::Solid;

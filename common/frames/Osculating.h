@@ -10,6 +10,7 @@
 #include "Canvas.h"
 
 #include <QPointF>
+#include <functional>
 #include <limits>
 #include <optional>
 
@@ -24,6 +25,7 @@ struct OsculatingMember {
     bool focusFilled = true;   // the empty focus filled with the sky colour (else outline only)
     bool keepMode = false;     // draws in the picture's current mode (else copy mode)
     double focusFactor = 0.5;  // radius of the empty focus: this share of the planet's, at most 4
+    int focusRadius = 0;       // a fixed radius of the empty focus in pixels (0: by focusFactor)
 };
 
 // Where the member draws.
@@ -33,6 +35,11 @@ struct OsculatingPlace {
     bool portrait = true;      // else the view is turned by 90 degrees
     int planetPixRadius = 4;   // sizes the empty focus
     QColor xorColor, orbitColor, skyColor;
+    // When set, an empty focus inside the picture is filled with the colour
+    // the picture has under it (so it shows as a ring over a star of the
+    // field), or with the sky's where that colour is axisColor.
+    std::function<QColor(int x, int y)> colourUnder;
+    QColor axisColor;
 };
 
 // The conic through the planet, in the picture's (possibly turned) frame.

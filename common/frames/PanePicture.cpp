@@ -50,6 +50,7 @@ void PanePicture::XorLine(int x1, int y1, int x2, int y2, const QColor& c)
 
 void PanePicture::paintEvent(QPaintEvent* e)
 {
+    PaintStarted();
     // Only the touched pieces of the picture are copied to the screen, not
     // the box around all of them.
     const QImage& image = AutoRedraw() ? keptImage() : screenImage();

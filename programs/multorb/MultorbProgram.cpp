@@ -1,0 +1,135 @@
+#include "MultorbProgram.h"
+
+#include "About.h"
+#include "DecimalCommaTest.h"
+#include "System.h"
+#include "windows/Form_Helio.h"
+#include "windows/Form_Input.h"
+#include "MultorbExampleRecord.h"
+#include "MultorbExamples.h"
+
+#include <QPushButton>
+
+#include <QCoreApplication>
+#include <QThread>
+
+namespace multorb {
+
+MultorbProgram::MultorbProgram()
+{
+    Helio = std::make_unique<Form_Helio>(M);
+    Helio->ExitProgram = [this] { ExitProgram(); };
+    Helio->ShowAbout = [this] { ShowAbout(); };
+    Helio->ShowFrameWindow = [this] { ShowFrameWindow(); };
+    Helio->FrameWindowExists = [this](int code) { return FrameWindow(code) != nullptr; };
+    Helio->ShowInput = [this] { ShowInput(); };
+    Input = std::make_unique<Form_Input>(M);
+    Input->ShowFrameWindow = [this] { ShowFrameWindow(); };
+    Input->ExitProgram = [this] { ExitProgram(); };
+    Input->HideFrameWindow = [this](int code) {
+        if (QWidget* w = FrameWindow(code); w && w->isVisible()) w->hide();
+    };
+    // A frame can be chosen when some display window of this build shows it.
+    ExampleHost = std::make_unique<MultorbExampleRecord>(M);
+    ExamplesWindow = std::make_unique<MultorbExamples>(*ExampleHost, M);
+    auto showExamples = [this] { ExamplesWindow->Show(); };
+    Helio->ShowExamples = showExamples;
+    Input->ShowExamples = showExamples;
+    ExamplesWindow->ShowInput = [this] { ShowInput(); };
+    ExampleHost->OnApplied = [this](int) {
+        HideFrameWindows();
+        if (ExamplesWindow->ByDoubleClick) {
+            ShowFrameWindow();
+        } else {
+            ShowInput();
+            Input->Command_Ok->setFocus();
+        }
+    };
+    ExampleHost->OnReturn = [this] {
+        M.SetInitialState();
+        ShowInput();
+        Input->Command_Ok->setFocus();
+        HideFrameWindows();
+    };
+    Input->FrameAvailable = [this](int frame) {
+        for (int code : {frame, frame + 1, frame + 3})
+            if (code != 1 && FrameWindow(code)) return true;
+        return false;
+    };
+}
+
+MultorbProgram::~MultorbProgram() = default;
+
+void MultorbProgram::Main(const QString& commandLine)
+{
+    orr::Hourglass(true);
+    orr::MakeProgramFolderCurrent();
+    M.FrameCode = 1;
+    M.StarsOn = M.DarkSky = M.OsculatingOn = M.TracesOn = true;
+    M.TraceWidth = 1;
+    M.SoundsOn = false;
+    M.HelpTopic = 9;
+    orr::DecimalCommaTest();
+    M.LoadDefaultSystem();
+    M.SetInitialState();
+    Helio->Form_Load();
+    Input->Form_Load();
+    orr::Hourglass(false);
+    if (!commandLine.trimmed().isEmpty()) {
+        // The example of the basic set that the number names, in its frame
+        // window, waiting for Go.
+        ExamplesWindow->Load(commandLine);
+        // A number that names no example (or a declined search for the set)
+        // still leaves a window on the screen.
+        if (!Helio->isVisible() && !Input->isVisible() && !ExamplesWindow->isVisible()) ShowFrameWindow();
+        return;
+    }
+    ShowFrameWindow();
+}
+
+QWidget* MultorbProgram::FrameWindow(int frameCode) const
+{
+    if (frameCode == 1) return Helio.get();
+    return nullptr;
+}
+
+void MultorbProgram::HideFrameWindows()
+{
+    if (Helio->isVisible()) Helio->hide();
+}
+
+void MultorbProgram::ShowFrameWindow()
+{
+    if (!FrameWindow(M.FrameCode)) M.FrameCode = 1;
+    Form_Helio* w = Helio.get();
+    if (w->isMinimized()) w->showNormal();
+    else w->show();
+    w->raise();
+    w->activateWindow();
+    w->hook();
+}
+
+void MultorbProgram::ShowInput()
+{
+    if (Input->isMinimized()) Input->showNormal();
+    else Input->show();
+    Input->raise();
+    Input->activateWindow();
+}
+
+void MultorbProgram::ExitProgram()
+{
+    // A changed custom set is offered for saving first.
+    if (ExamplesWindow->IsLoaded() && ExamplesWindow->Unload()) return;
+    if (QThread::currentThread()->loopLevel() > 0) QCoreApplication::exit(0);
+}
+
+void MultorbProgram::ShowAbout()
+{
+    orr::ShowAbout(QStringLiteral("Planetary System\n\n"
+                                  "An arbitrary system of planets orbiting a star (the many-body problem), "
+                                  "or a multiple star; bodies that touch merge into one.\n\n"
+                                  "Orrerium: an educational suite on celestial mechanics."));
+}
+
+} // namespace multorb

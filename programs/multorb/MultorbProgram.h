@@ -1,0 +1,51 @@
+// The program multorb: its module, its windows, and the start-up that ties
+// them together.
+#pragma once
+
+#include "MULTORB.h"
+
+#include <QString>
+#include <memory>
+
+class QWidget;
+
+namespace multorb {
+
+class Form_Helio;
+class Form_Input;
+class MultorbExampleRecord;
+class MultorbExamples;
+
+class MultorbProgram {
+public:
+    MultorbProgram();
+    ~MultorbProgram();
+
+    // The start: the program's folder as the current folder, the options,
+    // the help topic, the locale test, the default system; then the
+    // heliocentric window, or, with a command line, the example of the
+    // basic set that the number names in its frame window.
+    void Main(const QString& commandLine);
+    // Shows the display window of M.FrameCode, normal, and runs its hook. A
+    // frame code whose window this build does not have shows the
+    // heliocentric window, so that a window is always on the screen.
+    void ShowFrameWindow();
+    // The display window of a frame code, or null.
+    QWidget* FrameWindow(int frameCode) const;
+    // Hides every display window on the screen.
+    void HideFrameWindows();
+    // Closes the example library (which may offer to save a changed custom
+    // set and so keep the program running), then ends the program.
+    void ExitProgram();
+    void ShowAbout();
+
+    MULTORB M;
+    std::unique_ptr<Form_Helio> Helio;
+    std::unique_ptr<Form_Input> Input;
+    std::unique_ptr<MultorbExampleRecord> ExampleHost;
+    std::unique_ptr<MultorbExamples> ExamplesWindow;
+    // Shows the input window, normal, in front.
+    void ShowInput();
+};
+
+} // namespace multorb

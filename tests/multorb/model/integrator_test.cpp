@@ -1,0 +1,256 @@
+// The N-body step with mergers: what it conserves, which pair merges, and
+// that bodies at one place never make it divide by zero.
+#include "MULTORB.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+using multorb::MULTORB;
+
+namespace {
+
+struct Body {
+    double m, x, y, vx, vy, r;
+};
+
+// A module holding exactly these bodies (index 0 first), with one substep
+// of dt per tick unless told otherwise.
+MULTORB WithBodies(std::initializer_list<Body> bodies, double dt = 1e-3, int substeps = 1)
+{
+    MULTORB m;
+    m.PlanetCount = int(bodies.size()) - 1;
+    m.ResizeAll(m.PlanetCount);
+    int i = 0;
+    for (const Body& b : bodies) {
+        m.Mass[i] = b.m;
+        m.PosX[i] = b.x;
+        m.PosY[i] = b.y;
+        m.VelX[i] = b.vx;
+        m.VelY[i] = b.vy;
+        m.Radius[i] = b.r;
+        ++i;
+    }
+    m.SubSteps = substeps;
+    m.TimeStep = dt;
+    m.HalfStep = dt / 2;
+    m.HalfStepSq = dt * dt / 2;
+    return m;
+}
+
+struct Moments {
+    double mass = 0, px = 0, py = 0, cx = 0, cy = 0;
+};
+
+Moments MomentsOf(const MULTORB& m)
+{
+    Moments s;
+    for (int i = 0; i <= m.PlanetCount; ++i) {
+        s.mass += m.Mass[i];
+        s.px += m.Mass[i] * m.VelX[i];
+        s.py += m.Mass[i] * m.VelY[i];
+        s.cx += m.Mass[i] * m.PosX[i];
+        s.cy += m.Mass[i] * m.PosY[i];
+    }
+    return s;
+}
+
+} // namespace
+
+TEST(Integrator, BarycentreAndMomentumStayZeroOverALongRun)
+{
+    MULTORB m; // the default star and three planets
+    m.ComputeYear();
+    m.SetInitialState();
+    const Moments start = MomentsOf(m);
+    EXPECT_NEAR(start.px, 0, 1e-15);
+    EXPECT_NEAR(start.cx, 0, 1e-15);
+    // Ten years of ticks, or until a merger ends the comparison.
+    const long ticks = 10L * m.TicksPerMark * m.MarksPerYear;
+    long t = 0;
+    for (; t < ticks && !m.CollidedPlanets && !m.CollidedStar; ++t) m.IntegrateSteps();
+    ASSERT_GT(t, ticks / 2);
+    const Moments end = MomentsOf(m);
+    EXPECT_NEAR(end.px, 0, 1e-12);
+    EXPECT_NEAR(end.py, 0, 1e-12);
+    EXPECT_NEAR(end.cx, 0, 1e-11);
+    EXPECT_NEAR(end.cy, 0, 1e-11);
+}
+
+TEST(Integrator, MergerConservesMassMomentumAndCentreOfMass)
+{
+    // Two planets on a head-on course, close enough to touch in one substep.
+    MULTORB m = WithBodies({{1, 0, 0, 0, 0, 0.03}, {0.002, 2, 0, 0, 0.7, 0.01}, {0.006, 2.015, 0.01, -0.3, 0.2, 0.01}});
+    const Moments before = MomentsOf(m);
+    m.IntegrateSteps();
+    ASSERT_TRUE(m.CollidedPlanets);
+    EXPECT_FALSE(m.CollidedStar);
+    EXPECT_EQ(m.Survivor, 1);
+    EXPECT_EQ(m.Absorbed, 2);
+    // Before the caller finishes it, the survivor holds the weighted mean.
+    EXPECT_NEAR(m.PosX[1], (0.002 * 2 + 0.006 * 2.015) / 0.008, 1e-15);
+    m.TakeOverAbsorbedLook();
+    EXPECT_EQ(m.CompleteMerger(), MULTORB::MergerKind::Planets);
+    EXPECT_EQ(m.PlanetCount, 1);
+    EXPECT_EQ(m.Mass.size(), 2u);
+    const Moments after = MomentsOf(m);
+    EXPECT_NEAR(after.mass, before.mass, 1e-15);
+    EXPECT_NEAR(after.px, before.px, 1e-15);
+    EXPECT_NEAR(after.py, before.py, 1e-15);
+    EXPECT_NEAR(after.cx, before.cx, 1e-15);
+    EXPECT_NEAR(after.cy, before.cy, 1e-15);
+    EXPECT_FALSE(m.CollidedPlanets || m.CollidedStar);
+}
+
+TEST(Integrator, ThreeTouchingBodiesMergeOnlyTheFirstPair)
+{
+    // Planets 1, 2, 3 all within each other's reach: (1, 2) comes first.
+    MULTORB m = WithBodies({{1, 0, 0, 0, 0, 0.03},
+                            {0.001, 2, 0, 0, 0.7, 0.02},
+                            {0.001, 2.01, 0, 0, 0.7, 0.02},
+                            {0.001, 2.005, 0.008, 0, 0.7, 0.02}},
+                           1e-3, 50);
+    const MULTORB before = m;
+    m.IntegrateSteps();
+    ASSERT_TRUE(m.CollidedPlanets);
+    EXPECT_EQ(m.Survivor, 1);
+    EXPECT_EQ(m.Absorbed, 2);
+    // The merger ends the tick in its first substep: nobody else moved.
+    for (int i : {0, 2, 3}) {
+        EXPECT_EQ(m.PosX[i], before.PosX[i]) << i;
+        EXPECT_EQ(m.VelY[i], before.VelY[i]) << i;
+    }
+    m.CompleteMerger();
+    EXPECT_EQ(m.PlanetCount, 2);
+    // The next call finds the next contact.
+    m.IntegrateSteps();
+    EXPECT_TRUE(m.CollidedPlanets);
+    EXPECT_EQ(m.Survivor, 1);
+    EXPECT_EQ(m.Absorbed, 2);
+}
+
+TEST(Integrator, APlanetTouchingTheStarMergesIntoIt)
+{
+    MULTORB m = WithBodies({{1, 0, 0, 0, 0, 0.03}, {0.001, 0.035, 0, 0, 0, 0.01}});
+    m.IntegrateSteps();
+    ASSERT_TRUE(m.CollidedStar);
+    EXPECT_EQ(m.Survivor, 0);
+    m.CompleteMerger();
+    EXPECT_EQ(m.PlanetCount, 0);
+    EXPECT_DOUBLE_EQ(m.Mass[0], 1.001);
+    EXPECT_EQ(m.MergerMessage(MULTORB::MergerKind::Star), "All the planets crashed against the star ...");
+}
+
+TEST(Integrator, CoincidentBodiesThatDoNotMergeStayFinite)
+{
+    // Massless planets (which never merge) and planets of no size, at one
+    // place with the star or with each other.
+    const struct {
+        const char* what;
+        Body a, b;
+    } cases[] = {
+        {"two massless planets at one place", {0, 1, 0, 0, 1, 0.01}, {0, 1, 0, 0, 1, 0.01}},
+        {"two point planets at one place", {0.001, 1, 0, 0, 1, 0}, {0.002, 1, 0, 0, 1, 0}},
+    };
+    for (const auto& c : cases) {
+        MULTORB m = WithBodies({{1, 0, 0, 0, 0, 0.03}, c.a, c.b}, 1e-3, 20);
+        m.IntegrateSteps();
+        EXPECT_FALSE(m.CollidedPlanets) << c.what;
+        for (int i = 0; i <= 2; ++i) {
+            EXPECT_TRUE(std::isfinite(m.PosX[i]) && std::isfinite(m.VelX[i])) << c.what << " body " << i;
+        }
+    }
+    // Only the star: it keeps its place and velocity.
+    MULTORB alone = WithBodies({{1, 0.5, 0.25, 0, 0, 0.03}});
+    alone.IntegrateSteps();
+    EXPECT_EQ(alone.PosX[0], 0.5);
+    EXPECT_EQ(alone.PosY[0], 0.25);
+}
+
+TEST(Integrator, MasslessCircularPlanetReturnsAfterAYear)
+{
+    MULTORB m;
+    m.PlanetCount = 1;
+    m.ResizeAll(1);
+    m.EntryMass = 0;
+    m.EntryDistance = 1.5;
+    m.EntryPosition = 30;
+    m.EntryVelocity = 1;
+    m.EntryDirection = -90;
+    m.EntryRadiusRatio = 0.1;
+    m.StorePlanet(1);
+    m.ComputeYear();
+    m.SetInitialState();
+    const double x0 = m.PosX[1], y0 = m.PosY[1];
+    const long ticks = long(m.TicksPerMark) * m.MarksPerYear;
+    for (long t = 0; t < ticks; ++t) m.IntegrateSteps();
+    EXPECT_NEAR(m.PosX[1], x0, 1e-6);
+    EXPECT_NEAR(m.PosY[1], y0, 1e-6);
+    // Half a year later it stands on the other side.
+    for (long t = 0; t < ticks / 2; ++t) m.IntegrateSteps();
+    EXPECT_NEAR(m.PosX[1], -x0, 1e-3);
+}
+
+TEST(Integrator, TheContactIsFoundWhereverThePairStands)
+{
+    // Every pair of systems of 1 to 5 planets, the others far apart: the
+    // touching pair is the one reported, whatever its place among the pairs.
+    for (int n = 1; n <= 5; ++n) {
+        for (int a = 0; a < n; ++a) {
+            for (int b = a + 1; b <= n; ++b) {
+                MULTORB m;
+                m.PlanetCount = n;
+                m.ResizeAll(n);
+                m.Mass[0] = 1;
+                m.Radius[0] = 0.03;
+                for (int i = 1; i <= n; ++i) {
+                    m.Mass[i] = 0.001;
+                    m.Radius[i] = 0.01;
+                    m.PosX[i] = 2.0 * i;
+                    m.VelY[i] = 0.5;
+                }
+                m.PosX[b] = m.PosX[a] + 0.005;
+                m.PosY[b] = 0.001;
+                m.VelY[b] = m.VelY[a];
+                m.SubSteps = 3;
+                m.TimeStep = 1e-4;
+                m.HalfStep = 0.5e-4;
+                m.HalfStepSq = 0.5e-8;
+                m.IntegrateSteps();
+                EXPECT_EQ(m.CollidedStar, a == 0) << n << " " << a << " " << b;
+                EXPECT_EQ(m.CollidedPlanets, a != 0) << n << " " << a << " " << b;
+                EXPECT_EQ(m.Survivor, a) << n << " " << a << " " << b;
+                EXPECT_EQ(m.Absorbed, b) << n << " " << a << " " << b;
+            }
+        }
+    }
+}
+
+TEST(Integrator, PairsTakenTwoAtATimePullAsOneByOne)
+{
+    // The forces on a body do not depend on how its pairs are grouped: a
+    // ring of equal planets keeps its symmetry to round-off.
+    MULTORB m;
+    const int n = 7;
+    m.PlanetCount = n;
+    m.ResizeAll(n);
+    m.Mass[0] = 1;
+    m.Radius[0] = 0.01;
+    for (int i = 1; i <= n; ++i) {
+        const double a = 2 * multorb::Pi * i / n;
+        m.Mass[i] = 0.01;
+        m.Radius[i] = 0.001;
+        m.PosX[i] = std::cos(a);
+        m.PosY[i] = std::sin(a);
+        m.VelX[i] = -std::sin(a);
+        m.VelY[i] = std::cos(a);
+    }
+    m.SubSteps = 200;
+    m.TimeStep = 1e-3;
+    m.HalfStep = 0.5e-3;
+    m.HalfStepSq = 0.5e-6;
+    m.IntegrateSteps();
+    const double r1 = std::hypot(m.PosX[1], m.PosY[1]);
+    for (int i = 2; i <= n; ++i) EXPECT_NEAR(std::hypot(m.PosX[i], m.PosY[i]), r1, 1e-12) << i;
+    EXPECT_NEAR(m.PosX[0], 0, 1e-12);
+}
