@@ -3,6 +3,7 @@
 #include "Form2.h"
 #include "Help.h"
 #include "Numbers.h"
+#include "ProgramTable.h"
 #include "MenuAnimation.h"
 #include "System.h"
 #include "Twips.h"
@@ -320,4 +321,18 @@ TEST(Launcher, QuitEndsAtOnceThroughTheSharedEnding)
     quit->trigger();
     EXPECT_EQ(quits, 1);
     SetQuitAction(nullptr);
+}
+
+// Every program the launcher offers is built into the folder it starts them
+// from, under the file name of its row.
+TEST(Launcher, EveryProgramOfTheTableIsBuiltBesideIt)
+{
+    QStringList missing;
+    for (const auto& row : orr::ProgramTable) {
+        const QString file = QString::fromLatin1(row.file.data(), static_cast<qsizetype>(row.file.size()));
+        if (file.isEmpty()) continue;
+        const QFileInfo program(QStringLiteral(ORRERIUM_BIN_DIR) + QLatin1Char('/') + file);
+        if (!program.isFile() || !program.isExecutable()) missing << file;
+    }
+    EXPECT_TRUE(missing.isEmpty()) << missing.join(QLatin1Char(' ')).toStdString();
 }
