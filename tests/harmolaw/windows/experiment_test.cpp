@@ -438,3 +438,29 @@ TEST(Entries, DecimalCommaInRowsAndBoxes)
     EXPECT_EQ(f->Entry.v, 1.25);
     orr::DecimalComma = false;
 }
+
+TEST(Entries, OnlyATypedSemiaxisBlanksTheHeaderPeriod)
+{
+    struct Case {
+        int kind;
+        const char* typed;
+        const char* period; // the header's period afterwards
+    };
+    const Case cases[] = {
+        {InputVelocity, "1.2", "0.500"},
+        {InputPeriod, "3", "0.500"},
+        {InputSemiaxis, "6", "0.500"}, // refused: nothing blanked
+        {InputSemiaxis, "2", ""},
+    };
+    for (const Case& c : cases) {
+        HarmoRun r;
+        auto* f = r.Open<Form_CPseq>(Experiment::CommonSequential);
+        ASSERT_EQ(f->Label_Value[2]->text(), "0.500");
+        f->Mnu_Input_Click(c.kind);
+        Enter(f->Text_Velocity, c.typed, [&] { f->Text_Velocity_LostFocus(); });
+        EXPECT_EQ(f->Label_Value[2]->text(), c.period) << c.typed;
+        f->Command_Go_Click(); // the panel closes and the launch writes it again
+        EXPECT_EQ(f->Label_Value[2]->text(), "0.500") << c.typed;
+        f->Timer1->timer().stop();
+    }
+}
