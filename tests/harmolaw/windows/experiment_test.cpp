@@ -464,3 +464,15 @@ TEST(Entries, OnlyATypedSemiaxisBlanksTheHeaderPeriod)
         f->Timer1->timer().stop();
     }
 }
+
+TEST(SimultaneousLaunch, ArbitraryTimeBoxKeepsItsDesignerTextUntilTheFirstStart)
+{
+    HarmoRun r;
+    auto* f = r.Open<Form_ARsim>(Experiment::ArbitrarySimultaneous);
+    EXPECT_EQ(f->Label_time->text(), "1.25");
+    f->Command_Restart_Click();
+    EXPECT_EQ(f->Label_time->text(), "1.25");
+    f->Command_Go_Click();
+    EXPECT_EQ(f->Label_time->text(), "0.000");
+    f->Timer1->timer().stop();
+}
