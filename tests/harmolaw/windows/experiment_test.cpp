@@ -476,3 +476,27 @@ TEST(SimultaneousLaunch, ArbitraryTimeBoxKeepsItsDesignerTextUntilTheFirstStart)
     EXPECT_EQ(f->Label_time->text(), "0.000");
     f->Timer1->timer().stop();
 }
+
+TEST(Resize, ArbitraryWindowsPauseWithoutARedrawAndOnlyTheSequentialResumes)
+{
+    struct Case {
+        Experiment which;
+        bool runsOn;
+    };
+    for (const Case c : {Case{Experiment::ArbitrarySequential, true}, Case{Experiment::ArbitrarySimultaneous, false}}) {
+        HarmoRun r;
+        r.program->ShowExperiment(c.which, 0);
+        ExperimentFrame* f = r.program->Window(c.which);
+        f->Timer1->timer().stop();
+        f->Command_Go_Click();
+        HarmoRun::Ticks(f, 5);
+        const Pixel at = c.which == Experiment::ArbitrarySequential ? f->BodyNew : f->New[0];
+        f->resize(f->width() - 40, f->height() - 40);
+        QCoreApplication::sendPostedEvents();
+        f->Form_Resize();
+        EXPECT_EQ(f->Running(), c.runsOn) << int(c.which);
+        // Nothing was prepared again: the bodies stand where they were.
+        EXPECT_EQ(c.which == Experiment::ArbitrarySequential ? f->BodyNew : f->New[0], at);
+        f->Timer1->timer().stop();
+    }
+}
