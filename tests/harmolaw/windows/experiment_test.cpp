@@ -500,3 +500,18 @@ TEST(Resize, ArbitraryWindowsPauseWithoutARedrawAndOnlyTheSequentialResumes)
         f->Timer1->timer().stop();
     }
 }
+
+TEST(SimultaneousLaunch, ResumingOnATimeMarkDrawsNoSecondHeads)
+{
+    HarmoRun r;
+    auto* f = r.Open<Form_ARsim>(Experiment::ArbitrarySimultaneous);
+    f->Command_Go_Click();
+    HarmoRun::Ticks(f, 500); // 9000 steps: a mark has just been made
+    ASSERT_EQ(f->All.MarkCounter(), 0);
+    f->Command_Go_Click();
+    const QImage paused = f->Picture1->keptImage().copy();
+    f->Command_Go_Click(); // the heads drawn again would erase them
+    EXPECT_TRUE(f->Running());
+    EXPECT_EQ(f->Picture1->keptImage(), paused);
+    f->Timer1->timer().stop();
+}
