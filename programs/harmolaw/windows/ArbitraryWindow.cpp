@@ -260,7 +260,8 @@ void ArbitraryWindow::Form_Resize()
     Pause();
     if (!isMinimized()) {
         SetPictureSize();
-        if (wasRunning) Command_Go_Click();
+        // The sequential window runs on; the simultaneous one stays paused.
+        if (wasRunning && !Simultaneous) Command_Go_Click();
     }
     resizing_ = false;
 }

@@ -36,7 +36,8 @@ public:
     void Scroll_Eccs_Change();
     void Text_Semiaxis_LostFocus();
     void Text_Eccs_LostFocus();
-    // Resizing only pauses the run (and resumes it): nothing is laid out again.
+    // Resizing only pauses the run (the sequential window resumes it): nothing
+    // is laid out again.
     void Form_Resize() override;
 
 protected:

@@ -153,6 +153,9 @@ void CommonPointWindow::Text_Velocity_LostFocus()
         keepEntry_ = false;
     }
     ShowDerived();
+    // A typed semimajor axis blanks the launched orbit's period in the header
+    // until the next launch or redraw writes it again.
+    if (!Simultaneous && InputType == InputSemiaxis && Label_Value[2]) Label_Value[2]->clear();
 }
 
 void CommonPointWindow::ShowRows(const char* periodPattern)

@@ -1,6 +1,7 @@
 #include "Form_ARseq.h"
 
 #include "System.h"
+#include "Twips.h"
 
 using namespace orr;
 
@@ -40,7 +41,11 @@ namespace {
 const EntryPlaces SeqPlaces{2400, 360, 2880, 630, 960, 1200, 1335, 2400, 960, 1200, 3360, 960, 1200};
 }
 
-Form_ARseq::Form_ARseq(HARMOLAW_GLB& module) : ArbitraryWindow(module, ArbitrarySeqDesign(), SeqPlaces, false) {}
+Form_ARseq::Form_ARseq(HARMOLAW_GLB& module) : ArbitraryWindow(module, ArbitrarySeqDesign(), SeqPlaces, false)
+{
+    // Here "Time:" stands above the Background box's column.
+    Label4->move(twPoint(4320, 525));
+}
 
 void Form_ARseq::Form_Load(int)
 {

@@ -59,6 +59,8 @@ Form_ARsim::Form_ARsim(HARMOLAW_GLB& module) : ArbitraryWindow(module, Arbitrary
     Mnu_Ex_Equal = Mnu_Examples->addAction(QStringLiteral("Orbits with &Equal Periods"), this,
                                            [this] { Mnu_Ex_Equal_Click(); });
     TimeColor = Qt::black;
+    // The designer's text, shown until the first start.
+    Label_time->setText(QStringLiteral("1.25"));
 }
 
 void Form_ARsim::Form_Load(int commandLine)
@@ -79,6 +81,7 @@ void Form_ARsim::Form_Load(int commandLine)
     loaded_ = true;
     show();
     RedrawScene();
+    PrepareAllBodies();
     Hourglass(false);
 }
 

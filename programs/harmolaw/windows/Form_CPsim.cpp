@@ -2,6 +2,8 @@
 
 #include "System.h"
 
+#include <chrono>
+
 using namespace orr;
 
 namespace harmo {
@@ -104,6 +106,7 @@ void Form_CPsim::PrepareAllBodies()
     Disc(RefNew, L.BodyRadius, C.SkyColor);
     SetHeadStyle();
     Picture1->DrawWidth = 1;
+    DelayCount = 200;
     // A run that goes on from the new start shows its heads there.
     if (Running()) AllHeads();
 }
@@ -137,6 +140,12 @@ void Form_CPsim::Command_Ok_Click() { RedrawScene(); }
 void Form_CPsim::AdvanceAnimation()
 {
     All.Tick([this] { AllTimeMark(); }, [this] { AllMoveBodies(); });
+    // Every step's fixed pause, taken at once after the tick's steps: it sets
+    // this window's pace at the fastest speeds.
+    const auto pause = std::chrono::nanoseconds(3L * All.StepsPerGroup() * DelayCount * 40);
+    const auto until = std::chrono::steady_clock::now() + pause;
+    while (std::chrono::steady_clock::now() < until) {
+    }
     PrintTime(All.Time(), "##0.000");
 }
 

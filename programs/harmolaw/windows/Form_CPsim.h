@@ -13,6 +13,8 @@ public:
     explicit Form_CPsim(HARMOLAW_GLB& module);
 
     QAction *Mnu_Multiple, *Mnu_Long;
+    // The pause after every step: DelayCount x 40 rounds of a nanosecond.
+    int DelayCount = 200;
 
     void Form_Load(int commandLine) override;
     void Command_Go_Click() override;

@@ -438,3 +438,80 @@ TEST(Entries, DecimalCommaInRowsAndBoxes)
     EXPECT_EQ(f->Entry.v, 1.25);
     orr::DecimalComma = false;
 }
+
+TEST(Entries, OnlyATypedSemiaxisBlanksTheHeaderPeriod)
+{
+    struct Case {
+        int kind;
+        const char* typed;
+        const char* period; // the header's period afterwards
+    };
+    const Case cases[] = {
+        {InputVelocity, "1.2", "0.500"},
+        {InputPeriod, "3", "0.500"},
+        {InputSemiaxis, "6", "0.500"}, // refused: nothing blanked
+        {InputSemiaxis, "2", ""},
+    };
+    for (const Case& c : cases) {
+        HarmoRun r;
+        auto* f = r.Open<Form_CPseq>(Experiment::CommonSequential);
+        ASSERT_EQ(f->Label_Value[2]->text(), "0.500");
+        f->Mnu_Input_Click(c.kind);
+        Enter(f->Text_Velocity, c.typed, [&] { f->Text_Velocity_LostFocus(); });
+        EXPECT_EQ(f->Label_Value[2]->text(), c.period) << c.typed;
+        f->Command_Go_Click(); // the panel closes and the launch writes it again
+        EXPECT_EQ(f->Label_Value[2]->text(), "0.500") << c.typed;
+        f->Timer1->timer().stop();
+    }
+}
+
+TEST(SimultaneousLaunch, ArbitraryTimeBoxKeepsItsDesignerTextUntilTheFirstStart)
+{
+    HarmoRun r;
+    auto* f = r.Open<Form_ARsim>(Experiment::ArbitrarySimultaneous);
+    EXPECT_EQ(f->Label_time->text(), "1.25");
+    f->Command_Restart_Click();
+    EXPECT_EQ(f->Label_time->text(), "1.25");
+    f->Command_Go_Click();
+    EXPECT_EQ(f->Label_time->text(), "0.000");
+    f->Timer1->timer().stop();
+}
+
+TEST(Resize, ArbitraryWindowsPauseWithoutARedrawAndOnlyTheSequentialResumes)
+{
+    struct Case {
+        Experiment which;
+        bool runsOn;
+    };
+    for (const Case c : {Case{Experiment::ArbitrarySequential, true}, Case{Experiment::ArbitrarySimultaneous, false}}) {
+        HarmoRun r;
+        r.program->ShowExperiment(c.which, 0);
+        ExperimentFrame* f = r.program->Window(c.which);
+        f->Timer1->timer().stop();
+        f->Command_Go_Click();
+        HarmoRun::Ticks(f, 5);
+        const Pixel at = c.which == Experiment::ArbitrarySequential ? f->BodyNew : f->New[0];
+        f->resize(f->width() - 40, f->height() - 40);
+        QCoreApplication::sendPostedEvents();
+        f->Form_Resize();
+        EXPECT_EQ(f->Running(), c.runsOn) << int(c.which);
+        // Nothing was prepared again: the bodies stand where they were.
+        EXPECT_EQ(c.which == Experiment::ArbitrarySequential ? f->BodyNew : f->New[0], at);
+        f->Timer1->timer().stop();
+    }
+}
+
+TEST(SimultaneousLaunch, ResumingOnATimeMarkDrawsNoSecondHeads)
+{
+    HarmoRun r;
+    auto* f = r.Open<Form_ARsim>(Experiment::ArbitrarySimultaneous);
+    f->Command_Go_Click();
+    HarmoRun::Ticks(f, 500); // 9000 steps: a mark has just been made
+    ASSERT_EQ(f->All.MarkCounter(), 0);
+    f->Command_Go_Click();
+    const QImage paused = f->Picture1->keptImage().copy();
+    f->Command_Go_Click(); // the heads drawn again would erase them
+    EXPECT_TRUE(f->Running());
+    EXPECT_EQ(f->Picture1->keptImage(), paused);
+    f->Timer1->timer().stop();
+}
