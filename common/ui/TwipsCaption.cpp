@@ -1,0 +1,40 @@
+#include "TwipsCaption.h"
+
+#include "Twips.h"
+
+#include <QFont>
+#include <QFrame>
+
+namespace orr {
+
+QLabel* CaptionAt(QWidget* parent, const QString& text, long x, long y)
+{
+    auto* l = new QLabel(text, parent);
+    l->move(twPoint(x, y));
+    l->adjustSize();
+    return l;
+}
+
+QLabel* TahomaCaptionAt(QWidget* parent, const QString& text, long x, long y, double points, bool bold)
+{
+    auto* l = new QLabel(text, parent);
+    QFont f(QStringLiteral("Tahoma"));
+    f.setPointSizeF(points);
+    f.setBold(bold);
+    l->setFont(f);
+    l->move(twPoint(x, y));
+    l->adjustSize();
+    return l;
+}
+
+QLabel* TimeReadOut(QWidget* parent, long x, long y, long w, long h)
+{
+    auto* l = new QLabel(QStringLiteral("0.000"), parent);
+    l->setGeometry(twRect(x, y, w, h));
+    l->setAlignment(Qt::AlignCenter);
+    l->setFrameStyle(QFrame::Box | QFrame::Plain);
+    l->setStyleSheet(QStringLiteral("color: rgb(128, 0, 0);"));
+    return l;
+}
+
+} // namespace orr

@@ -1,0 +1,21 @@
+// Captions and read-outs placed in twips, as the main windows lay out their
+// rows of controls.
+#pragma once
+
+#include <QLabel>
+#include <QString>
+#include <QWidget>
+
+namespace orr {
+
+// A caption at (x, y) twips in the parent's font, sized to its text.
+QLabel* CaptionAt(QWidget* parent, const QString& text, long x, long y);
+
+// A caption at (x, y) twips in Tahoma of the given points, bold or not,
+// sized to its text.
+QLabel* TahomaCaptionAt(QWidget* parent, const QString& text, long x, long y, double points, bool bold = false);
+
+// The time read-out: "0.000" centred in a plain box, in dark red.
+QLabel* TimeReadOut(QWidget* parent, long x, long y, long w, long h);
+
+} // namespace orr
