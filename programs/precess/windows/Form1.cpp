@@ -10,6 +10,8 @@
 #include "Printer.h"
 #include "System.h"
 #include "Twips.h"
+#include "SpeedBar.h"
+#include "TwipsCaption.h"
 #include "WindowHandlers.h"
 
 #include <QCloseEvent>
@@ -25,14 +27,6 @@ namespace {
 // The picture lies under the two rows of controls, 120 twips from the
 // window's other edges.
 constexpr long PictureLeft = 120, PictureTop = 1080, PictureRightMargin = 120, PictureBottomMargin = 120;
-
-QLabel* caption(QWidget* parent, const QString& text, long x, long y)
-{
-    auto* l = new QLabel(text, parent);
-    l->move(twPoint(x, y));
-    l->adjustSize();
-    return l;
-}
 
 // A bordered, centred read-out.
 QLabel* readOut(QWidget* parent, long x, long y, long w, long h)
@@ -80,14 +74,14 @@ void Form1::buildControls()
     Scroll_Speed->setLargeChange(10);
     QFont small = font();
     small.setPointSizeF(7.5);
-    Label_Slow = caption(Surface, QStringLiteral("Slow Down"), 2400, 0);
+    Label_Slow = CaptionAt(Surface, QStringLiteral("Slow Down"), 2400, 0);
     Label_Slow->setFont(small);
     Label_Slow->adjustSize();
-    Label_Fast = caption(Surface, QStringLiteral("Speed Up"), 3420, 0);
+    Label_Fast = CaptionAt(Surface, QStringLiteral("Speed Up"), 3420, 0);
     Label_Fast->setFont(small);
     Label_Fast->adjustSize();
 
-    Label_TimeCaption = caption(Surface, QStringLiteral("Time:"), 4320, 36);
+    Label_TimeCaption = CaptionAt(Surface, QStringLiteral("Time:"), 4320, 36);
     Label_time = readOut(Surface, 4200, 240, 852, 252);
     QPalette tp = Label_time->palette();
     tp.setColor(QPalette::WindowText, QColor(128, 0, 0));
@@ -98,7 +92,7 @@ void Form1::buildControls()
                               QStringLiteral("Max. distance:"), QStringLiteral("Init. velocity:")};
     QLabel** values[4] = {&Label_Oblateness, &Label_mind, &Label_maxd, &Label_velocity};
     for (int i = 0; i < 4; ++i) {
-        caption(Surface, names[i], across[i], 500);
+        CaptionAt(Surface, names[i], across[i], 500);
         *values[i] = readOut(Surface, across[i], 720, 972, 252);
     }
 
@@ -109,15 +103,9 @@ void Form1::buildControls()
     Picture1->onMouseUp = [this](Qt::MouseButton b, double, double) { PopUpOnRightButton(Menu_Context, b); };
     SizePicture();
 
-    Timer1 = new RunControl(Command_Go, Scroll_Speed, this);
-    Timer1->setSpeedRange(100, 1, 20);
-    Timer1->onTick = [this] { Timer1_Timer(); };
-    Scroll_Speed->onChange = [this] { SpeedChanged(Timer1->timer(), *Scroll_Speed); };
-    Scroll_Speed->onScroll = [this] { SpeedChanged(Timer1->timer(), *Scroll_Speed); };
-    // A paused window's timer rests.
-    connect(&Timer1->timer(), &QTimer::timeout, this, [this] {
-        if (!Running()) Timer1->timer().stop();
-    });
+    Timer1 = MakeRunTimer(Command_Go, Scroll_Speed, this, 100, [this] { Timer1_Timer(); });
+    FollowSpeedBar(*Timer1, *Scroll_Speed);
+    RestTimerWhilePaused(*Timer1);
 
     connect(Command_Go, &QPushButton::clicked, this, [this] { Command_Go_Click(); });
     connect(Command_Restart, &QPushButton::clicked, this, [this] { Command_Restart_Click(); });
