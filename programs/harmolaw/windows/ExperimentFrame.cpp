@@ -4,7 +4,9 @@
 
 #include "Help.h"
 #include "NumericField.h"
+#include "SpeedBar.h"
 #include "System.h"
+#include "TwipsCaption.h"
 #include "Twips.h"
 #include "WindowHandlers.h"
 
@@ -38,14 +40,7 @@ ExperimentFrame::~ExperimentFrame() = default;
 
 QLabel* ExperimentFrame::Caption(QWidget* parent, const QString& text, long x, long y, double points, bool bold)
 {
-    auto* l = new QLabel(text, parent);
-    QFont f(QStringLiteral("Tahoma"));
-    f.setPointSizeF(points);
-    f.setBold(bold);
-    l->setFont(f);
-    l->move(twPoint(x, y));
-    l->adjustSize();
-    return l;
+    return TahomaCaptionAt(parent, text, x, y, points, bold);
 }
 
 void ExperimentFrame::buildControls()
@@ -103,11 +98,8 @@ void ExperimentFrame::buildControls()
     Picture1->onPaint = KeptPicturePaint;
     Picture1->onMouseUp = [this](Qt::MouseButton b, double, double) { PopUpOnRightButton(Menu_Context, b); };
 
-    Timer1 = new RunControl(Command_Go, Scroll_Speed, this);
-    Timer1->setSpeedRange(D.SlowestMs, 1, 20);
-    Timer1->onTick = [this] { Timer1_Timer(); };
-    Scroll_Speed->onChange = [this] { SpeedChanged(Timer1->timer(), *Scroll_Speed); };
-    Scroll_Speed->onScroll = Scroll_Speed->onChange;
+    Timer1 = MakeRunTimer(Command_Go, Scroll_Speed, this, D.SlowestMs, [this] { Timer1_Timer(); });
+    FollowSpeedBar(*Timer1, *Scroll_Speed);
     connect(Command_Go, &QPushButton::clicked, this, [this] { Command_Go_Click(); });
     connect(Command_Restart, &QPushButton::clicked, this, [this] { Command_Restart_Click(); });
 }
