@@ -9,6 +9,7 @@
 #include "Printer.h"
 #include "System.h"
 #include "Twips.h"
+#include "SpeedBar.h"
 #include "WindowHandlers.h"
 
 #include <QCloseEvent>
@@ -134,14 +135,9 @@ void Form1::buildControls()
     Picture2->setFont(f2);
     SizePictures();
 
-    Timer1 = new RunControl(Command_Go, Scroll_Speed, this);
-    Timer1->setSpeedRange(200, 1, 20);
-    Timer1->onTick = [this] { Timer1_Timer(); };
+    Timer1 = MakeRunTimer(Command_Go, Scroll_Speed, this, 200, [this] { Timer1_Timer(); });
     Scroll_Speed->onChange = [this] { SpeedChanged(Timer1->timer(), *Scroll_Speed); };
-    // A paused window's timer rests.
-    connect(&Timer1->timer(), &QTimer::timeout, this, [this] {
-        if (!Running()) Timer1->timer().stop();
-    });
+    RestTimerWhilePaused(*Timer1);
 }
 
 void Form1::buildMenus()
