@@ -1,7 +1,7 @@
 #include "SpeedBar.h"
 
 #include "Twips.h"
-#include "TwipsCaption.h"
+#include "TwipsControls.h"
 #include "WindowHandlers.h"
 
 #include <QFont>

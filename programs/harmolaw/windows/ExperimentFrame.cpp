@@ -6,7 +6,7 @@
 #include "NumericField.h"
 #include "SpeedBar.h"
 #include "System.h"
-#include "TwipsCaption.h"
+#include "TwipsControls.h"
 #include "Twips.h"
 #include "WindowHandlers.h"
 
@@ -49,12 +49,10 @@ void ExperimentFrame::buildControls()
     setCentralWidget(Surface);
     Surface->installEventFilter(this);
 
-    Command_Go = new QPushButton(QStringLiteral("&Start"), Surface);
-    Command_Go->setGeometry(twRect(120, 120, 975, 375));
-    Command_Go->setToolTip(QStringLiteral(" Start/pause the simulation "));
-    Command_Restart = new QPushButton(QStringLiteral("&Restart"), Surface);
-    Command_Restart->setGeometry(twRect(1320, 120, 975, 375));
-    Command_Restart->setToolTip(QStringLiteral(" Retrieve the initial conditions "));
+    Command_Go = ButtonAt(Surface, QStringLiteral("&Start"), 120, 120, 975, 375,
+                          QStringLiteral(" Start/pause the simulation "));
+    Command_Restart = ButtonAt(Surface, QStringLiteral("&Restart"), 1320, 120, 975, 375,
+                               QStringLiteral(" Retrieve the initial conditions "));
 
     Label1 = Caption(Surface, QStringLiteral("Slow Down"), 2400, 0, 7.5);
     Label1->setStyleSheet(QStringLiteral("color: rgb(0, 0, 128);"));

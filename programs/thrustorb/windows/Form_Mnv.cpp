@@ -10,7 +10,7 @@
 #include "System.h"
 #include "Twips.h"
 #include "SpeedBar.h"
-#include "TwipsCaption.h"
+#include "TwipsControls.h"
 #include "WindowHandlers.h"
 
 #include <QCloseEvent>

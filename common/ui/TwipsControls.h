@@ -1,8 +1,9 @@
-// Captions and read-outs placed in twips, as the main windows lay out their
-// rows of controls.
+// Captions, buttons and read-outs placed in twips, as the main windows lay
+// out their rows of controls.
 #pragma once
 
 #include <QLabel>
+#include <QPushButton>
 #include <QString>
 #include <QWidget>
 
@@ -14,6 +15,9 @@ QLabel* CaptionAt(QWidget* parent, const QString& text, long x, long y);
 // A caption at (x, y) twips in Tahoma of the given points, bold or not,
 // sized to its text.
 QLabel* TahomaCaptionAt(QWidget* parent, const QString& text, long x, long y, double points, bool bold = false);
+
+// A push button with its caption and tool tip at (x, y) twips, w by h.
+QPushButton* ButtonAt(QWidget* parent, const QString& caption, long x, long y, long w, long h, const QString& tip);
 
 // The time read-out: "0.000" centred in a plain box, in dark red.
 QLabel* TimeReadOut(QWidget* parent, long x, long y, long w, long h);

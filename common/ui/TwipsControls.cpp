@@ -1,4 +1,4 @@
-#include "TwipsCaption.h"
+#include "TwipsControls.h"
 
 #include "Twips.h"
 
@@ -25,6 +25,14 @@ QLabel* TahomaCaptionAt(QWidget* parent, const QString& text, long x, long y, do
     l->move(twPoint(x, y));
     l->adjustSize();
     return l;
+}
+
+QPushButton* ButtonAt(QWidget* parent, const QString& caption, long x, long y, long w, long h, const QString& tip)
+{
+    auto* b = new QPushButton(caption, parent);
+    b->setGeometry(twRect(x, y, w, h));
+    b->setToolTip(tip);
+    return b;
 }
 
 QLabel* TimeReadOut(QWidget* parent, long x, long y, long w, long h)
