@@ -8,6 +8,7 @@
 #include "Numbers.h"
 #include "System.h"
 #include "Twips.h"
+#include "PausedHelp.h"
 #include "SpeedBar.h"
 #include "TwipsControls.h"
 #include "WindowHandlers.h"
@@ -306,16 +307,12 @@ void Form1::ApplyExample(double v)
 
 void Form1::Mnu_How_Click()
 {
-    HelpContextID = 100;
-    if (Running()) Command_Go_Click();
-    SendHelpKey(this);
+    PauseAndShowHelp(*this, 100);
 }
 
 void Form1::Mnu_Physics_Click()
 {
-    HelpContextID = 2;
-    if (Running()) Command_Go_Click();
-    SendHelpKey(this);
+    PauseAndShowHelp(*this, 2);
 }
 
 void Form1::Mnu_About_Click() { ShowAbout(); }

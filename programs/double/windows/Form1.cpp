@@ -9,6 +9,7 @@
 #include "Printer.h"
 #include "System.h"
 #include "Twips.h"
+#include "PausedHelp.h"
 #include "SpeedBar.h"
 #include "TwipsControls.h"
 #include "WindowHandlers.h"
@@ -390,16 +391,12 @@ void Form1::Mnu_Frame2_Click() { ShowFrameWindow(false); }
 
 void Form1::Mnu_How_Click()
 {
-    HelpContextID = 100;
-    if (Running()) Command_Go_Click();
-    SendHelpKey(this);
+    PauseAndShowHelp(*this, 100);
 }
 
 void Form1::Mnu_Physics_Click()
 {
-    HelpContextID = 7;
-    if (Running()) Command_Go_Click();
-    SendHelpKey(this);
+    PauseAndShowHelp(*this, 7);
 }
 
 void Form1::Mnu_About_Click()

@@ -8,6 +8,7 @@
 #include "NumericField.h"
 #include "System.h"
 #include "Twips.h"
+#include "PausedHelp.h"
 #include "SpeedBar.h"
 #include "TwipsControls.h"
 #include "WindowHandlers.h"
@@ -388,16 +389,12 @@ void FormM::Mnu_Head_Click()
 
 void FormM::Mnu_How_Click()
 {
-    HelpContextID = 100;
-    if (Running()) Command_Go_Click();
-    SendHelpKey(this);
+    PauseAndShowHelp(*this, 100);
 }
 
 void FormM::Mnu_Physics_Click()
 {
-    HelpContextID = 3;
-    if (Running()) Command_Go_Click();
-    SendHelpKey(this);
+    PauseAndShowHelp(*this, 3);
 }
 
 void FormM::Mnu_About_Click()

@@ -10,6 +10,7 @@
 #include "Printer.h"
 #include "System.h"
 #include "Twips.h"
+#include "PausedHelp.h"
 #include "SpeedBar.h"
 #include "TwipsControls.h"
 #include "WindowHandlers.h"
@@ -461,16 +462,12 @@ void Form1::Mnu_Thick_Click() { ToggleThickCurves(Mnu_Thick, TraceWidth); }
 
 void Form1::Mnu_How_Click()
 {
-    HelpContextID = 100;
-    if (Running()) Command_Go_Click();
-    SendHelpKey(this);
+    PauseAndShowHelp(*this, 100);
 }
 
 void Form1::Mnu_Physics_Click()
 {
-    HelpContextID = 4;
-    if (Running()) Command_Go_Click();
-    SendHelpKey(this);
+    PauseAndShowHelp(*this, 4);
 }
 
 void Form1::Mnu_About_Click()
