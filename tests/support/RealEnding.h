@@ -11,6 +11,8 @@
 // The exits of a main window: "E&xit" of the File menu, "&Quit", the
 // context menu's "Exit" and the close box.
 enum class MainWindowExit { FileExit, Quit, ContextExit, CloseBox };
+constexpr MainWindowExit AllMainWindowExits[] = {MainWindowExit::FileExit, MainWindowExit::Quit,
+                                                 MainWindowExit::ContextExit, MainWindowExit::CloseBox};
 
 template <class Window>
 void TakeExit(Window& w, MainWindowExit how)

@@ -11,6 +11,7 @@
 #include <QRect>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <gtest/gtest.h>
 
 template <class Run>
 struct RecordedRun : Run {
@@ -36,3 +37,14 @@ struct RecordedRun : Run {
     // Files an interrupted write would leave behind.
     QStringList leftovers() const { return QDir(folder.path()).entryList({"*~", "*.part*"}, QDir::Files); }
 };
+
+// After the program has ended: no figure is being recorded, no data file is
+// open, the printer holds no document and no half-written file stays behind.
+template <class Recorded>
+void ExpectNothingLeftOpen(Recorded& r)
+{
+    EXPECT_FALSE(r.hooks().Printing);
+    EXPECT_EQ(r.hooks().DataRows, nullptr);
+    EXPECT_FALSE(orr::Printer::instance().documentOpen());
+    EXPECT_TRUE(r.leftovers().isEmpty()) << r.leftovers().join(" ").toStdString();
+}

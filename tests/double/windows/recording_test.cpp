@@ -290,8 +290,7 @@ TEST(DoublePrinting, DataFileRowsKeepTheCentreOfMassRelation)
 TEST(DoublePrinting, EndingTheProgramWhileRecordingLeavesWholeFiles)
 {
     for (bool data : {false, true})
-        for (MainWindowExit how : {MainWindowExit::FileExit, MainWindowExit::Quit, MainWindowExit::ContextExit,
-                                   MainWindowExit::CloseBox}) {
+        for (MainWindowExit how : AllMainWindowExits) {
             SCOPED_TRACE(testing::Message() << data << " " << int(how));
             Recorded r;
             r.dlg->Check_Values->setChecked(true);
@@ -301,10 +300,7 @@ TEST(DoublePrinting, EndingTheProgramWhileRecordingLeavesWholeFiles)
             }
             r.recordFigure(100);
             EXPECT_EQ(ExecUntilEnded([&] { TakeExit(*r.w, how); }), 0);
-            EXPECT_FALSE(r.hooks().Printing);
-            EXPECT_EQ(r.hooks().DataRows, nullptr);
-            EXPECT_FALSE(orr::Printer::instance().documentOpen());
-            EXPECT_TRUE(r.leftovers().isEmpty()) << r.leftovers().join(" ").toStdString();
+            ExpectNothingLeftOpen(r);
             const QStringList pdfs = QDir(r.folder.path()).entryList({"*.pdf"});
             if (data) {
                 EXPECT_TRUE(pdfs.isEmpty());

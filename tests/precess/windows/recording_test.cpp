@@ -237,8 +237,7 @@ TEST(PrecessPrinting, DataFileRowsFromTheLaunchOn)
 TEST(PrecessPrinting, QuittingWhileRecordingSendsTheSheetAndClosesTheFile)
 {
     for (bool data : {false, true})
-        for (MainWindowExit how : {MainWindowExit::FileExit, MainWindowExit::Quit, MainWindowExit::ContextExit,
-                                   MainWindowExit::CloseBox}) {
+        for (MainWindowExit how : AllMainWindowExits) {
             SCOPED_TRACE(testing::Message() << data << " " << int(how));
             Recorded r;
             r.dlg->Check_Values->setChecked(true);
@@ -248,10 +247,7 @@ TEST(PrecessPrinting, QuittingWhileRecordingSendsTheSheetAndClosesTheFile)
             }
             r.recordFigure(100);
             EXPECT_EQ(ExecUntilEnded([&] { TakeExit(*r.w, how); }), 0);
-            EXPECT_FALSE(r.hooks().Printing);
-            EXPECT_EQ(r.hooks().DataRows, nullptr);
-            EXPECT_FALSE(orr::Printer::instance().documentOpen());
-            EXPECT_TRUE(r.leftovers().isEmpty()) << r.leftovers().join(" ").toStdString();
+            ExpectNothingLeftOpen(r);
             if (data) {
                 EXPECT_TRUE(r.pdfs().isEmpty());
                 QFile f(r.file("tors.dat"));
