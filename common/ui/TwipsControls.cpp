@@ -4,6 +4,7 @@
 
 #include <QFont>
 #include <QFrame>
+#include <algorithm>
 
 namespace orr {
 
@@ -33,6 +34,13 @@ QPushButton* ButtonAt(QWidget* parent, const QString& caption, long x, long y, l
     b->setGeometry(twRect(x, y, w, h));
     b->setToolTip(tip);
     return b;
+}
+
+QRect PictureArea(QSize client, long left, long top, long right, long bottom)
+{
+    const int w = std::max(1, client.width() - tw(left + right));
+    const int h = std::max(1, client.height() - tw(top + bottom));
+    return {tw(left), tw(top), w, h};
 }
 
 QLabel* TimeReadOut(QWidget* parent, long x, long y, long w, long h)

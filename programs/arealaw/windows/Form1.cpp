@@ -168,10 +168,7 @@ void Form1::buildMenus()
 
 void Form1::SizePicture()
 {
-    const QSize client = Surface->size();
-    const int w = std::max(1, client.width() - tw(PictureLeft + PictureRightMargin));
-    const int h = std::max(1, client.height() - tw(PictureTop + PictureBottomMargin));
-    Picture1->setGeometry(tw(PictureLeft), tw(PictureTop), w, h);
+    Picture1->setGeometry(PictureArea(Surface->size(), PictureLeft, PictureTop, PictureRightMargin, PictureBottomMargin));
 }
 
 // ---- Start-up ----

@@ -191,10 +191,7 @@ void FormM::buildMenus()
 
 void FormM::SizePicture()
 {
-    const QSize client = Surface->size();
-    const int w = std::max(1, client.width() - tw(PictureLeft + PictureMargin));
-    const int h = std::max(1, client.height() - tw(PictureTop + PictureMargin));
-    Picture1->setGeometry(tw(PictureLeft), tw(PictureTop), w, h);
+    Picture1->setGeometry(PictureArea(Surface->size(), PictureLeft, PictureTop, PictureMargin, PictureMargin));
 }
 
 // ---- Start-up ----

@@ -189,10 +189,7 @@ void Form_Mnv::buildMenus()
 
 void Form_Mnv::sizePicture()
 {
-    const QSize client = Surface->size();
-    const int w = std::max(1, client.width() - tw(PictureLeft + PictureMargin));
-    const int h = std::max(1, client.height() - tw(PictureTop + PictureMargin));
-    Picture1->setGeometry(tw(PictureLeft), tw(PictureTop), w, h);
+    Picture1->setGeometry(PictureArea(Surface->size(), PictureLeft, PictureTop, PictureMargin, PictureMargin));
     if (Panel_Settings) Panel_Settings->move(Picture1->pos());
 }
 
