@@ -225,6 +225,13 @@ void ExperimentFrame::Pause()
     if (Running()) Command_Go_Click();
 }
 
+void ExperimentFrame::StopRun()
+{
+    Timer1->setRunning(false);
+    Command_Go->setText(QStringLiteral("&Go"));
+    Timer1->timer().stop();
+}
+
 // ---- Events ----
 
 bool ExperimentFrame::eventFilter(QObject* o, QEvent* e)
