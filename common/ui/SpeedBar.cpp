@@ -8,6 +8,15 @@
 
 namespace orr {
 
+HScrollBar* SpeedBarAt(QWidget* parent, long x, long y, long w, long h)
+{
+    auto* bar = new HScrollBar(parent);
+    bar->setGeometry(twRect(x, y, w, h));
+    bar->setSmallChange(5);
+    bar->setLargeChange(10);
+    return bar;
+}
+
 SpeedCaptions SpeedCaptionsUnderBar(QWidget* parent, long barLeft, long barWidth, long y, SpeedCaptionColours colours)
 {
     QFont small(QStringLiteral("Tahoma"));

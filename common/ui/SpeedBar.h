@@ -12,6 +12,10 @@
 
 namespace orr {
 
+// The speed bar at (x, y) twips, w by h: an arrow click moves it by 5, a
+// click beside the thumb by 10.
+HScrollBar* SpeedBarAt(QWidget* parent, long x, long y, long w, long h);
+
 struct SpeedCaptions {
     QLabel* Slow = nullptr;
     QLabel* Fast = nullptr;

@@ -78,10 +78,7 @@ void Form1::buildControls()
     Command_Restart = ButtonAt(Surface, QStringLiteral("&Restart"), 1320, 120, 975, 375,
                                QStringLiteral(" Retrieve the initial conditions "));
 
-    Scroll_Speed = new HScrollBar(Surface);
-    Scroll_Speed->setGeometry(twRect(2520, 240, 1455, 255));
-    Scroll_Speed->setSmallChange(5);
-    Scroll_Speed->setLargeChange(10);
+    Scroll_Speed = SpeedBarAt(Surface, 2520, 240, 1455, 255);
     Label1 = TahomaCaptionAt(Surface, QStringLiteral("Slow Down"), 2280, 0, 9);
     Label1->setStyleSheet(QStringLiteral("color: rgb(0, 0, 128);"));
     Label2 = TahomaCaptionAt(Surface, QStringLiteral("Speed Up"), 3300, 0, 9);

@@ -72,10 +72,7 @@ void Form1::buildControls()
     Command_Restart = ButtonAt(Surface, QStringLiteral("&Restart"), 1320, 120, 975, 375,
                                QStringLiteral(" Retrieve the initial conditions "));
 
-    Scroll_Speed = new HScrollBar(Surface);
-    Scroll_Speed->setGeometry(twRect(2520, 240, 1455, 240));
-    Scroll_Speed->setSmallChange(5);
-    Scroll_Speed->setLargeChange(10);
+    Scroll_Speed = SpeedBarAt(Surface, 2520, 240, 1455, 240);
     const SpeedCaptions speedCaptions = SpeedCaptionsUnderBar(Surface, 2520, 1455, 500);
     Label_Slow = speedCaptions.Slow;
     Label_Fast = speedCaptions.Fast;

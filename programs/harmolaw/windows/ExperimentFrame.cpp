@@ -59,10 +59,7 @@ void ExperimentFrame::buildControls()
     Label2 = Caption(Surface, QStringLiteral("Speed Up"), 3360, 0, 7.5);
     Label2->move(tw(2520 + 1455) - Label2->width(), 0);
     Label2->setStyleSheet(QStringLiteral("color: rgb(192, 0, 0);"));
-    Scroll_Speed = new HScrollBar(Surface);
-    Scroll_Speed->setGeometry(twRect(2520, 240, 1455, 255));
-    Scroll_Speed->setSmallChange(5);
-    Scroll_Speed->setLargeChange(10);
+    Scroll_Speed = SpeedBarAt(Surface, 2520, 240, 1455, 255);
     if (D.BackgroundBox) {
         Label3 = Caption(Surface, QStringLiteral("Background"), 4320, 0, 7.5);
         Check_Background = new QCheckBox(QStringLiteral("&Dark"), Surface);

@@ -79,10 +79,7 @@ void FormM::buildControls()
     Label2->move(tw(2520 + 1455) - Label2->width(), 0);
     Label2->setStyleSheet(QStringLiteral("color: rgb(192, 0, 0);"));
     Label2->setToolTip(QStringLiteral(" Speed of animation "));
-    Scroll_Speed = new HScrollBar(Surface);
-    Scroll_Speed->setGeometry(twRect(2520, 240, 1455, 255));
-    Scroll_Speed->setSmallChange(5);
-    Scroll_Speed->setLargeChange(10);
+    Scroll_Speed = SpeedBarAt(Surface, 2520, 240, 1455, 255);
     Label3 = TahomaCaptionAt(Surface, QStringLiteral("Background"), 4320, 0, 9);
     Check_Background = new QCheckBox(QStringLiteral("&Dark"), Surface);
     Check_Background->setGeometry(twRect(4320, 240, 735, 255));

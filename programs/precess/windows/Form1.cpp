@@ -67,10 +67,7 @@ void Form1::buildControls()
     Command_Restart = ButtonAt(Surface, QStringLiteral("&Restart"), 1320, 120, 975, 375,
                                QStringLiteral(" Retrieve the initial conditions "));
 
-    Scroll_Speed = new HScrollBar(Surface);
-    Scroll_Speed->setGeometry(twRect(2520, 240, 1455, 255));
-    Scroll_Speed->setSmallChange(5);
-    Scroll_Speed->setLargeChange(10);
+    Scroll_Speed = SpeedBarAt(Surface, 2520, 240, 1455, 255);
     QFont small = font();
     small.setPointSizeF(7.5);
     Label_Slow = CaptionAt(Surface, QStringLiteral("Slow Down"), 2400, 0);

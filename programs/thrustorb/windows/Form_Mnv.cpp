@@ -67,10 +67,7 @@ void Form_Mnv::buildControls()
     Label_TimeCaption = CaptionAt(Surface, QStringLiteral("Time:"), 3450, 165);
     Label_time = TimeReadOut(Surface, 3960, 120, 1100, 330);
 
-    Scroll_Speed = new HScrollBar(Surface);
-    Scroll_Speed->setGeometry(twRect(5250, 150, 1900, 240));
-    Scroll_Speed->setSmallChange(5);
-    Scroll_Speed->setLargeChange(10);
+    Scroll_Speed = SpeedBarAt(Surface, 5250, 150, 1900, 240);
     const SpeedCaptions speedCaptions = SpeedCaptionsUnderBar(Surface, 5250, 1900, 400, SpeedCaptionColours::Plain);
     Label_Slow = speedCaptions.Slow;
     Label_Fast = speedCaptions.Fast;

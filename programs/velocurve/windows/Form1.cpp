@@ -101,10 +101,7 @@ void Form1::buildControls()
     Command_Restart = ButtonAt(Surface, QStringLiteral("&Restart"), 1335, 600, 1095, 375,
                                QStringLiteral(" Retrieve the initial conditions "));
 
-    Scroll_Speed = new HScrollBar(Surface);
-    Scroll_Speed->setGeometry(twRect(2640, 600, 1815, 240));
-    Scroll_Speed->setSmallChange(5);
-    Scroll_Speed->setLargeChange(10);
+    Scroll_Speed = SpeedBarAt(Surface, 2640, 600, 1815, 240);
     const SpeedCaptions speedCaptions = SpeedCaptionsUnderBar(Surface, 2640, 1815, 860);
     Label_Slow = speedCaptions.Slow;
     Label_Fast = speedCaptions.Fast;

@@ -52,3 +52,12 @@ TEST(SpeedCaptions, SlowUnderTheBarsStartFastEndingAtItsEnd)
         EXPECT_EQ(c.Fast->styleSheet().isEmpty(), colours == SpeedCaptionColours::Plain);
     }
 }
+
+TEST(SpeedBar, StepsByFiveAndByTenWhereItIsPlaced)
+{
+    QWidget surface;
+    HScrollBar* bar = SpeedBarAt(&surface, 2520, 240, 1455, 255);
+    EXPECT_EQ(bar->geometry(), twRect(2520, 240, 1455, 255));
+    EXPECT_EQ(bar->singleStep(), 5);
+    EXPECT_EQ(bar->pageStep(), 10);
+}
