@@ -180,7 +180,7 @@ TEST_F(SeqFileTest, DiscardingLeavesTheOldFileOrNone)
         f.discard();
         EXPECT_FALSE(f.isOpen());
         EXPECT_EQ(fs::exists(path("d.dat")), c.left != nullptr);
-        if (c.left) EXPECT_EQ(contents(path("d.dat")), c.left);
+        if (c.left) { EXPECT_EQ(contents(path("d.dat")), c.left); }
         EXPECT_FALSE(fs::exists(path("d.dat") + ".new~"));
     }
 }

@@ -3,6 +3,7 @@
 #include "Canvas.h"
 #include "Numbers.h"
 #include "PrintSet.h"
+#include "RecordingPage.h"
 
 #include <cmath>
 
@@ -15,14 +16,6 @@ namespace {
 
 const QColor Black(0, 0, 0);
 const QColor White(255, 255, 255);
-
-void pageState(Canvas& page)
-{
-    page.setScaleMode(orr::ScaleMode::Pixels);
-    page.DrawModeValue = orr::DrawMode::Copy;
-    page.DrawStyleValue = orr::DrawStyle::Solid;
-    page.ForeColor = Black;
-}
 
 void whiteCircle(Canvas& page, Point2 at, double r)
 {
@@ -61,7 +54,7 @@ int ThinPen(int thickness) { return thickness > 2 ? thickness - 2 : 1; }
 
 void PrintBackground(Canvas& page, const MIS_AIR1& m, int thickness)
 {
-    pageState(page);
+    printjob::BlackPenPixelPage(page);
     const PrintLayout& P = m.Print;
     page.FillStyleValue = orr::FillStyle::Transparent;
     if (thickness >= 2) page.DrawWidth = ThinPen(thickness);
@@ -103,7 +96,7 @@ void PrintBackground(Canvas& page, const MIS_AIR1& m, int thickness)
 
 Point2 PrintFlightStart(Canvas& page, const MIS_AIR1& m, int thickness, const orr::DragState& s)
 {
-    pageState(page);
+    printjob::BlackPenPixelPage(page);
     const PrintLayout& P = m.Print;
     const Point2 at = m.PaperPoint(s.X, s.Y);
     page.DrawWidth = 1;
@@ -133,14 +126,14 @@ Point2 PrintFlightStart(Canvas& page, const MIS_AIR1& m, int thickness, const or
 void PrintTrace(Canvas& page, const MIS_AIR1& m, int thickness, Point2 from, Point2 to)
 {
     if (!m.Print.Inside(from.X, from.Y) || !m.Print.Inside(to.X, to.Y)) return;
-    pageState(page);
+    printjob::BlackPenPixelPage(page);
     page.DrawWidth = thickness;
     page.Line(from.X, from.Y, to.X, to.Y, Black);
 }
 
 void PrintMark(Canvas& page, const MIS_AIR1& m, int thickness, Point2 at, bool timeMark)
 {
-    pageState(page);
+    printjob::BlackPenPixelPage(page);
     page.DrawWidth = timeMark ? ThinPen(thickness) : thickness;
     if (timeMark && thickness < 2) page.DrawWidth = thickness;
     if (m.Print.Inside(at.X, at.Y)) whiteCircle(page, at, m.Print.M);
@@ -149,7 +142,7 @@ void PrintMark(Canvas& page, const MIS_AIR1& m, int thickness, Point2 at, bool t
 
 void PrintFamily(Canvas& page, const MIS_AIR1& m, int thickness)
 {
-    pageState(page);
+    printjob::BlackPenPixelPage(page);
     const PrintLayout& P = m.Print;
     page.DrawWidth = 1;
     // The envelope as on the screen, turned with the paper.
@@ -181,7 +174,7 @@ void PrintPredictedCurve(Canvas& page, const MIS_AIR1& m, int i, const orr::Drag
 {
     const LaunchRow& r = m.Launches[i - 1];
     if (r.E.Eccentricity >= 1) return;
-    pageState(page);
+    printjob::BlackPenPixelPage(page);
     const PrintLayout& P = m.Print;
     const double sgn = r.LaunchAngle < 0 ? -1 : 1;
     const Osculating o = OsculatingOrbit(s.X, s.Y, s.VX, s.VY, sgn);

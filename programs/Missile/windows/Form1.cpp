@@ -9,6 +9,8 @@
 #include "Printer.h"
 #include "System.h"
 #include "Twips.h"
+#include "SpeedBar.h"
+#include "TwipsControls.h"
 #include "WindowHandlers.h"
 
 #include <QCloseEvent>
@@ -23,14 +25,6 @@ namespace mis {
 namespace {
 
 constexpr long PictureLeft = 120, PictureTop = 640, PictureRightMargin = 120, PictureBottomMargin = 120;
-
-QLabel* caption(QWidget* parent, const QString& text, long x, long y)
-{
-    auto* l = new QLabel(text, parent);
-    l->move(twPoint(x, y));
-    l->adjustSize();
-    return l;
-}
 
 } // namespace
 
@@ -56,35 +50,18 @@ void Form1::buildControls()
     setCentralWidget(Surface);
     Surface->installEventFilter(this);
 
-    Command_Go = new QPushButton(QStringLiteral("&Go"), Surface);
-    Command_Go->setGeometry(twRect(120, 120, 975, 375));
-    Command_Go->setToolTip(QStringLiteral(" Start/pause the launch "));
-    Command_Restart = new QPushButton(QStringLiteral("&Restart"), Surface);
-    Command_Restart->setGeometry(twRect(1320, 120, 975, 375));
-    Command_Restart->setToolTip(QStringLiteral(" Next launch / start again "));
+    Command_Go = ButtonAt(Surface, QStringLiteral("&Go"), 120, 120, 975, 375,
+                          QStringLiteral(" Start/pause the launch "));
+    Command_Restart = ButtonAt(Surface, QStringLiteral("&Restart"), 1320, 120, 975, 375,
+                               QStringLiteral(" Next launch / start again "));
 
-    Scroll_Speed = new HScrollBar(Surface);
-    Scroll_Speed->setGeometry(twRect(2520, 150, 1455, 240));
-    Scroll_Speed->setSmallChange(5);
-    Scroll_Speed->setLargeChange(10);
-    QFont small(QStringLiteral("Tahoma"));
-    small.setPointSizeF(7.5);
-    Label_Slow = caption(Surface, QStringLiteral("Slow Down"), 2520, 390);
-    Label_Slow->setFont(small);
-    Label_Slow->adjustSize();
-    Label_Slow->setStyleSheet(QStringLiteral("color: rgb(0, 0, 255);"));
-    Label_Fast = caption(Surface, QStringLiteral("Speed Up"), 2520, 390);
-    Label_Fast->setFont(small);
-    Label_Fast->adjustSize();
-    Label_Fast->move(tw(2520 + 1455) - Label_Fast->width(), tw(390));
-    Label_Fast->setStyleSheet(QStringLiteral("color: rgb(255, 0, 0);"));
+    Scroll_Speed = SpeedBarAt(Surface, 2520, 150, 1455, 240);
+    const SpeedCaptions speedCaptions = SpeedCaptionsUnderBar(Surface, 2520, 1455, 390);
+    Label_Slow = speedCaptions.Slow;
+    Label_Fast = speedCaptions.Fast;
 
-    Label_TimeCaption = caption(Surface, QStringLiteral("Time:"), 4200, 165);
-    Label_time = new QLabel(QStringLiteral("0.000"), Surface);
-    Label_time->setGeometry(twRect(4800, 120, 1200, 285));
-    Label_time->setAlignment(Qt::AlignCenter);
-    Label_time->setFrameStyle(QFrame::Box | QFrame::Plain);
-    Label_time->setStyleSheet(QStringLiteral("color: rgb(128, 0, 0);"));
+    Label_TimeCaption = CaptionAt(Surface, QStringLiteral("Time:"), 4200, 165);
+    Label_time = TimeReadOut(Surface, 4800, 120, 1200, 285);
 
     Picture1 = new PictureBox(Surface);
     Picture1->setAutoRedraw(true);
@@ -93,14 +70,9 @@ void Form1::buildControls()
     Picture1->onMouseUp = [this](Qt::MouseButton b, double, double) { PopUpOnRightButton(Menu_Context, b); };
     SizePicture();
 
-    Timer1 = new RunControl(Command_Go, Scroll_Speed, this);
-    Timer1->setSpeedRange(80, 1, 20);
-    Timer1->onTick = [this] { Timer1_Timer(); };
-    Scroll_Speed->onChange = [this] { SpeedChanged(Timer1->timer(), *Scroll_Speed); };
-    Scroll_Speed->onScroll = [this] { SpeedChanged(Timer1->timer(), *Scroll_Speed); };
-    connect(&Timer1->timer(), &QTimer::timeout, this, [this] {
-        if (!Running()) Timer1->timer().stop();
-    });
+    Timer1 = MakeRunTimer(Command_Go, Scroll_Speed, this, 80, [this] { Timer1_Timer(); });
+    FollowSpeedBar(*Timer1, *Scroll_Speed);
+    RestTimerWhilePaused(*Timer1);
 
     connect(Command_Go, &QPushButton::clicked, this, [this] { Command_Go_Click(); });
     connect(Command_Restart, &QPushButton::clicked, this, [this] { Command_Restart_Click(); });
@@ -157,10 +129,7 @@ void Form1::buildMenus()
 
 void Form1::SizePicture()
 {
-    const QSize client = Surface->size();
-    const int w = std::max(1, client.width() - tw(PictureLeft + PictureRightMargin));
-    const int h = std::max(1, client.height() - tw(PictureTop + PictureBottomMargin));
-    Picture1->setGeometry(tw(PictureLeft), tw(PictureTop), w, h);
+    Picture1->setGeometry(PictureArea(Surface->size(), PictureLeft, PictureTop, PictureRightMargin, PictureBottomMargin));
 }
 
 // ---- Start-up ----

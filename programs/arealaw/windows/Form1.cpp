@@ -8,6 +8,9 @@
 #include "Numbers.h"
 #include "System.h"
 #include "Twips.h"
+#include "PausedHelp.h"
+#include "SpeedBar.h"
+#include "TwipsControls.h"
 #include "WindowHandlers.h"
 
 #include <QCloseEvent>
@@ -22,18 +25,6 @@ namespace {
 // The picture lies under the rows of controls and read-outs, 120 twips from
 // the window's sides.
 constexpr long PictureLeft = 120, PictureTop = 1200, PictureRightMargin = 120, PictureBottomMargin = 150;
-
-QLabel* caption(QWidget* parent, const QString& text, long x, long y, double points, bool bold = false)
-{
-    auto* l = new QLabel(text, parent);
-    QFont f(QStringLiteral("Tahoma"));
-    f.setPointSizeF(points);
-    f.setBold(bold);
-    l->setFont(f);
-    l->move(twPoint(x, y));
-    l->adjustSize();
-    return l;
-}
 
 FieldDesign VelocityDesign()
 {
@@ -82,30 +73,25 @@ void Form1::buildControls()
     Surface->installEventFilter(this);
     setCentralWidget(Surface);
 
-    Command_Go = new QPushButton(QStringLiteral("&Go"), Surface);
-    Command_Go->setGeometry(twRect(120, 120, 975, 375));
-    Command_Go->setToolTip(QStringLiteral(" Start/pause the simulation "));
-    Command_Restart = new QPushButton(QStringLiteral("&Restart"), Surface);
-    Command_Restart->setGeometry(twRect(1320, 120, 975, 375));
-    Command_Restart->setToolTip(QStringLiteral(" Retrieve the initial conditions "));
+    Command_Go = ButtonAt(Surface, QStringLiteral("&Go"), 120, 120, 975, 375,
+                          QStringLiteral(" Start/pause the simulation "));
+    Command_Restart = ButtonAt(Surface, QStringLiteral("&Restart"), 1320, 120, 975, 375,
+                               QStringLiteral(" Retrieve the initial conditions "));
 
-    Scroll_Speed = new HScrollBar(Surface);
-    Scroll_Speed->setGeometry(twRect(2520, 240, 1455, 255));
-    Scroll_Speed->setSmallChange(5);
-    Scroll_Speed->setLargeChange(10);
-    Label1 = caption(Surface, QStringLiteral("Slow Down"), 2280, 0, 9);
+    Scroll_Speed = SpeedBarAt(Surface, 2520, 240, 1455, 255);
+    Label1 = TahomaCaptionAt(Surface, QStringLiteral("Slow Down"), 2280, 0, 9);
     Label1->setStyleSheet(QStringLiteral("color: rgb(0, 0, 128);"));
-    Label2 = caption(Surface, QStringLiteral("Speed Up"), 3300, 0, 9);
+    Label2 = TahomaCaptionAt(Surface, QStringLiteral("Speed Up"), 3300, 0, 9);
     Label2->setStyleSheet(QStringLiteral("color: rgb(192, 0, 0);"));
     Label2->move(tw(2520 + 1455) - Label2->width(), 0); // right-aligned over the bar's end
     // Wider fonts than the design's would run the two captions together.
     if (Label1->geometry().right() + 6 > Label2->x()) Label1->move(Label2->x() - 6 - Label1->width(), 0);
-    Label3 = caption(Surface, QStringLiteral("Background"), 4200, 0, 9);
+    Label3 = TahomaCaptionAt(Surface, QStringLiteral("Background"), 4200, 0, 9);
     Check_Background = new QCheckBox(QStringLiteral("&Dark"), Surface);
     Check_Background->setGeometry(twRect(4320, 240, 735, 255));
     Check_Background->setChecked(true);
 
-    Label4 = caption(Surface, QStringLiteral("Init. velocity:"), 120, 600, 9, true);
+    Label4 = TahomaCaptionAt(Surface, QStringLiteral("Init. velocity:"), 120, 600, 9, true);
     Text_Velocity = new QLineEdit(Surface);
     Text_Velocity->setGeometry(twRect(1320, 600, 615, 285));
     Text_Velocity->setAlignment(Qt::AlignCenter);
@@ -137,15 +123,9 @@ void Form1::buildControls()
     Picture1->onMouseUp = [this](Qt::MouseButton b, double, double) { PopUpOnRightButton(Menu_Context, b); };
     Picture1->setGeometry(twRect(120, 1200, 4935, 5895));
 
-    Timer1 = new RunControl(Command_Go, Scroll_Speed, this);
-    Timer1->setSpeedRange(200, 1, 20);
-    Timer1->onTick = [this] { Timer1_Timer(); };
-    Scroll_Speed->onChange = [this] { SpeedChanged(Timer1->timer(), *Scroll_Speed); };
-    Scroll_Speed->onScroll = [this] { SpeedChanged(Timer1->timer(), *Scroll_Speed); };
-    // A paused window's timer rests.
-    connect(&Timer1->timer(), &QTimer::timeout, this, [this] {
-        if (!Running()) Timer1->timer().stop();
-    });
+    Timer1 = MakeRunTimer(Command_Go, Scroll_Speed, this, 200, [this] { Timer1_Timer(); });
+    FollowSpeedBar(*Timer1, *Scroll_Speed);
+    RestTimerWhilePaused(*Timer1);
 
     connect(Command_Go, &QPushButton::clicked, this, [this] { Command_Go_Click(); });
     connect(Command_Restart, &QPushButton::clicked, this, [this] { Command_Restart_Click(); });
@@ -185,10 +165,7 @@ void Form1::buildMenus()
 
 void Form1::SizePicture()
 {
-    const QSize client = Surface->size();
-    const int w = std::max(1, client.width() - tw(PictureLeft + PictureRightMargin));
-    const int h = std::max(1, client.height() - tw(PictureTop + PictureBottomMargin));
-    Picture1->setGeometry(tw(PictureLeft), tw(PictureTop), w, h);
+    Picture1->setGeometry(PictureArea(Surface->size(), PictureLeft, PictureTop, PictureRightMargin, PictureBottomMargin));
 }
 
 // ---- Start-up ----
@@ -324,16 +301,12 @@ void Form1::ApplyExample(double v)
 
 void Form1::Mnu_How_Click()
 {
-    HelpContextID = 100;
-    if (Running()) Command_Go_Click();
-    SendHelpKey(this);
+    PauseAndShowHelp(*this, 100);
 }
 
 void Form1::Mnu_Physics_Click()
 {
-    HelpContextID = 2;
-    if (Running()) Command_Go_Click();
-    SendHelpKey(this);
+    PauseAndShowHelp(*this, 2);
 }
 
 void Form1::Mnu_About_Click() { ShowAbout(); }

@@ -3,6 +3,7 @@
 #include "Canvas.h"
 #include "Numbers.h"
 #include "PrintSet.h"
+#include "RecordingPage.h"
 
 #include <cmath>
 
@@ -35,19 +36,11 @@ void arrow(Canvas& page, const Arrow& a)
     segment(page, a.Tip, a.Wing2, page.DrawWidth);
 }
 
-void pageState(Canvas& page)
-{
-    page.setScaleMode(orr::ScaleMode::Pixels);
-    page.DrawModeValue = orr::DrawMode::Copy;
-    page.DrawStyleValue = orr::DrawStyle::Solid;
-    page.ForeColor = Black;
-}
-
 } // namespace
 
 void PrintStarMarks(Canvas& page, const PrintCells& at, const PrintLayout& layout, int thickness)
 {
-    pageState(page);
+    printjob::BlackPenPixelPage(page);
     page.FillStyleValue = orr::FillStyle::Solid;
     page.FillColor = White;
     circle(page, at.Star1, layout.PrintStar1Radius, thickness + 1);
@@ -75,7 +68,7 @@ void PrintInitialFigure(Canvas& page, const DBL_GLB& m, int thickness)
 
 void PrintAxes(Canvas& page, const DBL_GLB& m, const printjob::PrintHooks& hooks)
 {
-    pageState(page);
+    printjob::BlackPenPixelPage(page);
     const int width = hooks.PrintThickness <= 2 ? 1 : hooks.PrintThickness - 2;
     const PrintLayout& L = m.Print;
     segment(page, {hooks.PrintLeft, L.PrintOriginY}, {hooks.PrintLeft + hooks.PrintWidth, L.PrintOriginY}, width);
@@ -84,7 +77,7 @@ void PrintAxes(Canvas& page, const DBL_GLB& m, const printjob::PrintHooks& hooks
 
 void PrintPredictedCurves(Canvas& page, const DBL_GLB& m)
 {
-    pageState(page);
+    printjob::BlackPenPixelPage(page);
     page.DrawWidth = 1;
     const Mapping map = m.Print.mapping();
     Cell cm, s1, s2, p1, p2;
@@ -103,7 +96,7 @@ void PrintPredictedCurves(Canvas& page, const DBL_GLB& m)
 
 void PrintTraces(Canvas& page, const DBL_GLB& m, int thickness)
 {
-    pageState(page);
+    printjob::BlackPenPixelPage(page);
     segment(page, m.PrintOld.Cm, m.PrintNow.Cm, 1);
     segment(page, m.PrintOld.Star1, m.PrintNow.Star1, thickness + 1);
     segment(page, m.PrintOld.Star2, m.PrintNow.Star2, thickness);

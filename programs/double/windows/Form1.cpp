@@ -9,6 +9,9 @@
 #include "Printer.h"
 #include "System.h"
 #include "Twips.h"
+#include "PausedHelp.h"
+#include "SpeedBar.h"
+#include "TwipsControls.h"
 #include "WindowHandlers.h"
 
 #include <QCloseEvent>
@@ -26,14 +29,6 @@ namespace {
 // The picture lies under the two rows of controls, 120 twips from the
 // window's other edges.
 constexpr long PictureLeft = 120, PictureTop = 1130, PictureRightMargin = 120, PictureBottomMargin = 120;
-
-QLabel* caption(QWidget* parent, const QString& text, long x, long y)
-{
-    auto* l = new QLabel(text, parent);
-    l->move(twPoint(x, y));
-    l->adjustSize();
-    return l;
-}
 
 // A bordered, centred read-out on the tool tip's background colour.
 QLabel* readOut(QWidget* parent, long x, long y, long w)
@@ -72,30 +67,17 @@ void Form1::buildControls()
     setCentralWidget(Surface);
     Surface->installEventFilter(this);
 
-    Command_Go = new QPushButton(QStringLiteral("&Go"), Surface);
-    Command_Go->setGeometry(twRect(120, 120, 975, 375));
-    Command_Go->setToolTip(QStringLiteral(" Start/pause the simulation "));
-    Command_Restart = new QPushButton(QStringLiteral("&Restart"), Surface);
-    Command_Restart->setGeometry(twRect(1320, 120, 975, 375));
-    Command_Restart->setToolTip(QStringLiteral(" Retrieve the initial conditions "));
+    Command_Go = ButtonAt(Surface, QStringLiteral("&Go"), 120, 120, 975, 375,
+                          QStringLiteral(" Start/pause the simulation "));
+    Command_Restart = ButtonAt(Surface, QStringLiteral("&Restart"), 1320, 120, 975, 375,
+                               QStringLiteral(" Retrieve the initial conditions "));
 
-    Scroll_Speed = new HScrollBar(Surface);
-    Scroll_Speed->setGeometry(twRect(2520, 240, 1455, 240));
-    Scroll_Speed->setSmallChange(5);
-    Scroll_Speed->setLargeChange(10);
-    QFont small(QStringLiteral("Tahoma"));
-    small.setPointSizeF(7.5);
-    Label_Slow = caption(Surface, QStringLiteral("Slow Down"), 2520, 500);
-    Label_Slow->setFont(small);
-    Label_Slow->adjustSize();
-    Label_Slow->setStyleSheet(QStringLiteral("color: rgb(0, 0, 255);"));
-    Label_Fast = caption(Surface, QStringLiteral("Speed Up"), 2520, 500);
-    Label_Fast->setFont(small);
-    Label_Fast->adjustSize();
-    Label_Fast->move(tw(2520 + 1455) - Label_Fast->width(), tw(500));
-    Label_Fast->setStyleSheet(QStringLiteral("color: rgb(255, 0, 0);"));
+    Scroll_Speed = SpeedBarAt(Surface, 2520, 240, 1455, 240);
+    const SpeedCaptions speedCaptions = SpeedCaptionsUnderBar(Surface, 2520, 1455, 500);
+    Label_Slow = speedCaptions.Slow;
+    Label_Fast = speedCaptions.Fast;
 
-    Label4 = caption(Surface, QStringLiteral("Time:"), 4320, 165);
+    Label4 = CaptionAt(Surface, QStringLiteral("Time:"), 4320, 165);
     Label_time = readOut(Surface, 4920, 120, 975);
     Label_time->setText(QStringLiteral("0.000"));
     QPalette tp = Label_time->palette();
@@ -105,7 +87,7 @@ void Form1::buildControls()
     // The read-outs of the inputs, in one row under the buttons.
     long x = 120;
     auto pair = [&](QLabel*& label, QLabel*& value, const QString& text) {
-        label = caption(Surface, text, x, 750);
+        label = CaptionAt(Surface, text, x, 750);
         x += label->width() * 15 + 60;
         value = readOut(Surface, x, 705, 735);
         x += 735 + 240;
@@ -129,15 +111,9 @@ void Form1::buildControls()
     Picture3->onMouseUp = [this](Qt::MouseButton b, double, double) { Picture3_MouseUp(b); };
     SizePictures();
 
-    Timer1 = new RunControl(Command_Go, Scroll_Speed, this);
-    Timer1->setSpeedRange(100, 1, 20);
-    Timer1->onTick = [this] { Timer1_Timer(); };
-    Scroll_Speed->onChange = [this] { SpeedChanged(Timer1->timer(), *Scroll_Speed); };
-    Scroll_Speed->onScroll = [this] { SpeedChanged(Timer1->timer(), *Scroll_Speed); };
-    // A paused window's timer rests.
-    connect(&Timer1->timer(), &QTimer::timeout, this, [this] {
-        if (!Running()) Timer1->timer().stop();
-    });
+    Timer1 = MakeRunTimer(Command_Go, Scroll_Speed, this, 100, [this] { Timer1_Timer(); });
+    FollowSpeedBar(*Timer1, *Scroll_Speed);
+    RestTimerWhilePaused(*Timer1);
 
     connect(Command_Go, &QPushButton::clicked, this, [this] { Command_Go_Click(); });
     connect(Command_Restart, &QPushButton::clicked, this, [this] { Command_Restart_Click(); });
@@ -194,10 +170,7 @@ void Form1::buildMenus()
 
 void Form1::SizePictures()
 {
-    const QSize client = Surface->size();
-    const int w = std::max(1, client.width() - tw(PictureLeft + PictureRightMargin));
-    const int h = std::max(1, client.height() - tw(PictureTop + PictureBottomMargin));
-    Picture1->setGeometry(tw(PictureLeft), tw(PictureTop), w, h);
+    Picture1->setGeometry(PictureArea(Surface->size(), PictureLeft, PictureTop, PictureRightMargin, PictureBottomMargin));
     Picture3->setGeometry(Picture1->geometry());
 }
 
@@ -412,16 +385,12 @@ void Form1::Mnu_Frame2_Click() { ShowFrameWindow(false); }
 
 void Form1::Mnu_How_Click()
 {
-    HelpContextID = 100;
-    if (Running()) Command_Go_Click();
-    SendHelpKey(this);
+    PauseAndShowHelp(*this, 100);
 }
 
 void Form1::Mnu_Physics_Click()
 {
-    HelpContextID = 7;
-    if (Running()) Command_Go_Click();
-    SendHelpKey(this);
+    PauseAndShowHelp(*this, 7);
 }
 
 void Form1::Mnu_About_Click()

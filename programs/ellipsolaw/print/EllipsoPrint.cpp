@@ -3,6 +3,7 @@
 #include "Canvas.h"
 #include "Numbers.h"
 #include "PrintSet.h"
+#include "RecordingPage.h"
 #include "Printer.h"
 
 #include <QCheckBox>
@@ -18,14 +19,6 @@ namespace {
 
 const QColor Black(0, 0, 0);
 const QColor White(255, 255, 255);
-
-void pageState(Canvas& page)
-{
-    page.setScaleMode(orr::ScaleMode::Pixels);
-    page.DrawModeValue = orr::DrawMode::Copy;
-    page.DrawStyleValue = DrawStyle::Solid;
-    page.ForeColor = Black;
-}
 
 void line(Canvas& page, double x1, double y1, double x2, double y2, int width, DrawStyle style = DrawStyle::Solid)
 {
@@ -66,7 +59,7 @@ void radius(Canvas& page, const ELLIPSOLAW_GLB& m, int width)
 
 void PrintScene(Canvas& page, const ELLIPSOLAW_GLB& m, int thickness)
 {
-    pageState(page);
+    printjob::BlackPenPixelPage(page);
     const PrintGeometry& P = m.P;
     const int thin = thickness <= 2 ? 1 : thickness - 2;
     line(page, P.Left, P.SunY, P.Left + P.Width, P.SunY, thin);
@@ -82,7 +75,7 @@ void PrintScene(Canvas& page, const ELLIPSOLAW_GLB& m, int thickness)
 
 void PrintInitialMark(Canvas& page, const ELLIPSOLAW_GLB& m, int thickness)
 {
-    pageState(page);
+    printjob::BlackPenPixelPage(page);
     const Pt q = m.PrintQ;
     circle(page, q.X, q.Y, m.P.BodyRadius, thickness, true);
     radius(page, m, thickness);
@@ -97,19 +90,19 @@ void PrintInitialMark(Canvas& page, const ELLIPSOLAW_GLB& m, int thickness)
 
 void PrintChord(Canvas& page, const ELLIPSOLAW_GLB& m, int thickness)
 {
-    pageState(page);
+    printjob::BlackPenPixelPage(page);
     line(page, m.PrintOldQ.X, m.PrintOldQ.Y, m.PrintQ.X, m.PrintQ.Y, thickness);
 }
 
 void PrintGraphStep(Canvas& page, const ELLIPSOLAW_GLB& m, std::pair<float, int> from, int thickness)
 {
-    pageState(page);
+    printjob::BlackPenPixelPage(page);
     line(page, from.first, from.second, m.PrintGraphX, m.PrintGraphY, std::max(1, thickness - 1));
 }
 
 void PrintSegmentMark(Canvas& page, const ELLIPSOLAW_GLB& m, int thickness)
 {
-    pageState(page);
+    printjob::BlackPenPixelPage(page);
     const Pt q = m.PrintQ;
     circle(page, q.X, q.Y, m.P.BodyRadius, thickness, false);
     radius(page, m, thickness);
@@ -124,7 +117,7 @@ void PrintSegmentMark(Canvas& page, const ELLIPSOLAW_GLB& m, int thickness)
 
 void PrintRunEnd(Canvas& page, const ELLIPSOLAW_GLB& m, int thickness)
 {
-    pageState(page);
+    printjob::BlackPenPixelPage(page);
     const Bars b = m.PrintBars();
     line(page, b.X, b.Top, b.X, b.J, thickness);
     upArrow(page, m, b.X, b.Top, thickness);

@@ -9,6 +9,8 @@
 #include "Printer.h"
 #include "System.h"
 #include "Twips.h"
+#include "SpeedBar.h"
+#include "TwipsControls.h"
 #include "WindowHandlers.h"
 
 #include <QCloseEvent>
@@ -89,12 +91,10 @@ void Form1::buildControls()
     Scroll_Velocity->onChange = [this] { Scroll_Velocity_Change(); };
     Scroll_Velocity->onScroll = [this] { Scroll_Velocity_Change(); };
 
-    Command_Go = new QPushButton(QStringLiteral("&Go"), Surface);
-    Command_Go->setGeometry(twRect(2760, 120, 975, 405));
-    Command_Go->setToolTip(QStringLiteral(" Start/pause the simulation "));
-    Command_Restart = new QPushButton(QStringLiteral("&Restart"), Surface);
-    Command_Restart->setGeometry(twRect(3960, 120, 975, 405));
-    Command_Restart->setToolTip(QStringLiteral(" Restore the initial conditions "));
+    Command_Go = ButtonAt(Surface, QStringLiteral("&Go"), 2760, 120, 975, 405,
+                          QStringLiteral(" Start/pause the simulation "));
+    Command_Restart = ButtonAt(Surface, QStringLiteral("&Restart"), 3960, 120, 975, 405,
+                               QStringLiteral(" Restore the initial conditions "));
     connect(Command_Go, &QPushButton::clicked, this, [this] { Command_Go_Click(); });
     connect(Command_Restart, &QPushButton::clicked, this, [this] { Command_Restart_Click(); });
 
@@ -134,14 +134,9 @@ void Form1::buildControls()
     Picture2->setFont(f2);
     SizePictures();
 
-    Timer1 = new RunControl(Command_Go, Scroll_Speed, this);
-    Timer1->setSpeedRange(200, 1, 20);
-    Timer1->onTick = [this] { Timer1_Timer(); };
+    Timer1 = MakeRunTimer(Command_Go, Scroll_Speed, this, 200, [this] { Timer1_Timer(); });
     Scroll_Speed->onChange = [this] { SpeedChanged(Timer1->timer(), *Scroll_Speed); };
-    // A paused window's timer rests.
-    connect(&Timer1->timer(), &QTimer::timeout, this, [this] {
-        if (!Running()) Timer1->timer().stop();
-    });
+    RestTimerWhilePaused(*Timer1);
 }
 
 void Form1::buildMenus()

@@ -4,7 +4,9 @@
 
 #include "Help.h"
 #include "NumericField.h"
+#include "SpeedBar.h"
 #include "System.h"
+#include "TwipsControls.h"
 #include "Twips.h"
 #include "WindowHandlers.h"
 
@@ -38,14 +40,7 @@ ExperimentFrame::~ExperimentFrame() = default;
 
 QLabel* ExperimentFrame::Caption(QWidget* parent, const QString& text, long x, long y, double points, bool bold)
 {
-    auto* l = new QLabel(text, parent);
-    QFont f(QStringLiteral("Tahoma"));
-    f.setPointSizeF(points);
-    f.setBold(bold);
-    l->setFont(f);
-    l->move(twPoint(x, y));
-    l->adjustSize();
-    return l;
+    return TahomaCaptionAt(parent, text, x, y, points, bold);
 }
 
 void ExperimentFrame::buildControls()
@@ -54,22 +49,17 @@ void ExperimentFrame::buildControls()
     setCentralWidget(Surface);
     Surface->installEventFilter(this);
 
-    Command_Go = new QPushButton(QStringLiteral("&Start"), Surface);
-    Command_Go->setGeometry(twRect(120, 120, 975, 375));
-    Command_Go->setToolTip(QStringLiteral(" Start/pause the simulation "));
-    Command_Restart = new QPushButton(QStringLiteral("&Restart"), Surface);
-    Command_Restart->setGeometry(twRect(1320, 120, 975, 375));
-    Command_Restart->setToolTip(QStringLiteral(" Retrieve the initial conditions "));
+    Command_Go = ButtonAt(Surface, QStringLiteral("&Start"), 120, 120, 975, 375,
+                          QStringLiteral(" Start/pause the simulation "));
+    Command_Restart = ButtonAt(Surface, QStringLiteral("&Restart"), 1320, 120, 975, 375,
+                               QStringLiteral(" Retrieve the initial conditions "));
 
     Label1 = Caption(Surface, QStringLiteral("Slow Down"), 2400, 0, 7.5);
     Label1->setStyleSheet(QStringLiteral("color: rgb(0, 0, 128);"));
     Label2 = Caption(Surface, QStringLiteral("Speed Up"), 3360, 0, 7.5);
     Label2->move(tw(2520 + 1455) - Label2->width(), 0);
     Label2->setStyleSheet(QStringLiteral("color: rgb(192, 0, 0);"));
-    Scroll_Speed = new HScrollBar(Surface);
-    Scroll_Speed->setGeometry(twRect(2520, 240, 1455, 255));
-    Scroll_Speed->setSmallChange(5);
-    Scroll_Speed->setLargeChange(10);
+    Scroll_Speed = SpeedBarAt(Surface, 2520, 240, 1455, 255);
     if (D.BackgroundBox) {
         Label3 = Caption(Surface, QStringLiteral("Background"), 4320, 0, 7.5);
         Check_Background = new QCheckBox(QStringLiteral("&Dark"), Surface);
@@ -103,11 +93,8 @@ void ExperimentFrame::buildControls()
     Picture1->onPaint = KeptPicturePaint;
     Picture1->onMouseUp = [this](Qt::MouseButton b, double, double) { PopUpOnRightButton(Menu_Context, b); };
 
-    Timer1 = new RunControl(Command_Go, Scroll_Speed, this);
-    Timer1->setSpeedRange(D.SlowestMs, 1, 20);
-    Timer1->onTick = [this] { Timer1_Timer(); };
-    Scroll_Speed->onChange = [this] { SpeedChanged(Timer1->timer(), *Scroll_Speed); };
-    Scroll_Speed->onScroll = Scroll_Speed->onChange;
+    Timer1 = MakeRunTimer(Command_Go, Scroll_Speed, this, D.SlowestMs, [this] { Timer1_Timer(); });
+    FollowSpeedBar(*Timer1, *Scroll_Speed);
     connect(Command_Go, &QPushButton::clicked, this, [this] { Command_Go_Click(); });
     connect(Command_Restart, &QPushButton::clicked, this, [this] { Command_Restart_Click(); });
 }
@@ -233,6 +220,13 @@ void ExperimentFrame::SetPictureSize()
 void ExperimentFrame::Pause()
 {
     if (Running()) Command_Go_Click();
+}
+
+void ExperimentFrame::StopRun()
+{
+    Timer1->setRunning(false);
+    Command_Go->setText(QStringLiteral("&Go"));
+    Timer1->timer().stop();
 }
 
 // ---- Events ----

@@ -177,6 +177,9 @@ public:
     void SeqMoveBodies();
     void SeqTimeMark();
     void SeqHeads(); // both heads (with outlines), exclusive-or
+    // One tick of a launch on its own: its steps and time marks, the time
+    // shown in `pattern`; true once its period has ended.
+    bool SeqTick(const char* pattern);
     // All at once: the update after each group and the time mark.
     void AllMoveBodies();
     void AllTimeMark();
@@ -184,6 +187,8 @@ public:
     void SetListRows(const std::vector<std::string>& rows);
     void SetPictureSize();
     void Pause(); // Go, when the run is on
+    // The run stops where it is: Go reads "&Go" and the timer rests.
+    void StopRun();
 
 protected:
     void changeEvent(QEvent* e) override;

@@ -197,6 +197,13 @@ void ExperimentFrame::SeqMoveBodies()
     Picture1->DrawWidth = 1;
 }
 
+bool ExperimentFrame::SeqTick(const char* pattern)
+{
+    const bool ended = Seq.Tick([this] { SeqTimeMark(); }, [this] { SeqMoveBodies(); });
+    PrintTime(Seq.Time(), pattern);
+    return ended;
+}
+
 void ExperimentFrame::SeqTimeMark()
 {
     if (!TimeMarks) return;

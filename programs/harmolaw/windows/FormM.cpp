@@ -8,6 +8,9 @@
 #include "NumericField.h"
 #include "System.h"
 #include "Twips.h"
+#include "PausedHelp.h"
+#include "SpeedBar.h"
+#include "TwipsControls.h"
 #include "WindowHandlers.h"
 
 #include <QCloseEvent>
@@ -22,17 +25,6 @@ namespace harmo {
 namespace {
 constexpr long PictureLeft = 120, PictureTop = 1080, PictureMargin = 120;
 
-QLabel* caption(QWidget* parent, const QString& text, long x, long y, double points = 9, bool bold = false)
-{
-    auto* l = new QLabel(text, parent);
-    QFont f(QStringLiteral("Tahoma"));
-    f.setPointSizeF(points);
-    f.setBold(bold);
-    l->setFont(f);
-    l->move(twPoint(x, y));
-    l->adjustSize();
-    return l;
-}
 } // namespace
 
 MainColors MainColorSlots(bool dark)
@@ -75,29 +67,24 @@ void FormM::buildControls()
     setCentralWidget(Surface);
     Surface->installEventFilter(this);
 
-    Command_Go = new QPushButton(QStringLiteral("&Go"), Surface);
-    Command_Go->setGeometry(twRect(120, 120, 975, 375));
-    Command_Go->setToolTip(QStringLiteral(" Start/pause the simulation "));
-    Command_Restart = new QPushButton(QStringLiteral("&Restart"), Surface);
-    Command_Restart->setGeometry(twRect(1320, 120, 975, 375));
-    Command_Restart->setToolTip(QStringLiteral(" Retrieve the initial conditions "));
+    Command_Go = ButtonAt(Surface, QStringLiteral("&Go"), 120, 120, 975, 375,
+                          QStringLiteral(" Start/pause the simulation "));
+    Command_Restart = ButtonAt(Surface, QStringLiteral("&Restart"), 1320, 120, 975, 375,
+                               QStringLiteral(" Retrieve the initial conditions "));
 
-    Label1 = caption(Surface, QStringLiteral("Slow Down"), 2400, 0, 7.5);
+    Label1 = TahomaCaptionAt(Surface, QStringLiteral("Slow Down"), 2400, 0, 7.5);
     Label1->setStyleSheet(QStringLiteral("color: rgb(0, 0, 128);"));
     Label1->setToolTip(QStringLiteral(" Speed of animation "));
-    Label2 = caption(Surface, QStringLiteral("Speed Up"), 3360, 0, 7.5);
+    Label2 = TahomaCaptionAt(Surface, QStringLiteral("Speed Up"), 3360, 0, 7.5);
     Label2->move(tw(2520 + 1455) - Label2->width(), 0);
     Label2->setStyleSheet(QStringLiteral("color: rgb(192, 0, 0);"));
     Label2->setToolTip(QStringLiteral(" Speed of animation "));
-    Scroll_Speed = new HScrollBar(Surface);
-    Scroll_Speed->setGeometry(twRect(2520, 240, 1455, 255));
-    Scroll_Speed->setSmallChange(5);
-    Scroll_Speed->setLargeChange(10);
-    Label3 = caption(Surface, QStringLiteral("Background"), 4320, 0);
+    Scroll_Speed = SpeedBarAt(Surface, 2520, 240, 1455, 255);
+    Label3 = TahomaCaptionAt(Surface, QStringLiteral("Background"), 4320, 0, 9);
     Check_Background = new QCheckBox(QStringLiteral("&Dark"), Surface);
     Check_Background->setGeometry(twRect(4320, 240, 735, 255));
     Check_Background->setChecked(true);
-    Label4 = caption(Surface, QStringLiteral("Time:"), 4320, 525, 9, true);
+    Label4 = TahomaCaptionAt(Surface, QStringLiteral("Time:"), 4320, 525, 9, true);
 
     Text_Velocity = new QLineEdit(Surface);
     Text_Velocity->setGeometry(twRect(120, 720, 735, 285));
@@ -107,11 +94,11 @@ void FormM::buildControls()
     Scroll_Velocity->setGeometry(twRect(840, 720, 1455, 285));
 
     // The header.
-    Label_Title = caption(Surface, QString(), 120, 495, 8.25, true);
-    Label_Left = caption(Surface, QString(), 2520, 525, 8.25);
-    Label_Right = caption(Surface, QString(), 3360, 525, 8.25);
+    Label_Title = TahomaCaptionAt(Surface, QString(), 120, 495, 8.25, true);
+    Label_Left = TahomaCaptionAt(Surface, QString(), 2520, 525, 8.25);
+    Label_Right = TahomaCaptionAt(Surface, QString(), 3360, 525, 8.25);
     auto value = [&](long x) {
-        QLabel* l = caption(Surface, QString(), x, 770, 8.25);
+        QLabel* l = TahomaCaptionAt(Surface, QString(), x, 770, 8.25);
         l->resize(tw(730), tw(230));
         return l;
     };
@@ -127,14 +114,9 @@ void FormM::buildControls()
     Picture1->onMouseUp = [this](Qt::MouseButton b, double, double) { PopUpOnRightButton(Menu_Context, b); };
     Picture1->setGeometry(twRect(120, 1080, 5295, 6255));
 
-    Timer1 = new RunControl(Command_Go, Scroll_Speed, this);
-    Timer1->setSpeedRange(120, 1, 20);
-    Timer1->onTick = [this] { Timer1_Timer(); };
-    Scroll_Speed->onChange = [this] { SpeedChanged(Timer1->timer(), *Scroll_Speed); };
-    Scroll_Speed->onScroll = Scroll_Speed->onChange;
-    connect(&Timer1->timer(), &QTimer::timeout, this, [this] {
-        if (!Running()) Timer1->timer().stop();
-    });
+    Timer1 = MakeRunTimer(Command_Go, Scroll_Speed, this, 120, [this] { Timer1_Timer(); });
+    FollowSpeedBar(*Timer1, *Scroll_Speed);
+    RestTimerWhilePaused(*Timer1);
 
     Scroll_Velocity->setSmallChange(10);
     Scroll_Velocity->setLargeChange(100);
@@ -206,10 +188,7 @@ void FormM::buildMenus()
 
 void FormM::SizePicture()
 {
-    const QSize client = Surface->size();
-    const int w = std::max(1, client.width() - tw(PictureLeft + PictureMargin));
-    const int h = std::max(1, client.height() - tw(PictureTop + PictureMargin));
-    Picture1->setGeometry(tw(PictureLeft), tw(PictureTop), w, h);
+    Picture1->setGeometry(PictureArea(Surface->size(), PictureLeft, PictureTop, PictureMargin, PictureMargin));
 }
 
 // ---- Start-up ----
@@ -404,16 +383,12 @@ void FormM::Mnu_Head_Click()
 
 void FormM::Mnu_How_Click()
 {
-    HelpContextID = 100;
-    if (Running()) Command_Go_Click();
-    SendHelpKey(this);
+    PauseAndShowHelp(*this, 100);
 }
 
 void FormM::Mnu_Physics_Click()
 {
-    HelpContextID = 3;
-    if (Running()) Command_Go_Click();
-    SendHelpKey(this);
+    PauseAndShowHelp(*this, 3);
 }
 
 void FormM::Mnu_About_Click()

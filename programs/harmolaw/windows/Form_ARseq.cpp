@@ -117,9 +117,7 @@ void Form_ARseq::Command_Go_Click()
     }
     if (Running()) {
         Command_Restart->setText(QStringLiteral("&Restart"));
-        Timer1->setRunning(false);
-        Command_Go->setText(QStringLiteral("&Go"));
-        Timer1->timer().stop();
+        StopRun();
         return;
     }
     if (Seq.StepCount() == 0) SeqHeads();
@@ -169,9 +167,7 @@ void Form_ARseq::SkyChanged()
 
 void Form_ARseq::AdvanceAnimation()
 {
-    const bool ended = Seq.Tick([this] { SeqTimeMark(); }, [this] { SeqMoveBodies(); });
-    PrintTime(Seq.Time(), "#0.000");
-    if (ended) EndOfLaunch();
+    if (SeqTick("#0.000")) EndOfLaunch();
 }
 
 void Form_ARseq::EndOfLaunch()

@@ -195,9 +195,7 @@ void Form_ARsim::Command_Go_Click()
     if (SequentialMode) {
         if (Running()) {
             Command_Restart->setText(QStringLiteral("&Restart"));
-            Timer1->setRunning(false);
-            Command_Go->setText(QStringLiteral("&Go"));
-            Timer1->timer().stop();
+            StopRun();
             return;
         }
         if (Seq.StepCount() == 0) {
@@ -209,9 +207,7 @@ void Form_ARsim::Command_Go_Click()
         return;
     }
     if (Running()) {
-        Timer1->setRunning(false);
-        Command_Go->setText(QStringLiteral("&Go"));
-        Timer1->timer().stop();
+        StopRun();
         return;
     }
     // The heads are drawn at the first start after a preparation only.
@@ -258,9 +254,7 @@ void Form_ARsim::AdvanceAllBodies()
 
 void Form_ARsim::AdvanceOneByOne()
 {
-    const bool ended = Seq.Tick([this] { SeqTimeMark(); }, [this] { SeqMoveBodies(); });
-    PrintTime(Seq.Time(), "##0.000");
-    if (ended) EndOfLaunch();
+    if (SeqTick("##0.000")) EndOfLaunch();
 }
 
 void Form_ARsim::EndOfLaunch()

@@ -119,9 +119,7 @@ void Form_CPsim::Command_Go_Click()
         return;
     }
     if (Running()) {
-        Timer1->setRunning(false);
-        Command_Go->setText(QStringLiteral("&Go"));
-        Timer1->timer().stop();
+        StopRun();
         return;
     }
     if (All.Steps() == 0) AllHeads();

@@ -3,6 +3,7 @@
 #include "Canvas.h"
 #include "Numbers.h"
 #include "PrintSet.h"
+#include "RecordingPage.h"
 
 #include <cmath>
 
@@ -15,14 +16,6 @@ namespace {
 
 const QColor Black(0, 0, 0);
 const QColor White(255, 255, 255);
-
-void pageState(Canvas& page)
-{
-    page.setScaleMode(orr::ScaleMode::Pixels);
-    page.DrawModeValue = orr::DrawMode::Copy;
-    page.DrawStyleValue = orr::DrawStyle::Solid;
-    page.ForeColor = Black;
-}
 
 bool inside(const printjob::PrintHooks& h, Cell c)
 {
@@ -47,7 +40,7 @@ int ReducedPen(int thickness) { return thickness <= 2 ? 1 : thickness - 2; }
 
 void PrintFigureBase(Canvas& page, const PREC_GLB& m, const printjob::PrintHooks& h)
 {
-    pageState(page);
+    printjob::BlackPenPixelPage(page);
     const PrintLayout& P = m.Print;
     const int T = h.PrintThickness;
     page.FillStyleValue = orr::FillStyle::Transparent;
@@ -83,14 +76,14 @@ void PrintFigureBase(Canvas& page, const PREC_GLB& m, const printjob::PrintHooks
 
 void PrintSegment(Canvas& page, const PREC_GLB& m, const printjob::PrintHooks& h)
 {
-    pageState(page);
+    printjob::BlackPenPixelPage(page);
     page.DrawWidth = h.PrintThickness;
     page.LineTo(m.PrintHead.X, m.PrintHead.Y, Black);
 }
 
 void PrintTimeMark(Canvas& page, const PREC_GLB& m, const printjob::PrintHooks& h)
 {
-    pageState(page);
+    printjob::BlackPenPixelPage(page);
     page.DrawWidth = ReducedPen(h.PrintThickness);
     whiteDisc(page, m.PrintHead, m.Print.PrintHeadRadius);
     page.DrawWidth = h.PrintThickness;
@@ -100,7 +93,7 @@ void PrintUnperturbedCurve(Canvas& page, const PREC_GLB& m, const printjob::Prin
                            const std::vector<Point>& curve)
 {
     if (curve.empty()) return;
-    pageState(page);
+    printjob::BlackPenPixelPage(page);
     page.DrawWidth = ReducedPen(h.PrintThickness);
     Cell last = m.Print.Map(curve[0].X, curve[0].Y);
     for (size_t i = 1; i < curve.size(); ++i) {
@@ -115,7 +108,7 @@ void PrintOsculatingEllipse(Canvas& page, const PREC_GLB& m, const printjob::Pri
                             const OsculatingEllipse& o)
 {
     if (!o.Drawn) return;
-    pageState(page);
+    printjob::BlackPenPixelPage(page);
     const PrintLayout& P = m.Print;
     page.DrawWidth = ReducedPen(h.PrintThickness);
     Cell last = P.Map(o.Points[0].X, o.Points[0].Y);
@@ -139,7 +132,7 @@ void PrintOsculatingEllipse(Canvas& page, const PREC_GLB& m, const printjob::Pri
 
 void PrintResumeMark(Canvas& page, const PREC_GLB& m, const printjob::PrintHooks& h)
 {
-    pageState(page);
+    printjob::BlackPenPixelPage(page);
     const PrintLayout& P = m.Print;
     page.DrawWidth = h.PrintThickness;
     const Arrow a =

@@ -10,6 +10,9 @@
 #include "Printer.h"
 #include "System.h"
 #include "Twips.h"
+#include "PausedHelp.h"
+#include "SpeedBar.h"
+#include "TwipsControls.h"
 #include "WindowHandlers.h"
 
 #include <QCloseEvent>
@@ -25,14 +28,6 @@ namespace {
 // The picture lies under the two rows of controls, 120 twips from the
 // window's other edges.
 constexpr long PictureLeft = 120, PictureTop = 1080, PictureRightMargin = 120, PictureBottomMargin = 120;
-
-QLabel* caption(QWidget* parent, const QString& text, long x, long y)
-{
-    auto* l = new QLabel(text, parent);
-    l->move(twPoint(x, y));
-    l->adjustSize();
-    return l;
-}
 
 // A bordered, centred read-out.
 QLabel* readOut(QWidget* parent, long x, long y, long w, long h)
@@ -67,27 +62,22 @@ void Form1::buildControls()
     setCentralWidget(Surface);
     Surface->installEventFilter(this);
 
-    Command_Go = new QPushButton(QStringLiteral("&Go"), Surface);
-    Command_Go->setGeometry(twRect(120, 120, 975, 375));
-    Command_Go->setToolTip(QStringLiteral(" Start/pause the simulation "));
-    Command_Restart = new QPushButton(QStringLiteral("&Restart"), Surface);
-    Command_Restart->setGeometry(twRect(1320, 120, 975, 375));
-    Command_Restart->setToolTip(QStringLiteral(" Retrieve the initial conditions "));
+    Command_Go = ButtonAt(Surface, QStringLiteral("&Go"), 120, 120, 975, 375,
+                          QStringLiteral(" Start/pause the simulation "));
+    Command_Restart = ButtonAt(Surface, QStringLiteral("&Restart"), 1320, 120, 975, 375,
+                               QStringLiteral(" Retrieve the initial conditions "));
 
-    Scroll_Speed = new HScrollBar(Surface);
-    Scroll_Speed->setGeometry(twRect(2520, 240, 1455, 255));
-    Scroll_Speed->setSmallChange(5);
-    Scroll_Speed->setLargeChange(10);
+    Scroll_Speed = SpeedBarAt(Surface, 2520, 240, 1455, 255);
     QFont small = font();
     small.setPointSizeF(7.5);
-    Label_Slow = caption(Surface, QStringLiteral("Slow Down"), 2400, 0);
+    Label_Slow = CaptionAt(Surface, QStringLiteral("Slow Down"), 2400, 0);
     Label_Slow->setFont(small);
     Label_Slow->adjustSize();
-    Label_Fast = caption(Surface, QStringLiteral("Speed Up"), 3420, 0);
+    Label_Fast = CaptionAt(Surface, QStringLiteral("Speed Up"), 3420, 0);
     Label_Fast->setFont(small);
     Label_Fast->adjustSize();
 
-    Label_TimeCaption = caption(Surface, QStringLiteral("Time:"), 4320, 36);
+    Label_TimeCaption = CaptionAt(Surface, QStringLiteral("Time:"), 4320, 36);
     Label_time = readOut(Surface, 4200, 240, 852, 252);
     QPalette tp = Label_time->palette();
     tp.setColor(QPalette::WindowText, QColor(128, 0, 0));
@@ -98,7 +88,7 @@ void Form1::buildControls()
                               QStringLiteral("Max. distance:"), QStringLiteral("Init. velocity:")};
     QLabel** values[4] = {&Label_Oblateness, &Label_mind, &Label_maxd, &Label_velocity};
     for (int i = 0; i < 4; ++i) {
-        caption(Surface, names[i], across[i], 500);
+        CaptionAt(Surface, names[i], across[i], 500);
         *values[i] = readOut(Surface, across[i], 720, 972, 252);
     }
 
@@ -109,15 +99,9 @@ void Form1::buildControls()
     Picture1->onMouseUp = [this](Qt::MouseButton b, double, double) { PopUpOnRightButton(Menu_Context, b); };
     SizePicture();
 
-    Timer1 = new RunControl(Command_Go, Scroll_Speed, this);
-    Timer1->setSpeedRange(100, 1, 20);
-    Timer1->onTick = [this] { Timer1_Timer(); };
-    Scroll_Speed->onChange = [this] { SpeedChanged(Timer1->timer(), *Scroll_Speed); };
-    Scroll_Speed->onScroll = [this] { SpeedChanged(Timer1->timer(), *Scroll_Speed); };
-    // A paused window's timer rests.
-    connect(&Timer1->timer(), &QTimer::timeout, this, [this] {
-        if (!Running()) Timer1->timer().stop();
-    });
+    Timer1 = MakeRunTimer(Command_Go, Scroll_Speed, this, 100, [this] { Timer1_Timer(); });
+    FollowSpeedBar(*Timer1, *Scroll_Speed);
+    RestTimerWhilePaused(*Timer1);
 
     connect(Command_Go, &QPushButton::clicked, this, [this] { Command_Go_Click(); });
     connect(Command_Restart, &QPushButton::clicked, this, [this] { Command_Restart_Click(); });
@@ -176,10 +160,7 @@ void Form1::buildMenus()
 
 void Form1::SizePicture()
 {
-    const QSize client = Surface->size();
-    const int w = std::max(1, client.width() - tw(PictureLeft + PictureRightMargin));
-    const int h = std::max(1, client.height() - tw(PictureTop + PictureBottomMargin));
-    Picture1->setGeometry(tw(PictureLeft), tw(PictureTop), w, h);
+    Picture1->setGeometry(PictureArea(Surface->size(), PictureLeft, PictureTop, PictureRightMargin, PictureBottomMargin));
 }
 
 // ---- Start-up ----
@@ -379,16 +360,12 @@ void Form1::Mnu_Rescale_Click()
 
 void Form1::Mnu_How_Click()
 {
-    HelpContextID = 100;
-    if (Running()) Command_Go_Click();
-    SendHelpKey(this);
+    PauseAndShowHelp(*this, 100);
 }
 
 void Form1::Mnu_Physics_Click()
 {
-    HelpContextID = 6;
-    if (Running()) Command_Go_Click();
-    SendHelpKey(this);
+    PauseAndShowHelp(*this, 6);
 }
 
 void Form1::Mnu_About_Click()

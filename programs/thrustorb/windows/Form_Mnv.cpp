@@ -9,6 +9,8 @@
 #include "Numbers.h"
 #include "System.h"
 #include "Twips.h"
+#include "SpeedBar.h"
+#include "TwipsControls.h"
 #include "WindowHandlers.h"
 
 #include <QCloseEvent>
@@ -24,14 +26,6 @@ namespace {
 
 // The picture lies under the rows of controls.
 constexpr long PictureLeft = 180, PictureTop = 2000, PictureMargin = 120;
-
-QLabel* caption(QWidget* parent, const QString& text, long x, long y)
-{
-    auto* l = new QLabel(text, parent);
-    l->move(twPoint(x, y));
-    l->adjustSize();
-    return l;
-}
 
 } // namespace
 
@@ -70,26 +64,13 @@ void Form_Mnv::buildControls()
     Command_Restart = button(QStringLiteral("&Restart"), 1215, 120, 975, 375, QStringLiteral(" Back to the start "));
     Command_Erase = button(QStringLiteral("Er&ase"), 2310, 120, 975, 375, QStringLiteral(" Erase the traces "));
 
-    Label_TimeCaption = caption(Surface, QStringLiteral("Time:"), 3450, 165);
-    Label_time = new QLabel(QStringLiteral("0.000"), Surface);
-    Label_time->setGeometry(twRect(3960, 120, 1100, 330));
-    Label_time->setAlignment(Qt::AlignCenter);
-    Label_time->setFrameStyle(QFrame::Box | QFrame::Plain);
-    Label_time->setStyleSheet(QStringLiteral("color: rgb(128, 0, 0);"));
+    Label_TimeCaption = CaptionAt(Surface, QStringLiteral("Time:"), 3450, 165);
+    Label_time = TimeReadOut(Surface, 3960, 120, 1100, 330);
 
-    Scroll_Speed = new HScrollBar(Surface);
-    Scroll_Speed->setGeometry(twRect(5250, 150, 1900, 240));
-    Scroll_Speed->setSmallChange(5);
-    Scroll_Speed->setLargeChange(10);
-    QFont small(QStringLiteral("Tahoma"));
-    small.setPointSizeF(7.5);
-    Label_Slow = caption(Surface, QStringLiteral("Slow Down"), 5250, 400);
-    Label_Slow->setFont(small);
-    Label_Slow->adjustSize();
-    Label_Fast = caption(Surface, QStringLiteral("Speed Up"), 5250, 400);
-    Label_Fast->setFont(small);
-    Label_Fast->adjustSize();
-    Label_Fast->move(tw(5250 + 1900) - Label_Fast->width(), tw(400));
+    Scroll_Speed = SpeedBarAt(Surface, 5250, 150, 1900, 240);
+    const SpeedCaptions speedCaptions = SpeedCaptionsUnderBar(Surface, 5250, 1900, 400, SpeedCaptionColours::Plain);
+    Label_Slow = speedCaptions.Slow;
+    Label_Fast = speedCaptions.Fast;
 
     Frame_Mode = new QGroupBox(QStringLiteral("Maneuvers:"), Surface);
     Frame_Mode->setGeometry(twRect(120, 660, 2100, 1200));
@@ -145,14 +126,9 @@ void Form_Mnv::buildControls()
     Picture1->onMouseUp = [this](Qt::MouseButton b, double, double) { PopUpOnRightButton(Menu_Context, b); };
     sizePicture();
 
-    Timer1 = new RunControl(Command_Go, Scroll_Speed, this);
-    Timer1->setSpeedRange(80, 1, 20);
-    Timer1->onTick = [this] { Timer1_Timer(); };
-    Scroll_Speed->onChange = [this] { SpeedChanged(Timer1->timer(), *Scroll_Speed); };
-    Scroll_Speed->onScroll = [this] { SpeedChanged(Timer1->timer(), *Scroll_Speed); };
-    connect(&Timer1->timer(), &QTimer::timeout, this, [this] {
-        if (!Running()) Timer1->timer().stop();
-    });
+    Timer1 = MakeRunTimer(Command_Go, Scroll_Speed, this, 80, [this] { Timer1_Timer(); });
+    FollowSpeedBar(*Timer1, *Scroll_Speed);
+    RestTimerWhilePaused(*Timer1);
 
     connect(Command_Go, &QPushButton::clicked, this, [this] { Command_Go_Click(); });
     connect(Command_Restart, &QPushButton::clicked, this, [this] { Command_Restart_Click(); });
@@ -210,10 +186,7 @@ void Form_Mnv::buildMenus()
 
 void Form_Mnv::sizePicture()
 {
-    const QSize client = Surface->size();
-    const int w = std::max(1, client.width() - tw(PictureLeft + PictureMargin));
-    const int h = std::max(1, client.height() - tw(PictureTop + PictureMargin));
-    Picture1->setGeometry(tw(PictureLeft), tw(PictureTop), w, h);
+    Picture1->setGeometry(PictureArea(Surface->size(), PictureLeft, PictureTop, PictureMargin, PictureMargin));
     if (Panel_Settings) Panel_Settings->move(Picture1->pos());
 }
 

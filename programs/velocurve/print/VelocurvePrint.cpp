@@ -3,6 +3,7 @@
 #include "Canvas.h"
 #include "Numbers.h"
 #include "PrintSet.h"
+#include "RecordingPage.h"
 #include "Printer.h"
 
 #include <limits>
@@ -16,14 +17,6 @@ namespace {
 
 const QColor Black(0, 0, 0);
 const QColor White(255, 255, 255);
-
-void pageState(Canvas& page)
-{
-    page.setScaleMode(orr::ScaleMode::Pixels);
-    page.DrawModeValue = orr::DrawMode::Copy;
-    page.DrawStyleValue = orr::DrawStyle::Solid;
-    page.ForeColor = Black;
-}
 
 void line(Canvas& page, Pt a, Pt b) { page.Line(a.X, a.Y, b.X, b.Y, Black); }
 
@@ -148,7 +141,7 @@ void PrintParameterValues(printjob::PrintSet& dialog, double initialVelocity)
 
 void PagePredictedCurve(Canvas& page, const VELOCURVE_GLB& m, int thickness)
 {
-    pageState(page);
+    printjob::BlackPenPixelPage(page);
     page.FillStyleValue = orr::FillStyle::Transparent;
     page.DrawWidth = 1;
     const Pt o{m.PrintVelOriginX, m.PrintVelOriginY};
@@ -178,7 +171,7 @@ void PagePredictedCurve(Canvas& page, const VELOCURVE_GLB& m, int thickness)
 
 void PageScene(Canvas& page, const VELOCURVE_GLB& m, const printjob::PrintHooks& h)
 {
-    pageState(page);
+    printjob::BlackPenPixelPage(page);
     const int thin = h.PrintThickness > 2 ? h.PrintThickness - 2 : 1;
     page.DrawWidth = thin;
     if (h.PrintFrame) {
@@ -212,7 +205,7 @@ void PageScene(Canvas& page, const VELOCURVE_GLB& m, const printjob::PrintHooks&
 
 void PageStart(Canvas& page, VELOCURVE_GLB& m, int thickness)
 {
-    pageState(page);
+    printjob::BlackPenPixelPage(page);
     page.DrawWidth = thickness;
     if (m.OrbitType == Ellipse) return;
     bodyCircle(page, m);
@@ -221,7 +214,7 @@ void PageStart(Canvas& page, VELOCURVE_GLB& m, int thickness)
 
 void PageSegments(Canvas& page, const VELOCURVE_GLB& m, int thickness)
 {
-    pageState(page);
+    printjob::BlackPenPixelPage(page);
     page.DrawWidth = thickness;
     line(page, m.PrintHodoOld, m.PrintHodo);
     if (m.PrintBodyInside) line(page, m.PrintBodyOld, m.PrintBody);
@@ -229,7 +222,7 @@ void PageSegments(Canvas& page, const VELOCURVE_GLB& m, int thickness)
 
 void PageMark(Canvas& page, VELOCURVE_GLB& m, int thickness)
 {
-    pageState(page);
+    printjob::BlackPenPixelPage(page);
     page.DrawWidth = thickness;
     bodyCircle(page, m);
     arrows(page, m.PageArrow());
@@ -237,7 +230,7 @@ void PageMark(Canvas& page, VELOCURVE_GLB& m, int thickness)
 
 void PageAsymptoticVelocities(Canvas& page, VELOCURVE_GLB& m, int thickness)
 {
-    pageState(page);
+    printjob::BlackPenPixelPage(page);
     m.PrintHodoCenterX = orr::nearest(m.PrintVelOriginX + m.HodoCentreVelocity() * m.PrintVelScale);
     const Pt centre{m.PrintHodoCenterX, m.PrintVelOriginY}, o{m.PrintVelOriginX, m.PrintVelOriginY};
     const auto ends = m.AsymptoticVelocityEnds(true);
@@ -251,7 +244,7 @@ void PageAsymptoticVelocities(Canvas& page, VELOCURVE_GLB& m, int thickness)
 
 void PageOpenEnd(Canvas& page, const VELOCURVE_GLB& m)
 {
-    pageState(page);
+    printjob::BlackPenPixelPage(page);
     bodyCircle(page, m);
     line(page, m.PrintBody, {m.PrintBody.X + m.PrintBodyRadius, m.PrintBody.Y});
 }

@@ -10,6 +10,9 @@
 #include "Printer.h"
 #include "System.h"
 #include "Twips.h"
+#include "PausedHelp.h"
+#include "SpeedBar.h"
+#include "TwipsControls.h"
 #include "WindowHandlers.h"
 
 #include <QCloseEvent>
@@ -29,14 +32,6 @@ namespace {
 // The pictures lie under the rows of controls, 120 twips from the window's
 // edges and from each other.
 constexpr long PictureLeft = 120, PictureTop = 1290, PictureGap = 120, PictureBottom = 120;
-
-QLabel* caption(QWidget* parent, const QString& text, long x, long y)
-{
-    auto* l = new QLabel(text, parent);
-    l->move(twPoint(x, y));
-    l->adjustSize();
-    return l;
-}
 
 // The attracting body as a glowing disc, 72 pixels square.
 QPixmap SunPicture()
@@ -84,7 +79,7 @@ void Form1::buildControls()
                       QStringLiteral("Hyperbolic Motion")});
     connect(Combo1, &QComboBox::activated, this, [this] { Combo1_Click(); });
 
-    Label4 = caption(Surface, QStringLiteral("Initial velocity (horizontal):"), 2640, 165);
+    Label4 = CaptionAt(Surface, QStringLiteral("Initial velocity (horizontal):"), 2640, 165);
     Text_Velocity = new QLineEdit(QStringLiteral("0.85"), Surface);
     Text_Velocity->setGeometry(twRect(2640 + Label4->width() * 15 + 120, 120, 855, 330));
     Text_Velocity->setAlignment(Qt::AlignCenter);
@@ -101,38 +96,25 @@ void Form1::buildControls()
     Scroll_Velocity->onChange = [this] { Scroll_Velocity_Change(); };
     Scroll_Velocity->onScroll = [this] { Scroll_Velocity_Change(); };
 
-    Command_Go = new QPushButton(QStringLiteral("&Go"), Surface);
-    Command_Go->setGeometry(twRect(120, 600, 1095, 375));
-    Command_Go->setToolTip(QStringLiteral(" Start/pause the simulation "));
-    Command_Restart = new QPushButton(QStringLiteral("&Restart"), Surface);
-    Command_Restart->setGeometry(twRect(1335, 600, 1095, 375));
-    Command_Restart->setToolTip(QStringLiteral(" Retrieve the initial conditions "));
+    Command_Go = ButtonAt(Surface, QStringLiteral("&Go"), 120, 600, 1095, 375,
+                          QStringLiteral(" Start/pause the simulation "));
+    Command_Restart = ButtonAt(Surface, QStringLiteral("&Restart"), 1335, 600, 1095, 375,
+                               QStringLiteral(" Retrieve the initial conditions "));
 
-    Scroll_Speed = new HScrollBar(Surface);
-    Scroll_Speed->setGeometry(twRect(2640, 600, 1815, 240));
-    Scroll_Speed->setSmallChange(5);
-    Scroll_Speed->setLargeChange(10);
-    QFont small(QStringLiteral("Tahoma"));
-    small.setPointSizeF(7.5);
-    Label_Slow = caption(Surface, QStringLiteral("Slow Down"), 2640, 860);
-    Label_Slow->setFont(small);
-    Label_Slow->adjustSize();
-    Label_Slow->setStyleSheet(QStringLiteral("color: rgb(0, 0, 255);"));
-    Label_Fast = caption(Surface, QStringLiteral("Speed Up"), 2640, 860);
-    Label_Fast->setFont(small);
-    Label_Fast->adjustSize();
-    Label_Fast->move(tw(2640 + 1815) - Label_Fast->width(), tw(860));
-    Label_Fast->setStyleSheet(QStringLiteral("color: rgb(255, 0, 0);"));
+    Scroll_Speed = SpeedBarAt(Surface, 2640, 600, 1815, 240);
+    const SpeedCaptions speedCaptions = SpeedCaptionsUnderBar(Surface, 2640, 1815, 860);
+    Label_Slow = speedCaptions.Slow;
+    Label_Fast = speedCaptions.Fast;
 
-    Label_Background = caption(Surface, QStringLiteral("Background :"), 4800, 645);
+    Label_Background = CaptionAt(Surface, QStringLiteral("Background :"), 4800, 645);
     Check_Background = new QCheckBox(QStringLiteral("&Dark/White"), Surface);
     Check_Background->setGeometry(twRect(4800 + Label_Background->width() * 15 + 120, 600, 1455, 330));
     Check_Background->setChecked(true);
     Check_Background->setToolTip(QStringLiteral(" Black/white background "));
     connect(Check_Background, &QCheckBox::toggled, this, [this] { Check_Background_Click(); });
 
-    Label5 = caption(Surface, QStringLiteral("Orbital motion"), PictureLeft, PictureTop - 270);
-    Label6 = caption(Surface, QStringLiteral("Velocity Space"), PictureLeft, PictureTop - 270);
+    Label5 = CaptionAt(Surface, QStringLiteral("Orbital motion"), PictureLeft, PictureTop - 270);
+    Label6 = CaptionAt(Surface, QStringLiteral("Velocity Space"), PictureLeft, PictureTop - 270);
 
     Picture1 = new PictureBox(Surface);
     Picture1->setAutoRedraw(true);
@@ -162,11 +144,8 @@ void Form1::buildControls()
     Label7->hide();
     SizePictures();
 
-    Timer1 = new RunControl(Command_Go, Scroll_Speed, this);
-    Timer1->setSpeedRange(80, 1, 20);
-    Timer1->onTick = [this] { Timer1_Timer(); };
-    Scroll_Speed->onChange = [this] { SpeedChanged(Timer1->timer(), *Scroll_Speed); };
-    Scroll_Speed->onScroll = [this] { SpeedChanged(Timer1->timer(), *Scroll_Speed); };
+    Timer1 = MakeRunTimer(Command_Go, Scroll_Speed, this, 80, [this] { Timer1_Timer(); });
+    FollowSpeedBar(*Timer1, *Scroll_Speed);
 
     connect(Command_Go, &QPushButton::clicked, this, [this] { Command_Go_Click(); });
     connect(Command_Restart, &QPushButton::clicked, this, [this] { Command_Restart_Click(); });
@@ -480,16 +459,12 @@ void Form1::Mnu_Thick_Click() { ToggleThickCurves(Mnu_Thick, TraceWidth); }
 
 void Form1::Mnu_How_Click()
 {
-    HelpContextID = 100;
-    if (Running()) Command_Go_Click();
-    SendHelpKey(this);
+    PauseAndShowHelp(*this, 100);
 }
 
 void Form1::Mnu_Physics_Click()
 {
-    HelpContextID = 4;
-    if (Running()) Command_Go_Click();
-    SendHelpKey(this);
+    PauseAndShowHelp(*this, 4);
 }
 
 void Form1::Mnu_About_Click()

@@ -133,7 +133,7 @@ protected:
         const QString label = s == State::Recording ? "Proceed ..." : s == State::Stored ? "Ready" : "";
         EXPECT_EQ(dlg->Label_Ready->isVisible() ? dlg->Label_Ready->text() : QString(), label);
         EXPECT_EQ(dlg->Picture_Go->backColor(), s == State::Idle ? QColor(192, 192, 192) : QColor(0, 0, 255));
-        if (s == State::Stored) EXPECT_TRUE(dlg->Command_Eject->isEnabled());
+        if (s == State::Stored) { EXPECT_TRUE(dlg->Command_Eject->isEnabled()); }
     }
 };
 

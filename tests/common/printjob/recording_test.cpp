@@ -200,7 +200,7 @@ TEST_F(RecordingTest, ThicknessStaysWithinOneToFourAndTheLegendNeedsTwo)
 
 TEST_F(RecordingTest, TheFrameIsDrawnWithThePenWidthLessOne)
 {
-    for (const auto [thickness, pixels] : {std::pair{1, 1}, std::pair{2, 1}, std::pair{4, 3}}) {
+    for (const auto& [thickness, pixels] : {std::pair{1, 1}, std::pair{2, 1}, std::pair{4, 3}}) {
         SCOPED_TRACE(thickness);
         open();
         dlg->Check_Frame->setChecked(true);

@@ -2,11 +2,11 @@
 // answered and recorded and its ending recorded instead of carried out.
 #pragma once
 
-#include "BoxRecorder.h"
 #include "DoubleProgram.h"
 #include "Numbers.h"
 #include "System.h"
 #include "WindowHandlers.h"
+#include "WindowTestRun.h"
 #include "windows/Form1.h"
 #include "windows/Form_Rel.h"
 
@@ -14,9 +14,7 @@
 #include <QPainter>
 #include <memory>
 
-struct DoubleRun {
-    BoxRecorder boxes;
-    int quits = 0;
+struct DoubleRun : WindowTestRun {
     std::unique_ptr<dbl::DoubleProgram> program;
     dbl::Form1* w = nullptr;
     dbl::Form_Rel* rel = nullptr;
@@ -24,9 +22,6 @@ struct DoubleRun {
 
     explicit DoubleRun(const QString& commandLine = QString())
     {
-        orr::DecimalComma = false;
-        orr::ResetRnd(); // the same star field in every run
-        orr::SetQuitAction([this] { ++quits; });
         program = std::make_unique<dbl::DoubleProgram>();
         w = program->Main1.get();
         rel = program->Rel.get();
@@ -37,24 +32,14 @@ struct DoubleRun {
     ~DoubleRun()
     {
         program.reset();
-        orr::SetQuitAction(nullptr);
     }
 
-    void Ticks(int n)
-    {
-        for (int i = 0; i < n && w->Running(); ++i) w->AdvanceAnimation();
-    }
+    void Ticks(int n) { TicksWhileRunning(*w, n); }
     // Go, and ticks until the run ends; the number of ticks.
     int RunToEnd(int limit = 20000)
     {
-        if (!w->Running()) w->Command_Go_Click();
-        w->Timer1->timer().stop();
-        int n = 0;
-        while (w->Running() && n < limit) {
-            w->AdvanceAnimation();
-            ++n;
-        }
-        return n;
+        GoWithoutTimer(*w);
+        return TicksToEnd(*w, limit);
     }
     QImage Back() const { return w->Picture1->keptImage().copy(); }
     QImage Shown() const { return w->Picture3->keptImage().copy(); }

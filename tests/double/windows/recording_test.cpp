@@ -6,6 +6,8 @@
 #include "DoublePrint.h"
 #include "PrintSet.h"
 #include "PrintedPage.h"
+#include "RealEnding.h"
+#include "RecordedRun.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -21,23 +23,8 @@ using namespace dbl;
 namespace {
 
 // The program started on a fresh PDF folder, its dialog shown by "&Print".
-struct Recorded : DoubleRun {
-    QTemporaryDir folder;
-    printjob::PrintSet* dlg = nullptr;
-
-    explicit Recorded(const QString& commandLine = QString()) : DoubleRun(commandLine)
-    {
-        orr::Printer::instance().usePdf(folder.path());
-        dlg = program->PrintJob.get();
-        w->Mnu_Print_Click();
-        QApplication::processEvents();
-    }
-    ~Recorded()
-    {
-        if (orr::Printer::instance().documentOpen()) orr::Printer::instance().KillDoc();
-    }
-    printjob::PrintHooks& hooks() { return program->Hooks; }
-    QRect figure() { return {hooks().PrintLeft, hooks().PrintTop, hooks().PrintWidth, hooks().PrintHeight}; }
+struct Recorded : RecordedRun<DoubleRun> {
+    using RecordedRun::RecordedRun;
     // Begin, Go and a part of the run; the figure's rectangle.
     QRect recordFigure(int ticks = 300)
     {
@@ -48,8 +35,6 @@ struct Recorded : DoubleRun {
         Ticks(ticks);
         return f;
     }
-    QString file(const QString& name) const { return QDir(folder.path()).filePath(name); }
-    QStringList leftovers() const { return QDir(folder.path()).entryList({"*~", "*.part*"}, QDir::Files); }
 };
 
 // The dark run down through (x, y) of an image.
@@ -213,7 +198,7 @@ TEST(DoublePrinting, ValuesLineShrinksToTheFigureAndIsPrintedOnlyWhenTicked)
         r.hooks().PrintWidth = c.width;
         r.dlg->SetPrintTop(top);
         const double points = r.dlg->PrintParameterValues();
-        if (c.ticked) EXPECT_EQ(points, c.points) << c.width;
+        if (c.ticked) { EXPECT_EQ(points, c.points) << c.width; }
         EXPECT_EQ(r.hooks().PrintTop, c.ticked ? top + 175 + 500 : top) << c.width;
         EXPECT_EQ(r.dlg->PageCursor, c.ticked ? (top + 175) * 2 + 1000 : 2 * top) << c.width;
         top += 1000;
@@ -295,7 +280,7 @@ TEST(DoublePrinting, DataFileRowsKeepTheCentreOfMassRelation)
             EXPECT_NEAR(cm[i][0], cm.front()[0] + k * vx, 1e-5) << i;
             EXPECT_NEAR(cm[i][1], cm.front()[1] + k * vy, 1e-5) << i;
         }
-        if (!moving) EXPECT_NEAR(std::hypot(cm.front()[0], cm.front()[1]), 0, 1e-6);
+        if (!moving) { EXPECT_NEAR(std::hypot(cm.front()[0], cm.front()[1]), 0, 1e-6); }
     }
 }
 
@@ -304,9 +289,8 @@ TEST(DoublePrinting, DataFileRowsKeepTheCentreOfMassRelation)
 // PDF, the file keeps its rows; nothing half written stays behind.
 TEST(DoublePrinting, EndingTheProgramWhileRecordingLeavesWholeFiles)
 {
-    enum class Exit { FileExit, Quit, ContextExit, CloseBox };
     for (bool data : {false, true})
-        for (Exit how : {Exit::FileExit, Exit::Quit, Exit::ContextExit, Exit::CloseBox}) {
+        for (MainWindowExit how : AllMainWindowExits) {
             SCOPED_TRACE(testing::Message() << data << " " << int(how));
             Recorded r;
             r.dlg->Check_Values->setChecked(true);
@@ -315,25 +299,8 @@ TEST(DoublePrinting, EndingTheProgramWhileRecordingLeavesWholeFiles)
                 r.dlg->Check_Write->setChecked(true);
             }
             r.recordFigure(100);
-            orr::SetQuitAction(nullptr); // the real ending: the event loop is left
-            QTimer::singleShot(0, [&] {
-                switch (how) {
-                case Exit::FileExit: r.w->Mnu_Exit->trigger(); break;
-                case Exit::Quit: r.w->Menu_Quit->trigger(); break;
-                case Exit::ContextExit: r.w->Menu_Exit->trigger(); break;
-                case Exit::CloseBox: r.w->close(); break;
-                }
-            });
-            QTimer stuck; // an ending that does not end the loop fails
-            stuck.setSingleShot(true);
-            QObject::connect(&stuck, &QTimer::timeout, [] { QCoreApplication::exit(1); });
-            stuck.start(5000);
-            EXPECT_EQ(QApplication::exec(), 0);
-            stuck.stop();
-            EXPECT_FALSE(r.hooks().Printing);
-            EXPECT_EQ(r.hooks().DataRows, nullptr);
-            EXPECT_FALSE(orr::Printer::instance().documentOpen());
-            EXPECT_TRUE(r.leftovers().isEmpty()) << r.leftovers().join(" ").toStdString();
+            EXPECT_EQ(ExecUntilEnded([&] { TakeExit(*r.w, how); }), 0);
+            ExpectNothingLeftOpen(r);
             const QStringList pdfs = QDir(r.folder.path()).entryList({"*.pdf"});
             if (data) {
                 EXPECT_TRUE(pdfs.isEmpty());

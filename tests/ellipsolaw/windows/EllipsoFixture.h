@@ -2,28 +2,23 @@
 // answered and recorded and its ending recorded instead of carried out.
 #pragma once
 
-#include "BoxRecorder.h"
 #include "EllipsolawProgram.h"
 #include "Numbers.h"
 #include "System.h"
 #include "WindowHandlers.h"
+#include "WindowTestRun.h"
 #include "windows/Form1.h"
 
 #include <QImage>
 #include <memory>
 
-struct EllipsoRun {
-    BoxRecorder boxes;
-    int quits = 0;
+struct EllipsoRun : WindowTestRun {
     std::unique_ptr<ellipso::EllipsolawProgram> program;
     ellipso::Form1* w = nullptr;
     ellipso::ELLIPSOLAW_GLB* m = nullptr;
 
     explicit EllipsoRun(const QString& commandLine = QString())
     {
-        orr::DecimalComma = false;
-        orr::ResetRnd();
-        orr::SetQuitAction([this] { ++quits; });
         program = std::make_unique<ellipso::EllipsolawProgram>();
         w = program->Main1.get();
         m = &program->M;
@@ -33,7 +28,6 @@ struct EllipsoRun {
     ~EllipsoRun()
     {
         program.reset();
-        orr::SetQuitAction(nullptr);
     }
 
     void Ticks(int n)

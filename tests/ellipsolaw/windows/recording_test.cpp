@@ -6,6 +6,7 @@
 #include "EllipsoPrint.h"
 #include "PrintSet.h"
 #include "PrintedPage.h"
+#include "RecordedRun.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -20,24 +21,8 @@ using namespace ellipso;
 
 namespace {
 
-struct Recorded : EllipsoRun {
-    QTemporaryDir folder;
-    printjob::PrintSet* dlg = nullptr;
-
-    explicit Recorded(const QString& commandLine = QString()) : EllipsoRun(commandLine)
-    {
-        orr::Printer::instance().usePdf(folder.path());
-        dlg = program->PrintJob.get();
-        w->Mnu_Print_Click();
-        QApplication::processEvents();
-    }
-    ~Recorded()
-    {
-        if (orr::Printer::instance().documentOpen()) orr::Printer::instance().KillDoc();
-    }
-    printjob::PrintHooks& hooks() { return program->Hooks; }
-    QRect figure() { return {hooks().PrintLeft, hooks().PrintTop, hooks().PrintWidth, hooks().PrintHeight}; }
-    QString file(const QString& name) const { return QDir(folder.path()).filePath(name); }
+struct Recorded : RecordedRun<EllipsoRun> {
+    using RecordedRun::RecordedRun;
     QString pdf() const
     {
         const QStringList pdfs = QDir(folder.path()).entryList({"*.pdf"});

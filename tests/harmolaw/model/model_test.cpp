@@ -13,13 +13,6 @@ using namespace harmo;
 
 namespace {
 
-// Steps a state n times.
-void Steps(orr::KeplerState& s, double dt, long n)
-{
-    const orr::StepConstants k = orr::MakeStepConstants(dt);
-    orr::RunKeplerSteps(s, k, n);
-}
-
 // The angle swept about the centre until the body has gone once round,
 // measured as the time (in reference periods) of the first return to the
 // start direction, interpolated between two steps.

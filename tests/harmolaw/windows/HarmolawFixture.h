@@ -3,7 +3,6 @@
 // the ticks.
 #pragma once
 
-#include "BoxRecorder.h"
 #include "Form_ARseq.h"
 #include "Form_ARsim.h"
 #include "Form_CPseq.h"
@@ -13,21 +12,17 @@
 #include "System.h"
 #include "Typing.h"
 #include "WindowHandlers.h"
+#include "WindowTestRun.h"
 
 #include <QCoreApplication>
 #include <memory>
 
-struct HarmoRun {
-    BoxRecorder boxes;
-    int quits = 0;
+struct HarmoRun : WindowTestRun {
     std::unique_ptr<harmo::HarmolawProgram> program;
     harmo::FormM* w = nullptr;
 
     explicit HarmoRun(const QString& commandLine = QString())
     {
-        orr::DecimalComma = false;
-        orr::ResetRnd();
-        orr::SetQuitAction([this] { ++quits; });
         program = std::make_unique<harmo::HarmolawProgram>();
         w = program->Main1.get();
         program->Main(commandLine);
@@ -36,7 +31,6 @@ struct HarmoRun {
     ~HarmoRun()
     {
         program.reset();
-        orr::SetQuitAction(nullptr);
     }
 
     template <class Form>

@@ -3,13 +3,13 @@
 // recorded and the program's end recorded instead of carried out.
 #pragma once
 
-#include "BoxRecorder.h"
 #include "Examples.h"
 #include "MissileExamples.h"
 #include "MissileProgram.h"
 #include "Numbers.h"
 #include "System.h"
 #include "WindowHandlers.h"
+#include "WindowTestRun.h"
 #include "windows/Form1.h"
 #include "windows/Form_Zoom.h"
 
@@ -17,9 +17,7 @@
 #include <QDir>
 #include <memory>
 
-struct MissileRun {
-    BoxRecorder boxes;
-    int quits = 0;
+struct MissileRun : WindowTestRun {
     QString oldFolder = QDir::currentPath();
     std::unique_ptr<mis::MissileProgram> program;
     mis::Form1* w = nullptr;
@@ -27,9 +25,6 @@ struct MissileRun {
 
     explicit MissileRun(const QString& commandLine = QString())
     {
-        orr::DecimalComma = false;
-        orr::ResetRnd();
-        orr::SetQuitAction([this] { ++quits; });
         program = std::make_unique<mis::MissileProgram>();
         w = program->Main1.get();
         m = &program->M;
@@ -42,7 +37,6 @@ struct MissileRun {
     ~MissileRun()
     {
         program.reset();
-        orr::SetQuitAction(nullptr);
         QDir::setCurrent(oldFolder);
     }
 

@@ -6,6 +6,7 @@
 #include "MissilePrint.h"
 #include "PrintSet.h"
 #include "PrintedPage.h"
+#include "RecordedRun.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -19,24 +20,9 @@ using namespace mis;
 
 namespace {
 
-struct Recorded : MissileRun {
-    QTemporaryDir folder;
-    printjob::PrintSet* dlg = nullptr;
-
-    explicit Recorded(const QString& commandLine = QString()) : MissileRun(commandLine)
-    {
-        orr::Printer::instance().usePdf(folder.path());
-        dlg = r().PrintJob.get();
-        w->Mnu_Print_Click();
-        QApplication::processEvents();
-    }
-    ~Recorded()
-    {
-        if (orr::Printer::instance().documentOpen()) orr::Printer::instance().KillDoc();
-    }
+struct Recorded : RecordedRun<MissileRun> {
+    using RecordedRun::RecordedRun;
     MissileProgram& r() { return *program; }
-    printjob::PrintHooks& hooks() { return program->Hooks; }
-    QString file(const QString& name) const { return QDir(folder.path()).filePath(name); }
     QString onlyPdf() const
     {
         const QStringList pdfs = QDir(folder.path()).entryList({"*.pdf"});

@@ -3,28 +3,23 @@
 // out.
 #pragma once
 
-#include "BoxRecorder.h"
 #include "Numbers.h"
 #include "PrecessProgram.h"
 #include "System.h"
 #include "WindowHandlers.h"
+#include "WindowTestRun.h"
 #include "windows/Form1.h"
 
 #include <QImage>
 #include <memory>
 
-struct PrecessRun {
-    BoxRecorder boxes;
-    int quits = 0;
+struct PrecessRun : WindowTestRun {
     std::unique_ptr<prec::PrecessProgram> program;
     prec::Form1* w = nullptr;
     prec::PREC_GLB* m = nullptr;
 
     explicit PrecessRun(const QString& commandLine = QString())
     {
-        orr::DecimalComma = false;
-        orr::ResetRnd(); // the same star field in every run
-        orr::SetQuitAction([this] { ++quits; });
         program = std::make_unique<prec::PrecessProgram>();
         w = program->Main1.get();
         m = &program->M;
@@ -34,18 +29,13 @@ struct PrecessRun {
     ~PrecessRun()
     {
         program.reset();
-        orr::SetQuitAction(nullptr);
     }
 
-    void Ticks(int n)
-    {
-        for (int i = 0; i < n && w->Running(); ++i) w->AdvanceAnimation();
-    }
+    void Ticks(int n) { TicksWhileRunning(*w, n); }
     // Go (when paused) and `n` ticks.
     void Run(int n)
     {
-        if (!w->Running()) w->Command_Go_Click();
-        w->Timer1->timer().stop();
+        GoWithoutTimer(*w);
         Ticks(n);
     }
     QImage Picture() const { return w->Picture1->keptImage().copy(); }

@@ -6,6 +6,8 @@
 #include "PrecessPrint.h"
 #include "PrintSet.h"
 #include "PrintedPage.h"
+#include "RealEnding.h"
+#include "RecordedRun.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -23,23 +25,8 @@ using namespace prec;
 namespace {
 
 // The program started on a fresh PDF folder, its dialog shown by "&Print ...".
-struct Recorded : PrecessRun {
-    QTemporaryDir folder;
-    printjob::PrintSet* dlg = nullptr;
-
-    explicit Recorded(const QString& commandLine = QString()) : PrecessRun(commandLine)
-    {
-        orr::Printer::instance().usePdf(folder.path());
-        dlg = program->PrintJob.get();
-        w->Mnu_Print_Click();
-        QApplication::processEvents();
-    }
-    ~Recorded()
-    {
-        if (orr::Printer::instance().documentOpen()) orr::Printer::instance().KillDoc();
-    }
-    printjob::PrintHooks& hooks() { return program->Hooks; }
-    QRect figure() { return {hooks().PrintLeft, hooks().PrintTop, hooks().PrintWidth, hooks().PrintHeight}; }
+struct Recorded : RecordedRun<PrecessRun> {
+    using RecordedRun::RecordedRun;
     // Begin, Go, a part of the run and a pause; the figure's rectangle.
     QRect recordFigure(int ticks = 200)
     {
@@ -49,9 +36,6 @@ struct Recorded : PrecessRun {
         w->Command_Go_Click();
         return f;
     }
-    QString file(const QString& name) const { return QDir(folder.path()).filePath(name); }
-    QStringList pdfs() const { return QDir(folder.path()).entryList({"*.pdf"}, QDir::Files); }
-    QStringList leftovers() const { return QDir(folder.path()).entryList({"*~", "*.part*"}, QDir::Files); }
 };
 
 QStringList CrLfLines(const QByteArray& bytes)
@@ -252,9 +236,8 @@ TEST(PrecessPrinting, DataFileRowsFromTheLaunchOn)
 // PDF, the file keeps its rows; nothing half written stays behind.
 TEST(PrecessPrinting, QuittingWhileRecordingSendsTheSheetAndClosesTheFile)
 {
-    enum class Exit { FileExit, Quit, ContextExit, CloseBox };
     for (bool data : {false, true})
-        for (Exit how : {Exit::FileExit, Exit::Quit, Exit::ContextExit, Exit::CloseBox}) {
+        for (MainWindowExit how : AllMainWindowExits) {
             SCOPED_TRACE(testing::Message() << data << " " << int(how));
             Recorded r;
             r.dlg->Check_Values->setChecked(true);
@@ -263,25 +246,8 @@ TEST(PrecessPrinting, QuittingWhileRecordingSendsTheSheetAndClosesTheFile)
                 r.dlg->Check_Write->setChecked(true);
             }
             r.recordFigure(100);
-            orr::SetQuitAction(nullptr); // the real ending: the event loop is left
-            QTimer::singleShot(0, [&] {
-                switch (how) {
-                case Exit::FileExit: r.w->Mnu_Exit->trigger(); break;
-                case Exit::Quit: r.w->Menu_Quit->trigger(); break;
-                case Exit::ContextExit: r.w->Menu_Exit->trigger(); break;
-                case Exit::CloseBox: r.w->close(); break;
-                }
-            });
-            QTimer stuck; // an ending that does not end the loop fails
-            stuck.setSingleShot(true);
-            QObject::connect(&stuck, &QTimer::timeout, [] { QCoreApplication::exit(1); });
-            stuck.start(5000);
-            EXPECT_EQ(QApplication::exec(), 0);
-            stuck.stop();
-            EXPECT_FALSE(r.hooks().Printing);
-            EXPECT_EQ(r.hooks().DataRows, nullptr);
-            EXPECT_FALSE(orr::Printer::instance().documentOpen());
-            EXPECT_TRUE(r.leftovers().isEmpty()) << r.leftovers().join(" ").toStdString();
+            EXPECT_EQ(ExecUntilEnded([&] { TakeExit(*r.w, how); }), 0);
+            ExpectNothingLeftOpen(r);
             if (data) {
                 EXPECT_TRUE(r.pdfs().isEmpty());
                 QFile f(r.file("tors.dat"));

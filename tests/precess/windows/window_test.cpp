@@ -367,7 +367,7 @@ TEST(PrecessWindow, OkWarnsOfAnOrbitThroughThePlanet)
         EXPECT_TRUE(r.boxes.calls[0].text.startsWith("At such value of the initial velocity the satellite will fall on the planet. "));
         EXPECT_EQ(r.boxes.calls[0].style, orr::vbInformation + orr::vbOKCancel);
         EXPECT_EQ(r.w->PanelShown(), answer == orr::vbCancel);
-        if (answer == orr::vbOK) EXPECT_NEAR(r.m->OtherApsis, 0.90615, 5e-6);
+        if (answer == orr::vbOK) { EXPECT_NEAR(r.m->OtherApsis, 0.90615, 5e-6); }
     }
 }
 
@@ -514,7 +514,7 @@ TEST(PrecessWindow, HelpAboutAndTheEndingItems)
     EXPECT_FALSE(r.w->Running());
     r.w->Mnu_Physics_Click();
     EXPECT_EQ(r.w->HelpContextID, 6);
-    if (orr::HelpFileExists()) EXPECT_EQ(orr::ShownHelpTopic(), 6);
+    if (orr::HelpFileExists()) { EXPECT_EQ(orr::ShownHelpTopic(), 6); }
     r.w->Mnu_About_Click();
     const orr::BoxCall* about = r.boxes.find("Equatorial Satellite");
     ASSERT_NE(about, nullptr);

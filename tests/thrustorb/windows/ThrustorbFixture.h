@@ -4,12 +4,12 @@
 // writing PDF files into that folder.
 #pragma once
 
-#include "BoxRecorder.h"
 #include "Numbers.h"
 #include "Printer.h"
 #include "System.h"
 #include "ThrustorbProgram.h"
 #include "WindowHandlers.h"
+#include "WindowTestRun.h"
 #include "windows/Form_Mnv.h"
 #include "windows/Form_Rel.h"
 #include "windows/ThrustorbExamples.h"
@@ -20,11 +20,9 @@
 #include <QTemporaryDir>
 #include <memory>
 
-struct ThrustorbRun {
+struct ThrustorbRun : WindowTestRun {
     QTemporaryDir folder;
     QString oldFolder;
-    BoxRecorder boxes;
-    int quits = 0;
     std::unique_ptr<thr::ThrustorbProgram> program;
     thr::Form_Mnv* w = nullptr;
     thr::Form_Rel* rel = nullptr;
@@ -32,9 +30,6 @@ struct ThrustorbRun {
 
     explicit ThrustorbRun(const QString& commandLine = QString())
     {
-        orr::DecimalComma = false;
-        orr::ResetRnd();
-        orr::SetQuitAction([this] { ++quits; });
         oldFolder = orr::ProgramFolder();
         for (const char* set : {"manvr_1.dat", "manvr_2.dat"})
             QFile::copy(QStringLiteral(ORRERIUM_BIN_DIR "/") + set, QDir(folder.path()).filePath(set));
@@ -51,20 +46,15 @@ struct ThrustorbRun {
     {
         program.reset();
         if (orr::Printer::instance().documentOpen()) orr::Printer::instance().KillDoc();
-        orr::SetQuitAction(nullptr);
         orr::SetProgramFolder(oldFolder);
         QDir::setCurrent(oldFolder);
     }
 
-    void Ticks(int n)
-    {
-        for (int i = 0; i < n && w->Running(); ++i) w->AdvanceAnimation();
-    }
+    void Ticks(int n) { TicksWhileRunning(*w, n); }
     // Go, then ticks until the step counter passes `step` or the run stops.
     void RunTo(int step)
     {
-        if (!w->Running()) w->Command_Go_Click();
-        w->Timer1->timer().stop();
+        GoWithoutTimer(*w);
         while (w->Running() && m->F.StepCount < step) w->AdvanceAnimation();
     }
     QImage Picture() const { return w->Picture1->keptImage().copy(); }

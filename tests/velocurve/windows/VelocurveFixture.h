@@ -2,29 +2,24 @@
 // answered and recorded and its ending recorded instead of carried out.
 #pragma once
 
-#include "BoxRecorder.h"
 #include "Numbers.h"
 #include "System.h"
 #include "VelocurveProgram.h"
 #include "WindowHandlers.h"
+#include "WindowTestRun.h"
 #include "windows/Form1.h"
 
 #include <QImage>
 #include <cmath>
 #include <memory>
 
-struct VelocurveRun {
-    BoxRecorder boxes;
-    int quits = 0;
+struct VelocurveRun : WindowTestRun {
     std::unique_ptr<velo::VelocurveProgram> program;
     velo::Form1* w = nullptr;
     velo::VELOCURVE_GLB* m = nullptr;
 
     explicit VelocurveRun(const QString& commandLine = QString())
     {
-        orr::DecimalComma = false;
-        orr::ResetRnd(); // the same star field in every run
-        orr::SetQuitAction([this] { ++quits; });
         program = std::make_unique<velo::VelocurveProgram>();
         w = program->Main1.get();
         m = &program->M;
@@ -34,13 +29,9 @@ struct VelocurveRun {
     ~VelocurveRun()
     {
         program.reset();
-        orr::SetQuitAction(nullptr);
     }
 
-    void Ticks(int n)
-    {
-        for (int i = 0; i < n && w->Running(); ++i) w->AdvanceAnimation();
-    }
+    void Ticks(int n) { TicksWhileRunning(*w, n); }
     void Go()
     {
         w->Command_Go_Click();
@@ -49,14 +40,8 @@ struct VelocurveRun {
     // Go (unless running), and ticks until the run ends; the number of ticks.
     int RunToEnd(int limit = 5000)
     {
-        if (!w->Running()) Go();
-        w->Timer1->timer().stop();
-        int n = 0;
-        while (w->Running() && n < limit) {
-            w->AdvanceAnimation();
-            ++n;
-        }
-        return n;
+        GoWithoutTimer(*w);
+        return TicksToEnd(*w, limit);
     }
     // The orbit type chosen in the list as the user does.
     void Choose(int type)

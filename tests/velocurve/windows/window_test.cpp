@@ -116,7 +116,7 @@ TEST(VelocurveWindow, VelocityOutsideItsRangeIsAnsweredPerOrbitType)
         ASSERT_NE(box, nullptr) << c.typed;
         EXPECT_EQ(box->title, "Initial Velocity");
         EXPECT_EQ(box->style, orr::vbExclamation);
-        if (c.type != Parabola) EXPECT_EQ(r.w->Scroll_Velocity->Value(), orr::nearest(c.held * 1000)) << c.typed;
+        if (c.type != Parabola) { EXPECT_EQ(r.w->Scroll_Velocity->Value(), orr::nearest(c.held * 1000)) << c.typed; }
     }
 }
 
