@@ -128,7 +128,8 @@ TEST(VelocurveWindow, AnUncheckedVelocityNeverReachesTheLayout)
     const struct {
         int type;
         const char* typed;
-    } cases[] = {{Ellipse, "0"}, {Hyperbola, "1"}, {Ellipse, "1.42"}, {Hyperbola, "."}};
+        double used; // the velocity of the run on the screen before the typing
+    } cases[] = {{Ellipse, "0", 1.2}, {Hyperbola, "1", 1.55}, {Ellipse, "1.42", 1.2}, {Hyperbola, ".", 1.55}};
     for (const auto& c : cases) {
         VelocurveRun r;
         if (c.type != Ellipse) r.Choose(c.type);
@@ -136,7 +137,7 @@ TEST(VelocurveWindow, AnUncheckedVelocityNeverReachesTheLayout)
         r.w->Text_Velocity->setText(QString::fromLatin1(c.typed));
         r.w->Mnu_Dark_Click();
         EXPECT_TRUE(r.LayoutFinite()) << c.typed;
-        EXPECT_TRUE(Admissible(c.type, r.m->InitialVelocity)) << c.typed;
+        EXPECT_DOUBLE_EQ(r.m->InitialVelocity, c.used) << c.typed;
         r.w->Command_Restart_Click();
         EXPECT_TRUE(r.LayoutFinite()) << c.typed;
         r.w->Picture1->Refresh();
@@ -144,6 +145,7 @@ TEST(VelocurveWindow, AnUncheckedVelocityNeverReachesTheLayout)
         r.w->resize(r.w->width() + 30, r.w->height() + 20);
         QApplication::processEvents();
         EXPECT_TRUE(r.LayoutFinite()) << c.typed;
+        EXPECT_DOUBLE_EQ(r.m->InitialVelocity, c.used) << c.typed;
         r.Go();
         r.Ticks(12);
         EXPECT_TRUE(std::isfinite(r.m->Body.X) && std::isfinite(r.m->Body.VY)) << c.typed;
