@@ -7,6 +7,7 @@
 #include "Twips.h"
 
 #include <QApplication>
+#include <QFocusEvent>
 #include <gtest/gtest.h>
 
 using namespace velo;
@@ -117,6 +118,34 @@ TEST(VelocurveWindow, VelocityOutsideItsRangeIsAnsweredPerOrbitType)
         EXPECT_EQ(box->title, "Initial Velocity");
         EXPECT_EQ(box->style, orr::vbExclamation);
         if (c.type != Parabola) EXPECT_EQ(r.w->Scroll_Velocity->Value(), orr::nearest(c.held * 1000)) << c.typed;
+    }
+}
+
+// The focus leaving the box for a menu or another window and coming back
+// judges nothing: when the box is left for good, a refused value gives way
+// to the one held before the typing, not to the refused one.
+TEST(VelocurveWindow, TheFocusComingBackKeepsTheValueToFallBackOn)
+{
+    for (Qt::FocusReason away : {Qt::PopupFocusReason, Qt::ActiveWindowFocusReason}) {
+        VelocurveRun r;
+        auto focus = [&](QEvent::Type type, Qt::FocusReason reason) {
+            QFocusEvent e(type, reason);
+            QCoreApplication::sendEvent(r.w->Text_Velocity, &e);
+            QCoreApplication::processEvents();
+        };
+        focus(QEvent::FocusIn, Qt::TabFocusReason);
+        r.w->Text_Velocity->setText(QStringLiteral("0"));
+        focus(QEvent::FocusOut, away);
+        focus(QEvent::FocusIn, away);
+        EXPECT_TRUE(r.boxes.calls.isEmpty()) << away;
+        focus(QEvent::FocusOut, Qt::TabFocusReason);
+        EXPECT_EQ(r.boxes.count(QStringLiteral("For simulation of the elliptical motion, admissible values of the "
+                                               "initial velocity are between 0.35 and 1.35 units of the circular "
+                                               "velocity.")),
+                  1)
+            << away;
+        EXPECT_EQ(r.w->Text_Velocity->text(), "1.2") << away;
+        EXPECT_DOUBLE_EQ(r.m->InitialVelocity, 1.2) << away;
     }
 }
 
