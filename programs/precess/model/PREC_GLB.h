@@ -157,6 +157,12 @@ public:
     void Zoom(float factor);
 
     // ---- State and run ----
+    // The inputs of the run on the picture, taken when it was reset: the
+    // run, its read-outs and the printed values line keep to them, and a
+    // value typed since waits for the next reset.
+    double RunOblateness = DefaultInputs::Oblateness;
+    double RunDistance = DefaultInputs::Distance;
+    double RunVelocity = DefaultInputs::Velocity;
     orr::KeplerState S; // x, y, vx, vy and the factor s of the last stage
     float TimeInPeriods = 0;
     int UnitCount = 0;

@@ -92,12 +92,13 @@ void Form1::DrawAxes()
 
 void Form1::ShowReadOuts()
 {
-    const double d = M.InitialDistance, other = M.OtherApsis;
-    Label_Oblateness->setText(fmt(M.Oblateness, "0.000"));
+    // The values of the run on the picture, not those typed since.
+    const double d = M.RunDistance, other = M.OtherApsis;
+    Label_Oblateness->setText(fmt(M.RunOblateness, "0.000"));
     Label_mind->setText(fmt(std::min(d, other), "#0.000"));
     Label_maxd->setText(fmt(std::max(d, other), "#0.000"));
     // The velocity the run was launched with.
-    Label_velocity->setText(fmt(M.LaunchSpeed * std::sqrt(d), "0.000"));
+    Label_velocity->setText(fmt(M.RunVelocity, "0.000"));
     Label_time->setText(fmt(M.TimeInPeriods, "#0.00"));
 }
 
