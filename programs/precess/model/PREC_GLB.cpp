@@ -248,6 +248,19 @@ void PREC_GLB::ComputeLayout(double W, double H)
     TimeUnit = 1.0f / UnitsPerMark;
 }
 
+void PREC_GLB::ComputeRunLayout(double W, double H)
+{
+    const double b = Oblateness, d = InitialDistance, V = InitialVelocity;
+    Oblateness = RunOblateness;
+    InitialDistance = RunDistance;
+    InitialVelocity = RunVelocity;
+    ComputeLayout(W, H);
+    Oblateness = b;
+    InitialDistance = d;
+    InitialVelocity = V;
+    ComputeCharacteristicVelocities();
+}
+
 void PREC_GLB::ComputePrintLayout(int printLeft, int printTop, int printWidth, int printHeight)
 {
     PrintLayout& P = Print;

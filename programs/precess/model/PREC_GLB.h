@@ -152,6 +152,9 @@ public:
     // figure in the printer rectangle given.
     void ComputeLayout(double W, double H);
     void ComputePrintLayout(int printLeft, int printTop, int printWidth, int printHeight);
+    // The same for the run on the picture (Rescale): its own inputs are laid
+    // out again, whatever has been typed since its reset.
+    void ComputeRunLayout(double W, double H);
     // Zoom: the scale alone changes; a scale that would stop being a finite
     // number stays as it is.
     void Zoom(float factor);

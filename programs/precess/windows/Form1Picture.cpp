@@ -56,9 +56,10 @@ void Form1::SetColors()
     Picture1->ForeColor = C.PictureText;
 }
 
-void Form1::ComputeLayout()
+void Form1::ComputeLayout(bool runInputs)
 {
-    M.ComputeLayout(Picture1->ScaleWidth(), Picture1->ScaleHeight());
+    if (runInputs) M.ComputeRunLayout(Picture1->ScaleWidth(), Picture1->ScaleHeight());
+    else M.ComputeLayout(Picture1->ScaleWidth(), Picture1->ScaleHeight());
     if (Hooks.Printing) M.ComputePrintLayout(Hooks.PrintLeft, Hooks.PrintTop, Hooks.PrintWidth, Hooks.PrintHeight);
     // A run that goes on through a rescale keeps its "&Pause".
     Command_Go->setText(Running() ? QStringLiteral("&Pause") : QStringLiteral("&Start"));

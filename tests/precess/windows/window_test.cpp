@@ -268,7 +268,8 @@ TEST(PrecessWindow, RangeMessagesOfTheFields)
 
 // A value typed beyond a bar already at its bound never reaches the layout,
 // whichever item resets the run while the panel is open: the items that
-// close the panel judge the box first, Rescale takes the module's value.
+// close the panel judge the box first; Rescale, which resets nothing, lays
+// out the run on the picture with its own values.
 TEST(PrecessWindow, ABadValueBesideABarAtItsBoundNeverReachesTheLayout)
 {
     enum class Path { Restart, Go, Print, Rescale };
@@ -288,12 +289,13 @@ TEST(PrecessWindow, ABadValueBesideABarAtItsBoundNeverReachesTheLayout)
         case Path::Rescale: r.w->Mnu_Rescale_Click(); break;
         }
         EXPECT_DOUBLE_EQ(r.m->InitialDistance, 20);
-        EXPECT_DOUBLE_EQ(r.m->MaxDistance, 20);
         EXPECT_TRUE(std::isfinite(r.m->Period));
         if (path == Path::Rescale) {
+            EXPECT_DOUBLE_EQ(r.m->MaxDistance, 8);
             EXPECT_TRUE(r.w->PanelShown());
             continue;
         }
+        EXPECT_DOUBLE_EQ(r.m->MaxDistance, 20);
         EXPECT_EQ(r.boxes.count("Admissible values are between 1 and 20"), 1);
         EXPECT_EQ(r.w->Text_Distance->text(), "20.0");
         EXPECT_EQ(r.m->Head[0], r.m->View.Map(0, 20));
@@ -418,6 +420,14 @@ TEST(PrecessWindow, TypedValuesWaitForTheNextReset)
     EXPECT_EQ(r.w->Label_velocity->text(), "0.550");
     EXPECT_EQ(ParameterValuesText(*r.m),
               "(oblateness of the planet  0.50,  initial distance  8.0,  initial velocity  0.55)");
+    // Rescale lays the run out again, not the typed values.
+    const double period = r.m->Period, outer = r.m->MaxDistance;
+    r.w->Mnu_Rescale_Click();
+    EXPECT_DOUBLE_EQ(r.m->Period, period);
+    EXPECT_DOUBLE_EQ(r.m->MaxDistance, outer);
+    EXPECT_DOUBLE_EQ(r.m->Oblateness, -0.9);
+    EXPECT_DOUBLE_EQ(r.m->InitialDistance, 3);
+    EXPECT_DOUBLE_EQ(r.m->InitialVelocity, 0.8);
     // The next reset takes them.
     r.w->Command_Restart_Click();
     EXPECT_EQ(r.w->Label_Oblateness->text(), "-0.900");
