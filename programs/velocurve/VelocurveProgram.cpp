@@ -13,8 +13,10 @@ VelocurveProgram::VelocurveProgram()
     Main1 = std::make_unique<Form1>(M, Hooks);
 
     printjob::RecordingHost host;
-    host.PrintLegend = [this](printjob::PrintSet& d) { PrintLegend(d, M.InitialVelocity); };
-    host.PrintParameterValues = [this](printjob::PrintSet& d) { PrintParameterValues(d, M.InitialVelocity); };
+    // The lines under the figure name the velocity of the run drawn, not
+    // one typed into the box since.
+    host.PrintLegend = [this](printjob::PrintSet& d) { PrintLegend(d, M.LayoutVelocity); };
+    host.PrintParameterValues = [this](printjob::PrintSet& d) { PrintParameterValues(d, M.LayoutVelocity); };
     // Begin hands the focus to Go: the recorded run starts from its start.
     host.PrintHook = [this] { Main1->Command_Go_GotFocus(); };
     PrintJob = std::make_unique<printjob::PrintSet>(VelocurvePrintConfig(), Hooks, std::move(host));

@@ -248,6 +248,19 @@ void PREC_GLB::ComputeLayout(double W, double H)
     TimeUnit = 1.0f / UnitsPerMark;
 }
 
+void PREC_GLB::ComputeRunLayout(double W, double H)
+{
+    const double b = Oblateness, d = InitialDistance, V = InitialVelocity;
+    Oblateness = RunOblateness;
+    InitialDistance = RunDistance;
+    InitialVelocity = RunVelocity;
+    ComputeLayout(W, H);
+    Oblateness = b;
+    InitialDistance = d;
+    InitialVelocity = V;
+    ComputeCharacteristicVelocities();
+}
+
 void PREC_GLB::ComputePrintLayout(int printLeft, int printTop, int printWidth, int printHeight)
 {
     PrintLayout& P = Print;
@@ -288,14 +301,17 @@ void PREC_GLB::SetInitialState(orr::DataRowSink* rows)
 {
     TimeInPeriods = 0;
     UnitCount = 0;
-    const double d = InitialDistance;
+    RunOblateness = Oblateness;
+    RunDistance = InitialDistance;
+    RunVelocity = LaunchVelocity();
+    const double d = RunDistance;
     S.X = 0;
     S.Y = d;
-    S.VX = LaunchVelocity() / std::sqrt(d);
+    S.VX = RunVelocity / std::sqrt(d);
     S.VY = 0;
     const double r = std::sqrt(S.X * S.X + S.Y * S.Y);
     S.StageDistance = r;
-    S.AccelFactor = OblateFactor(Oblateness, r);
+    S.AccelFactor = OblateFactor(RunOblateness, r);
     CurrentSpeed = Speed();
     Head[0] = Head[1] = View.Map(S.X, S.Y);
     WriteRow(rows);
@@ -303,7 +319,7 @@ void PREC_GLB::SetInitialState(orr::DataRowSink* rows)
 
 void PREC_GLB::IntegrateOblateSteps()
 {
-    for (int i = 0; i < StepsPerUnit; ++i) OblateStep(S, Steps, Oblateness);
+    for (int i = 0; i < StepsPerUnit; ++i) OblateStep(S, Steps, RunOblateness);
 }
 
 void PREC_GLB::IntegrateKeplerSteps(const orr::StepConstants& c)
@@ -338,7 +354,7 @@ void PREC_GLB::AdvanceAnimation(TickSink& sink, orr::DataRowSink* rows)
 double PREC_GLB::Energy() const
 {
     const double r = std::sqrt(S.X * S.X + S.Y * S.Y);
-    return (S.VX * S.VX + S.VY * S.VY) / 2 - 1 / r - Oblateness / (3 * r * r * r);
+    return (S.VX * S.VX + S.VY * S.VY) / 2 - 1 / r - RunOblateness / (3 * r * r * r);
 }
 
 double PREC_GLB::AngularMomentum() const { return S.X * S.VY - S.Y * S.VX; }

@@ -152,11 +152,20 @@ public:
     // figure in the printer rectangle given.
     void ComputeLayout(double W, double H);
     void ComputePrintLayout(int printLeft, int printTop, int printWidth, int printHeight);
+    // The same for the run on the picture (Rescale): its own inputs are laid
+    // out again, whatever has been typed since its reset.
+    void ComputeRunLayout(double W, double H);
     // Zoom: the scale alone changes; a scale that would stop being a finite
     // number stays as it is.
     void Zoom(float factor);
 
     // ---- State and run ----
+    // The inputs of the run on the picture, taken when it was reset: the
+    // run, its read-outs and the printed values line keep to them, and a
+    // value typed since waits for the next reset.
+    double RunOblateness = DefaultInputs::Oblateness;
+    double RunDistance = DefaultInputs::Distance;
+    double RunVelocity = DefaultInputs::Velocity;
     orr::KeplerState S; // x, y, vx, vy and the factor s of the last stage
     float TimeInPeriods = 0;
     int UnitCount = 0;

@@ -198,9 +198,10 @@ void PrintLegend(printjob::PrintSet& dialog)
 
 QString ParameterValuesText(const PREC_GLB& m)
 {
-    return QStringLiteral("(oblateness of the planet  ") + fmt(m.Oblateness, "0.00#") +
-           QStringLiteral(",  initial distance  ") + fmt(m.InitialDistance, "#0.0#") +
-           QStringLiteral(",  initial velocity  ") + fmt(m.LaunchVelocity(), "0.00#") + QStringLiteral(")");
+    // The values of the run drawn, not those typed since.
+    return QStringLiteral("(oblateness of the planet  ") + fmt(m.RunOblateness, "0.00#") +
+           QStringLiteral(",  initial distance  ") + fmt(m.RunDistance, "#0.0#") +
+           QStringLiteral(",  initial velocity  ") + fmt(m.RunVelocity, "0.00#") + QStringLiteral(")");
 }
 
 void PrintParameterValues(printjob::PrintSet& dialog, const PREC_GLB& m)

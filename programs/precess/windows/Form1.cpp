@@ -352,7 +352,8 @@ void Form1::Mnu_ZoomIn_Click()
 
 void Form1::Mnu_Rescale_Click()
 {
-    ComputeLayout();
+    // The run goes on: it is laid out with its own values.
+    ComputeLayout(true);
     RedrawAll();
 }
 

@@ -126,7 +126,8 @@ public:
     // The panel's apsis labels for the typed velocity.
     void ShowPanelApsides();
     void SetColors();
-    void ComputeLayout();
+    // The layout of the inputs, or (runInputs) of the run on the picture.
+    void ComputeLayout(bool runInputs = false);
     void SetInitialState();
     void DrawStars();
     void RedrawAll();

@@ -56,9 +56,10 @@ void Form1::SetColors()
     Picture1->ForeColor = C.PictureText;
 }
 
-void Form1::ComputeLayout()
+void Form1::ComputeLayout(bool runInputs)
 {
-    M.ComputeLayout(Picture1->ScaleWidth(), Picture1->ScaleHeight());
+    if (runInputs) M.ComputeRunLayout(Picture1->ScaleWidth(), Picture1->ScaleHeight());
+    else M.ComputeLayout(Picture1->ScaleWidth(), Picture1->ScaleHeight());
     if (Hooks.Printing) M.ComputePrintLayout(Hooks.PrintLeft, Hooks.PrintTop, Hooks.PrintWidth, Hooks.PrintHeight);
     // A run that goes on through a rescale keeps its "&Pause".
     Command_Go->setText(Running() ? QStringLiteral("&Pause") : QStringLiteral("&Start"));
@@ -92,12 +93,13 @@ void Form1::DrawAxes()
 
 void Form1::ShowReadOuts()
 {
-    const double d = M.InitialDistance, other = M.OtherApsis;
-    Label_Oblateness->setText(fmt(M.Oblateness, "0.000"));
+    // The values of the run on the picture, not those typed since.
+    const double d = M.RunDistance, other = M.OtherApsis;
+    Label_Oblateness->setText(fmt(M.RunOblateness, "0.000"));
     Label_mind->setText(fmt(std::min(d, other), "#0.000"));
     Label_maxd->setText(fmt(std::max(d, other), "#0.000"));
     // The velocity the run was launched with.
-    Label_velocity->setText(fmt(M.LaunchSpeed * std::sqrt(d), "0.000"));
+    Label_velocity->setText(fmt(M.RunVelocity, "0.000"));
     Label_time->setText(fmt(M.TimeInPeriods, "#0.00"));
 }
 

@@ -187,9 +187,13 @@ void VELOCURVE_GLB::InitOrbit(double w1, double h1, double w2, double h2, bool p
     // An orbit type the list does not offer keeps the ellipse.
     if (OrbitType < Ellipse || OrbitType > Hyperbola) OrbitType = Ellipse;
     // A velocity typed but not yet checked, or left from another orbit
-    // type, never reaches the layout: no NaN, no division by zero.
-    if (!Admissible(OrbitType, InitialVelocity)) InitialVelocity = RangeOf(OrbitType).Default;
+    // type, never reaches the layout: no NaN, no division by zero. The run
+    // that was on the screen goes on with its own velocity, which is also
+    // the one the box gets back when its check refuses the typed text.
+    if (!Admissible(OrbitType, InitialVelocity))
+        InitialVelocity = Admissible(OrbitType, LayoutVelocity) ? LayoutVelocity : RangeOf(OrbitType).Default;
     if (OrbitType == Parabola) InitialVelocity = std::sqrt(2.0);
+    LayoutVelocity = InitialVelocity;
 
     W1 = std::max(1, nearest(w1));
     H1 = std::max(1, nearest(h1));

@@ -91,6 +91,8 @@ public:
     // ---- Inputs ----
     double InitialVelocity = 1.2;
     int OrbitType = Ellipse;
+    // The velocity the last layout was made with (0 before the first).
+    double LayoutVelocity = 0;
 
     // ---- Orbit constants ----
     double VelocitySquared = 0;
@@ -141,7 +143,8 @@ public:
     // for the figure rectangle of the page): the counts and the span, the
     // orbit constants, both layouts, the start state, the trails, the first
     // arrow, the time step and the printed points. A velocity that is not
-    // admissible for the orbit type is replaced by the type's default first,
+    // admissible for the orbit type is replaced first, by the velocity of
+    // the last layout when the type admits it, else by the type's default,
     // so no layout is ever computed from one. The parabola runs at sqrt(2).
     void InitOrbit(double w1, double h1, double w2, double h2, bool printing, int printLeft = 0, int printTop = 0,
                    int printWidth = 0, int printHeight = 0);

@@ -242,7 +242,11 @@ bool Form1::eventFilter(QObject* o, QEvent* e)
         Form_Resize();
     } else if (o == Text_Velocity) {
         if (e->type() == QEvent::FocusIn) {
-            Text_Velocity_GotFocus();
+            // The focus coming back from a menu or another window is no new
+            // entry: the value to fall back on stays the one held before
+            // the typing, which the leave check has not judged yet.
+            const auto reason = static_cast<QFocusEvent*>(e)->reason();
+            if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) Text_Velocity_GotFocus();
         } else if (e->type() == QEvent::FocusOut) {
             const auto reason = static_cast<QFocusEvent*>(e)->reason();
             // Judged once the focus has settled (the message box takes it).

@@ -4,6 +4,7 @@
 // messages on every path that closes it, options, zoom, resizing, help,
 // About and the ending items.
 #include "PrecessFixture.h"
+#include "PrecessPrint.h"
 #include "Help.h"
 #include "Twips.h"
 #include "Typing.h"
@@ -267,7 +268,8 @@ TEST(PrecessWindow, RangeMessagesOfTheFields)
 
 // A value typed beyond a bar already at its bound never reaches the layout,
 // whichever item resets the run while the panel is open: the items that
-// close the panel judge the box first, Rescale takes the module's value.
+// close the panel judge the box first; Rescale, which resets nothing, lays
+// out the run on the picture with its own values.
 TEST(PrecessWindow, ABadValueBesideABarAtItsBoundNeverReachesTheLayout)
 {
     enum class Path { Restart, Go, Print, Rescale };
@@ -287,12 +289,13 @@ TEST(PrecessWindow, ABadValueBesideABarAtItsBoundNeverReachesTheLayout)
         case Path::Rescale: r.w->Mnu_Rescale_Click(); break;
         }
         EXPECT_DOUBLE_EQ(r.m->InitialDistance, 20);
-        EXPECT_DOUBLE_EQ(r.m->MaxDistance, 20);
         EXPECT_TRUE(std::isfinite(r.m->Period));
         if (path == Path::Rescale) {
+            EXPECT_DOUBLE_EQ(r.m->MaxDistance, 8);
             EXPECT_TRUE(r.w->PanelShown());
             continue;
         }
+        EXPECT_DOUBLE_EQ(r.m->MaxDistance, 20);
         EXPECT_EQ(r.boxes.count("Admissible values are between 1 and 20"), 1);
         EXPECT_EQ(r.w->Text_Distance->text(), "20.0");
         EXPECT_EQ(r.m->Head[0], r.m->View.Map(0, 20));
@@ -388,6 +391,49 @@ TEST(PrecessWindow, DefaultAndInputWhileRunning)
     r.w->Command_Default_Click();
     ExpectValues(*r.m, {0.5, 8, 0.55});
     EXPECT_EQ(r.w->Text_Velocity->text(), "0.55");
+}
+
+// Values typed into the panel wait for the next reset: the Examples title
+// hides the panel without one, and Go then resumes the run as it was, under
+// the same force, with its own values in the read-outs and the values line.
+TEST(PrecessWindow, TypedValuesWaitForTheNextReset)
+{
+    PrecessRun r;
+    r.Run(40);
+    auto energy = [&](double b) {
+        const orr::KeplerState& s = r.m->S;
+        const double rho = std::hypot(s.X, s.Y);
+        return (s.VX * s.VX + s.VY * s.VY) / 2 - 1 / rho - b / (3 * rho * rho * rho);
+    };
+    const double before = energy(0.5);
+    r.w->Mnu_Input_Click();
+    TypeInto(r.w->Text_Oblat, "-0.9");
+    TypeInto(r.w->Text_Distance, "3");
+    TypeInto(r.w->Text_Velocity, "0.8");
+    r.w->Mnu_Examples_Open();
+    ASSERT_FALSE(r.w->PanelShown());
+    r.Run(200);
+    EXPECT_NEAR(energy(0.5), before, 1e-6 * std::fabs(before));
+    r.w->RedrawAll(); // the context menu's Erase
+    EXPECT_EQ(r.w->Label_Oblateness->text(), "0.500");
+    EXPECT_EQ(r.w->Label_maxd->text(), "8.000");
+    EXPECT_EQ(r.w->Label_velocity->text(), "0.550");
+    EXPECT_EQ(ParameterValuesText(*r.m),
+              "(oblateness of the planet  0.50,  initial distance  8.0,  initial velocity  0.55)");
+    // Rescale lays the run out again, not the typed values.
+    const double period = r.m->Period, outer = r.m->MaxDistance;
+    r.w->Mnu_Rescale_Click();
+    EXPECT_DOUBLE_EQ(r.m->Period, period);
+    EXPECT_DOUBLE_EQ(r.m->MaxDistance, outer);
+    EXPECT_DOUBLE_EQ(r.m->Oblateness, -0.9);
+    EXPECT_DOUBLE_EQ(r.m->InitialDistance, 3);
+    EXPECT_DOUBLE_EQ(r.m->InitialVelocity, 0.8);
+    // The next reset takes them.
+    r.w->Command_Restart_Click();
+    EXPECT_EQ(r.w->Label_Oblateness->text(), "-0.900");
+    EXPECT_EQ(r.w->Label_velocity->text(), "0.800");
+    EXPECT_EQ(ParameterValuesText(*r.m),
+              "(oblateness of the planet  -0.90,  initial distance  3.0,  initial velocity  0.80)");
 }
 
 // Go with the panel open accepts it without the checks and starts the run.

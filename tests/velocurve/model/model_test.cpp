@@ -214,6 +214,32 @@ TEST(VelocurveLayout, OnlyAdmissibleVelocitiesReachTheLayout)
     }
 }
 
+// A layout made before keeps its velocity when the next start finds an
+// inadmissible one, as long as the orbit type admits it; a velocity left
+// from another type gives way to the type's default.
+TEST(VelocurveLayout, AnInadmissibleVelocityKeepsTheLastLayoutsOwn)
+{
+    const struct {
+        int firstType;
+        double first;
+        int nextType;
+        double typed, used;
+    } cases[] = {
+        {Ellipse, 1.1, Ellipse, 0, 1.1},
+        {Ellipse, 0.4, Ellipse, NAN, 0.4},
+        {Hyperbola, 1.7, Hyperbola, 1, 1.7},
+        {Ellipse, 1.1, Hyperbola, 1.1, 1.55},
+        {Parabola, 0, Ellipse, 1.4142, 0.75},
+    };
+    for (const auto& c : cases) {
+        VELOCURVE_GLB m = Started(c.firstType, c.first);
+        m.OrbitType = c.nextType;
+        m.InitialVelocity = c.typed;
+        m.InitOrbit(600, 700, 600, 700, false);
+        EXPECT_DOUBLE_EQ(m.InitialVelocity, c.used) << c.firstType << " " << c.typed;
+    }
+}
+
 TEST(VelocurveLayout, AdmissibleRangesIncludeTheirBounds)
 {
     const struct {

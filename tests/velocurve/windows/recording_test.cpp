@@ -122,6 +122,22 @@ TEST(VelocurvePrinting, ARecordedEllipseEndsItsFigureByItself)
     }
 }
 
+// A velocity typed into the box while the figure is recorded is the next
+// run's: the lines under the figure name the velocity of the run drawn.
+TEST(VelocurvePrinting, TheValuesLineNamesTheVelocityOfTheRunDrawn)
+{
+    Recorded r;
+    r.Begin();
+    r.Ticks(30);
+    r.w->Text_Velocity->setText(QStringLiteral("1.4")); // typed, the box not yet left
+    r.RunToEnd();
+    ASSERT_FALSE(r.hooks().Printing);
+    const QString text = WithoutBlanks(PdfText(r.eject()));
+    EXPECT_TRUE(text.contains(WithoutBlanks(
+        QStringLiteral("(transverse initial velocity equals 1.2 units of the circular velocity)"))));
+    EXPECT_TRUE(text.contains(WithoutBlanks(QStringLiteral("Orbit in space and velocity vectors"))));
+}
+
 // An open orbit's legend speaks of a trajectory; its recorded run ends the
 // figure itself too.
 TEST(VelocurvePrinting, ARecordedParabolaNamesItsTrajectory)

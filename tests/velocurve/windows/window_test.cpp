@@ -7,6 +7,7 @@
 #include "Twips.h"
 
 #include <QApplication>
+#include <QFocusEvent>
 #include <gtest/gtest.h>
 
 using namespace velo;
@@ -120,6 +121,34 @@ TEST(VelocurveWindow, VelocityOutsideItsRangeIsAnsweredPerOrbitType)
     }
 }
 
+// The focus leaving the box for a menu or another window and coming back
+// judges nothing: when the box is left for good, a refused value gives way
+// to the one held before the typing, not to the refused one.
+TEST(VelocurveWindow, TheFocusComingBackKeepsTheValueToFallBackOn)
+{
+    for (Qt::FocusReason away : {Qt::PopupFocusReason, Qt::ActiveWindowFocusReason}) {
+        VelocurveRun r;
+        auto focus = [&](QEvent::Type type, Qt::FocusReason reason) {
+            QFocusEvent e(type, reason);
+            QCoreApplication::sendEvent(r.w->Text_Velocity, &e);
+            QCoreApplication::processEvents();
+        };
+        focus(QEvent::FocusIn, Qt::TabFocusReason);
+        r.w->Text_Velocity->setText(QStringLiteral("0"));
+        focus(QEvent::FocusOut, away);
+        focus(QEvent::FocusIn, away);
+        EXPECT_TRUE(r.boxes.calls.isEmpty()) << away;
+        focus(QEvent::FocusOut, Qt::TabFocusReason);
+        EXPECT_EQ(r.boxes.count(QStringLiteral("For simulation of the elliptical motion, admissible values of the "
+                                               "initial velocity are between 0.35 and 1.35 units of the circular "
+                                               "velocity.")),
+                  1)
+            << away;
+        EXPECT_EQ(r.w->Text_Velocity->text(), "1.2") << away;
+        EXPECT_DOUBLE_EQ(r.m->InitialVelocity, 1.2) << away;
+    }
+}
+
 // A velocity typed but not yet checked reaches no layout: the Dark
 // Background item, Restart, a repaint and a resize start the run with the
 // last admissible velocity of the type, never with NaN.
@@ -128,7 +157,8 @@ TEST(VelocurveWindow, AnUncheckedVelocityNeverReachesTheLayout)
     const struct {
         int type;
         const char* typed;
-    } cases[] = {{Ellipse, "0"}, {Hyperbola, "1"}, {Ellipse, "1.42"}, {Hyperbola, "."}};
+        double used; // the velocity of the run on the screen before the typing
+    } cases[] = {{Ellipse, "0", 1.2}, {Hyperbola, "1", 1.55}, {Ellipse, "1.42", 1.2}, {Hyperbola, ".", 1.55}};
     for (const auto& c : cases) {
         VelocurveRun r;
         if (c.type != Ellipse) r.Choose(c.type);
@@ -136,7 +166,7 @@ TEST(VelocurveWindow, AnUncheckedVelocityNeverReachesTheLayout)
         r.w->Text_Velocity->setText(QString::fromLatin1(c.typed));
         r.w->Mnu_Dark_Click();
         EXPECT_TRUE(r.LayoutFinite()) << c.typed;
-        EXPECT_TRUE(Admissible(c.type, r.m->InitialVelocity)) << c.typed;
+        EXPECT_DOUBLE_EQ(r.m->InitialVelocity, c.used) << c.typed;
         r.w->Command_Restart_Click();
         EXPECT_TRUE(r.LayoutFinite()) << c.typed;
         r.w->Picture1->Refresh();
@@ -144,6 +174,7 @@ TEST(VelocurveWindow, AnUncheckedVelocityNeverReachesTheLayout)
         r.w->resize(r.w->width() + 30, r.w->height() + 20);
         QApplication::processEvents();
         EXPECT_TRUE(r.LayoutFinite()) << c.typed;
+        EXPECT_DOUBLE_EQ(r.m->InitialVelocity, c.used) << c.typed;
         r.Go();
         r.Ticks(12);
         EXPECT_TRUE(std::isfinite(r.m->Body.X) && std::isfinite(r.m->Body.VY)) << c.typed;
