@@ -148,7 +148,6 @@ void Form1::buildMenus()
 {
     QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
     Mnu_Print = file->addAction(QStringLiteral("&Print ..."), this, [this] { Mnu_Print_Click(); });
-    file->addSeparator();
     Mnu_Exit = file->addAction(QStringLiteral("E&xit"), this, [] { QuitProgram(); });
 
     QMenu* options = menuBar()->addMenu(QStringLiteral("&Options"));
