@@ -5,10 +5,35 @@
 #include "PrintSet.h"
 #include "System.h"
 
+#include <QEvent>
 #include <QPushButton>
 #include "windows/Form1.h"
 
 namespace ellipso {
+
+// Keeps the dialog's Begin disabled while an open orbit is chosen, however
+// the dialog enables it.
+class OpenOrbitBeginGuard : public QObject {
+public:
+    OpenOrbitBeginGuard(QPushButton& begin, const Form1& window) : begin_(begin), window_(window)
+    {
+        begin_.installEventFilter(this);
+    }
+    ~OpenOrbitBeginGuard() override { begin_.removeEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (o == &begin_ && e->type() == QEvent::EnabledChange && begin_.isEnabled() &&
+            window_.OrbitType != Ellipse)
+            begin_.setEnabled(false);
+        return false;
+    }
+
+private:
+    QPushButton& begin_;
+    const Form1& window_;
+};
 
 printjob::PrintSetConfig EllipsolawPrintConfig()
 {
@@ -51,14 +76,18 @@ EllipsolawProgram::EllipsolawProgram()
     Main1->EndRecording = [this] { PrintJob->Picture_Link_GotFocus(); };
     // The open orbits have no printed figure: the dialog left open offers
     // no Begin for them (a data file is written for the ellipse only too).
+    // Back on the ellipse Begin is offered unless a figure or a file is open.
     Main1->PrintOffered = [this](bool ellipse) {
-        if (!Hooks.Printing && !Hooks.WritingData) PrintJob->Command_Print->setEnabled(ellipse);
+        PrintJob->Command_Print->setEnabled(ellipse && !Hooks.Printing && !PrintJob->DataFile().isOpen());
     };
+    // The dialog enables Begin again when it sends a sheet or ends a file.
+    BeginGuard = std::make_unique<OpenOrbitBeginGuard>(*PrintJob->Command_Print, *Main1);
 }
 
 EllipsolawProgram::~EllipsolawProgram()
 {
     // The dialog goes before the window whose hook it holds.
+    BeginGuard.reset();
     PrintJob.reset();
     Main1->PrintJob = nullptr;
     Main1->EndRecording = nullptr;

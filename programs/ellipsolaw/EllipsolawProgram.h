@@ -17,6 +17,7 @@ struct PrintSetConfig;
 namespace ellipso {
 
 class Form1;
+class OpenOrbitBeginGuard;
 
 // The recording dialog as this program has it: its texts, the thickness
 // fixed at 2, no printer choice, Eject always enabled, the caption on its
@@ -36,6 +37,7 @@ public:
     printjob::PrintHooks Hooks;
     std::unique_ptr<Form1> Main1;
     std::unique_ptr<printjob::PrintSet> PrintJob;
+    std::unique_ptr<OpenOrbitBeginGuard> BeginGuard;
 };
 
 } // namespace ellipso

@@ -230,6 +230,10 @@ void Form1::Form_Resize()
         return;
     }
     if (resizing_) return;
+    // A window system that ignores the smallest size may still make the
+    // window smaller: it is raised to that size once this resize is over.
+    if (!isMinimized() && (width() < minimumWidth() || height() < minimumHeight()))
+        QTimer::singleShot(0, this, [this] { resize(size().expandedTo(minimumSize())); });
     resizing_ = true;
     if (isMinimized() && Running()) Command_Go_Click();
     if (!isMinimized()) SizePicture();

@@ -143,7 +143,6 @@ void Form1::buildMenus()
 {
     QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
     Mnu_Print = file->addAction(QStringLiteral("&Print ..."), this, [this] { Mnu_Print_Click(); });
-    file->addSeparator();
     Mnu_Exit = file->addAction(QStringLiteral("E&xit"), this, [] { QuitProgram(); });
 
     QMenu* options = menuBar()->addMenu(QStringLiteral("&Options"));
@@ -259,6 +258,10 @@ void Form1::Form_Resize()
         return;
     }
     if (resizing_) return;
+    // A window system that ignores the smallest size may still make the
+    // window smaller: it is raised to that size once this resize is over.
+    if (width() < minimumWidth() || height() < minimumHeight())
+        QTimer::singleShot(0, this, [this] { resize(size().expandedTo(minimumSize())); });
     resizing_ = true;
     SizePictures();
     Command_Restart_Click();

@@ -8,6 +8,7 @@
 
 #include <QCloseEvent>
 #include <QTest>
+#include <QWindow>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -354,6 +355,19 @@ TEST(ArealawWindow, ResizingAndMinimisingResetTheRun)
     a.w->showNormal();
     EXPECT_FALSE(a.w->Running());
     EXPECT_EQ(a.w->Command_Go->text(), "&Start");
+}
+
+// A window system that ignores the smallest size (a bare X server, some
+// tiling managers) may still make the window smaller: it is raised again.
+TEST(ArealawWindow, ASmallerSizeFromOutsideIsRaised)
+{
+    ArealawRun a;
+    a.w->windowHandle()->resize(200, 150);
+    for (int i = 0; i < 5; ++i) QApplication::processEvents();
+    EXPECT_GE(a.w->width(), orr::tw(5280 - 120));
+    EXPECT_GE(a.w->height(), orr::tw(4000 - 345));
+    EXPECT_EQ(a.r->PictureWidth, a.w->Picture1->width());
+    EXPECT_GT(a.w->Picture1->width(), 200);
 }
 
 // A reset in the middle of a run leaves the picture exactly as a reset of a

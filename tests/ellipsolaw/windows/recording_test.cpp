@@ -171,3 +171,20 @@ TEST(FirstLawPrinting, ChangingTheOrbitEndsTheFigure)
     r.w->Combo1_Click(0);
     EXPECT_TRUE(r.dlg->Command_Print->isEnabled());
 }
+
+// While an open orbit is chosen the dialog left open never offers Begin,
+// not even after Eject sends the sheet of the ellipse's figure or after the
+// data box is ticked; back on the ellipse Begin is offered again.
+TEST(FirstLawPrinting, TheOpenOrbitsNeverGetABegin)
+{
+    Recorded r;
+    r.dlg->Command_Print_Click();
+    r.w->Combo1_Click(1); // ends the figure: the sheet holds it
+    r.dlg->Command_Eject_Click();
+    EXPECT_FALSE(r.dlg->Command_Print->isEnabled());
+    r.dlg->Check_Write->setChecked(true);
+    r.dlg->Command_End_Click();
+    EXPECT_FALSE(r.dlg->Command_Print->isEnabled());
+    r.w->Combo1_Click(0);
+    EXPECT_TRUE(r.dlg->Command_Print->isEnabled());
+}

@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QTest>
+#include <QWindow>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -360,4 +361,16 @@ TEST(FirstLawWindow, PrintOnlyForTheEllipse)
     r.w->Mnu_Print_Click();
     EXPECT_FALSE(r.program->PrintJob->isVisible());
     EXPECT_FALSE(r.program->Hooks.Printing);
+}
+
+// A window system that ignores the smallest size (a bare X server, some
+// tiling managers) may still make the window smaller: it is raised again.
+TEST(FirstLawWindow, ASmallerSizeFromOutsideIsRaised)
+{
+    EllipsoRun r;
+    r.w->windowHandle()->resize(200, 150);
+    for (int i = 0; i < 5; ++i) QApplication::processEvents();
+    EXPECT_GE(r.w->width(), orr::tw(8600 - 120));
+    EXPECT_GE(r.w->height(), orr::tw(6000 - 405));
+    EXPECT_GT(r.w->Picture1->width(), 100);
 }
