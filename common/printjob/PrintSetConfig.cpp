@@ -33,7 +33,7 @@ QString ReRunHelpText()
            QStringLiteral("of the figure and the margins (in the units you are ") +
            QStringLiteral("accustomed to).  Choose also the thickness of lines ") +
            QStringLiteral("(in pixels).  If you like, you can add a heading ") +
-           QStringLiteral("for the page and and/or a caption for the figure.  ") +
+           QStringLiteral("for the page and/or a caption for the figure.  ") +
            QStringLiteral("To do so, type the texts into the corresponding boxes.  ") +
            QStringLiteral("You can add also a legend, and the values of parameters ") +
            QStringLiteral("for the simulated system.   ") +
@@ -90,7 +90,7 @@ QString RecordingHelp(const QString& thicknessUnit, const QString& whatToPerform
            QStringLiteral("of the figure and the margins (in the units you are ") +
            QStringLiteral("accustomed to).  Choose also the thickness of lines ") +
            QStringLiteral("(in ") + thicknessUnit + QStringLiteral(").  If you like, you can add a heading ") +
-           QStringLiteral("for the page and and/or a caption for the figure.  ") +
+           QStringLiteral("for the page and/or a caption for the figure.  ") +
            QStringLiteral("To do so, type the texts into the corresponding boxes.  ") +
            QStringLiteral("You can add also a legend, and the values of parameters ") +
            QStringLiteral("for the simulated system.  Then click 'Begin' button.  ") +
