@@ -24,6 +24,7 @@ printjob::PrintSetConfig MissileConfig()
     c.HelpTopic = 0;
     c.PrinterChoice = false;
     c.CaptionFixedAtBegin = true;
+    c.EjectAlwaysEnabled = true;
     c.HeadingSize = 20;
     c.ToolTips[QStringLiteral("Command_Print")] = QStringLiteral(" Start drawing trajectories ");
     c.ToolTips[QStringLiteral("Command_End")] = QStringLiteral(" End drawing ");
@@ -64,10 +65,13 @@ MissileProgram::MissileProgram()
         if (Main1->isMinimized()) Main1->showNormal();
     };
     PrintJob = std::make_unique<printjob::PrintSet>(MissileConfig(), Hooks, std::move(host));
-    Main1->PrintJob = [this] {
-        // Beside the main window.
-        const QRect f = Main1->frameGeometry();
-        PrintJob->move(f.right() + 1, f.top());
+    Main1->PrintJob = [this, placed = false]() mutable {
+        // Loaded beside the main window; later where the user left it.
+        if (!placed) {
+            placed = true;
+            const QRect f = Main1->frameGeometry();
+            PrintJob->move(f.right() + 1, f.top());
+        }
         PrintJob->ShowForRecording();
     };
     Main1->EndHiddenPicture = [this] {
