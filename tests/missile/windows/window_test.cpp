@@ -321,3 +321,30 @@ TEST(MissileWindow, RescaleFitsTheSelectedOrbitOrRefusesAnUnboundedOne)
     EXPECT_EQ(r.m->ScaleLaunch, 0);
     EXPECT_TRUE(r.w->PanelShown());
 }
+
+// Input makes a small window 5505 twips wide and 8055 high (frame
+// included), no wider, and the panel with all its controls fits inside the
+// picture; a lower window is heightened again while the panel is shown,
+// and after OK the window may be lowered.
+TEST(MissileWindow, InputPanelFitsTheInputWindow)
+{
+    MissileRun r;
+    r.w->showNormal();
+    r.w->resize(orr::tw(5310 - 120), orr::tw(4000 - 345));
+    QCoreApplication::processEvents();
+    r.w->Mnu_Input_Click();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(r.w->width(), orr::tw(5505 - 120));
+    EXPECT_GE(r.w->height(), orr::tw(8055 - 345));
+    const QRect panel = r.w->Panel_Settings->geometry();
+    EXPECT_TRUE(r.w->Picture1->geometry().contains(panel)) << r.w->Picture1->width() << "x" << r.w->Picture1->height();
+    for (QWidget* c : r.w->Panel_Settings->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+        EXPECT_TRUE(QRect(QPoint(0, 0), panel.size()).contains(c->geometry())) << c->metaObject()->className();
+    r.w->resize(r.w->width(), orr::tw(5000));
+    QCoreApplication::processEvents();
+    EXPECT_GE(r.w->height(), orr::tw(8055 - 345));
+    r.w->Command_Ok_Click();
+    r.w->resize(r.w->width(), orr::tw(5000));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(r.w->height(), orr::tw(5000));
+}
