@@ -3,6 +3,8 @@
 // end of a flight by landing or escape, the relative views, the command line.
 #include "ThrustorbFixture.h"
 
+#include "BeepAction.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -165,4 +167,27 @@ TEST(ThrustorbWindow, ExitEndsTheProgram)
     ThrustorbRun r;
     r.w->Mnu_Exit_Click();
     EXPECT_EQ(r.quits, 1);
+}
+
+// A maneuver of the timetable sounds twice (its time has come, its impulse),
+// a push once, and nothing sounds with Sounds off.
+TEST(ThrustorbWindow, ManeuversAndPushesSound)
+{
+    ThrustorbRun r;
+    int beeps = 0;
+    orr::SetBeepAction([&] { ++beeps; });
+    r.RunTo(2881); // the first two maneuvers of the default timetable
+    EXPECT_EQ(beeps, 4);
+    r.w->Command_Go_Click(); // pause
+    beeps = 0;
+    r.w->Command_Push_Click(Up);
+    EXPECT_EQ(beeps, 1);
+    r.w->Mnu_Sounds_Click();
+    ASSERT_FALSE(r.w->SoundsOn);
+    beeps = 0;
+    r.w->Command_Restart_Click();
+    r.RunTo(2881);
+    r.w->Command_Push_Click(Up);
+    EXPECT_EQ(beeps, 0);
+    orr::SetBeepAction(nullptr);
 }
