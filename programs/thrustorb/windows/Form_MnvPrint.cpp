@@ -25,6 +25,11 @@ void Form_Mnv::Mnu_Print_Click()
         ComputeDefaultScale();
         ResetSimulation();
     }
+    if (!PrintJobPlaced) {
+        // Under the relative-motion window's left edge, level with this window.
+        PrintJobPlaced = true;
+        PrintJob->move(Rel ? Rel->x() : x(), y());
+    }
     PrintJob->ShowForRecording();
 }
 

@@ -82,3 +82,16 @@ TEST(ThrustorbExamplesWindow, HandEditedDirectionIsRefusedAsCorrupted)
     EXPECT_EQ(r.m->Maneuvers[0].Direction, Forward);
     EXPECT_EQ(r.m->LastManeuver(), 3);
 }
+
+// The example library is loaded where the relative-motion window stands,
+// from the menu and from the command line alike.
+TEST(ThrustorbExamplesWindow, LoadsWhereTheRelativeWindowStands)
+{
+    {
+        ThrustorbRun r;
+        r.w->Mnu_Examples_Click();
+        EXPECT_EQ(r.program->Examples->pos(), r.rel->pos());
+    }
+    ThrustorbRun r("2");
+    EXPECT_EQ(r.program->Examples->pos(), r.rel->pos());
+}
