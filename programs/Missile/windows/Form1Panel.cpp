@@ -67,14 +67,14 @@ void Form1::buildPanel()
     for (const Row& r : rows) {
         label(Panel_Settings, QString::fromLatin1(r.caption), 60, r.y + 30);
         *r.text = new QLineEdit(Panel_Settings);
-        (*r.text)->setGeometry(twRect(1900, r.y, 1050, 285));
+        (*r.text)->setGeometry(twRect(2080, r.y, 980, 285));
         *r.bar = new HScrollBar(Panel_Settings);
         (*r.bar)->setGeometry(twRect(60, r.y + 300, 4980, 180));
     }
-    label(Panel_Settings, QStringLiteral("(degr.)"), 3030, 90);
-    Label_Height = label(Panel_Settings, QString(), 3030, 610, 2000);
-    Label_Velocity = label(Panel_Settings, QString(), 3030, 1130, 2000);
-    auto* vertical = label(Panel_Settings, QStringLiteral("(degrees from the vertical)"), 3030, 1660);
+    label(Panel_Settings, QStringLiteral("(degr.)"), 3140, 90);
+    Label_Height = label(Panel_Settings, QString(), 3140, 610, 1900);
+    Label_Velocity = label(Panel_Settings, QString(), 3140, 1130, 1900);
+    auto* vertical = label(Panel_Settings, QStringLiteral("(degrees from the vertical)"), 3140, 1660);
     auto* note = label(Panel_Settings,
                        QStringLiteral("(Ratio of accelerations from air resistance and gravity at circ.velocity for "
                                       "zero height)"),
@@ -86,7 +86,7 @@ void Form1::buildPanel()
     note->setFont(small);
     vertical->setFont(small);
     vertical->adjustSize();
-    Label_Atmosphere = label(Panel_Settings, QString(), 3030, 3010, 2000);
+    Label_Atmosphere = label(Panel_Settings, QString(), 3140, 3010, 1900);
 
     // The fields in the units that do not change.
     auto angleDesign = [](const QString& title) {
