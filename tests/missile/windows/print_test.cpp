@@ -214,9 +214,11 @@ TEST(MissilePrinting, EjectIsNeverDisabled)
     r.dlg->Command_Eject_Click();
     EXPECT_TRUE(r.dlg->Command_Eject->isEnabled());
     EXPECT_FALSE(r.onlyPdf().isEmpty());
+    // On the empty sheet Eject only lays out the next figure: no second file.
     r.dlg->Command_Eject_Click();
     EXPECT_TRUE(r.dlg->Command_Eject->isEnabled());
     EXPECT_TRUE(r.dlg->Command_Print->isEnabled());
+    EXPECT_FALSE(r.onlyPdf().isEmpty());
 }
 
 // The dialog is loaded beside the main window and later shown where the
