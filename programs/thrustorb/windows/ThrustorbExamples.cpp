@@ -21,6 +21,7 @@ ThrustorbExamples::ThrustorbExamples(ExampleHost& host, THRUSTORB2& module) : Ex
     Option_Basic->setToolTip(QStringLiteral(" Basic set of predefined examples "));
     Option_Extended->setToolTip(QStringLiteral(" Extended set of predefined examples "));
     Label_Title->setToolTip(QStringLiteral(" Choose examples to load "));
+    NotFoundQuestionGap = QStringLiteral("  ");
 }
 
 void ThrustorbExamples::Form_Load(const QString& commandLine)

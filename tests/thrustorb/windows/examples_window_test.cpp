@@ -95,3 +95,17 @@ TEST(ThrustorbExamplesWindow, LoadsWhereTheRelativeWindowStands)
     ThrustorbRun r("2");
     EXPECT_EQ(r.program->Examples->pos(), r.rel->pos());
 }
+
+// A missing basic set is asked about in the library's own words; No only
+// hides the window.
+TEST(ThrustorbExamplesWindow, MissingBasicSetIsAskedAbout)
+{
+    ThrustorbRun r;
+    QFile::remove(QDir(r.folder.path()).filePath("manvr_1.dat"));
+    r.boxes.answer = orr::vbNo;
+    r.w->Mnu_Examples_Click();
+    ASSERT_FALSE(r.boxes.calls.isEmpty());
+    EXPECT_EQ(r.boxes.calls[0].text,
+              "File manvr_1.dat (with the examples data) not found.  Will you try to find it yourself?");
+    EXPECT_FALSE(r.program->Examples->isVisible());
+}
