@@ -20,6 +20,7 @@ MissileExamples::MissileExamples(orr::ExampleHost& host, QWidget* parent) : orr:
     Option_Extended->setToolTip(QStringLiteral(" Extended set of predefined examples "));
     Command_OK->setToolTip(QStringLiteral(" Start selected example "));
     Text_Comment->setToolTip(QStringLiteral(" Type your description of the example "));
+    NotFoundQuestionGap = QStringLiteral("  ");
 }
 
 void MissileExamples::ShowExamplesHelp()
@@ -59,6 +60,24 @@ bool MissileExamples::Form_QueryUnload(UnloadMode mode)
     if (Dirty) AskSaveChanges();
     else Command_Cancel_Click();
     return true;
+}
+
+// Coming back to the window does not look for the set files again.
+void MissileExamples::Form_Activate()
+{
+    Mnu_Edit->setEnabled(CustomMode);
+    CreatingNew = false;
+}
+
+void MissileExamples::Mnu_SaveAs_Click()
+{
+    if (Dirty) {
+        orr::Examples::Mnu_SaveAs_Click();
+        return;
+    }
+    orr::MsgBox(QStringLiteral("To save examples in a file, you should first create ") +
+                    QStringLiteral("a new customized set of examples (click menu item <Edit>). "),
+                orr::vbInformation, QStringLiteral("Examples"));
 }
 
 } // namespace mis

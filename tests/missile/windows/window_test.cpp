@@ -348,3 +348,26 @@ TEST(MissileWindow, InputPanelFitsTheInputWindow)
     QCoreApplication::processEvents();
     EXPECT_EQ(r.w->height(), orr::tw(5000));
 }
+
+// The library's own words: the question on a missing basic set (No only
+// hides the window), and the hint of Save As before anything was changed.
+TEST(MissileWindow, ExamplesWindowsOwnMessages)
+{
+    {
+        MissileRun r;
+        QTemporaryDir empty;
+        QDir::setCurrent(empty.path());
+        r.boxes.answer = orr::vbNo;
+        r.w->Mnu_Examples_Click();
+        ASSERT_FALSE(r.boxes.calls.isEmpty());
+        EXPECT_EQ(r.boxes.calls[0].text,
+                  "File missl_p1.dat (with the examples data) not found.  Will you try to find it yourself?");
+        EXPECT_FALSE(r.program->Examples->isVisible());
+    }
+    MissileRun r;
+    r.w->Mnu_Examples_Click();
+    r.program->Examples->Mnu_SaveAs_Click();
+    ASSERT_FALSE(r.boxes.calls.isEmpty());
+    EXPECT_EQ(r.boxes.calls.back().text, "To save examples in a file, you should first create a new customized set "
+                                         "of examples (click menu item <Edit>). ");
+}
