@@ -3,6 +3,8 @@
 #include "Dialogs.h"
 #include "Twips.h"
 
+#include <QAction>
+#include <QLabel>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -21,6 +23,7 @@ MissileExamples::MissileExamples(orr::ExampleHost& host, QWidget* parent) : orr:
     Command_OK->setToolTip(QStringLiteral(" Start selected example "));
     Text_Comment->setToolTip(QStringLiteral(" Type your description of the example "));
     NotFoundQuestionGap = QStringLiteral("  ");
+    Mnu_Exit->setText(QStringLiteral("E&xit"));
 }
 
 void MissileExamples::ShowExamplesHelp()
@@ -36,6 +39,15 @@ void MissileExamples::Form_Load(const QString& commandLine)
 {
     move(orr::tw(ScreenWidthTwips / 2), y());
     orr::Examples::Form_Load(QString());
+    // This window keeps its own fonts.
+    QFont title(QStringLiteral("Tahoma"));
+    title.setPointSizeF(9);
+    title.setBold(true);
+    Label_Title->setFont(title);
+    QFont comment(QStringLiteral("Times New Roman"));
+    comment.setPointSizeF(14.25);
+    Label_Comment->setFont(comment);
+    Text_Comment->setFont(comment);
     // The user declined to look for a missing basic set.
     if (SetFile.isEmpty() && List1->count() == 0) return;
     show();

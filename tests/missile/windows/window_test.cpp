@@ -4,6 +4,8 @@
 #include "MissileFixture.h"
 #include "Typing.h"
 
+#include <QAction>
+#include <QLabel>
 #include <QListWidget>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -366,6 +368,11 @@ TEST(MissileWindow, ExamplesWindowsOwnMessages)
     }
     MissileRun r;
     r.w->Mnu_Examples_Click();
+    // Its design: the fonts it keeps and its last menu item.
+    EXPECT_EQ(r.program->Examples->Label_Title->font().family(), "Tahoma");
+    EXPECT_TRUE(r.program->Examples->Label_Title->font().bold());
+    EXPECT_EQ(r.program->Examples->Label_Comment->font().pointSizeF(), 14.25);
+    EXPECT_EQ(r.program->Examples->Mnu_Exit->text(), "E&xit");
     r.program->Examples->Mnu_SaveAs_Click();
     ASSERT_FALSE(r.boxes.calls.isEmpty());
     EXPECT_EQ(r.boxes.calls.back().text, "To save examples in a file, you should first create a new customized set "
