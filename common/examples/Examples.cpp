@@ -755,8 +755,13 @@ void Examples::Option_Custom_Click()
 
 void Examples::Mnu_Open_Click()
 {
-    CustomMode = true;
-    Option_Custom_Click();
+    if (OpenKeepsCaption) {
+        AskSaveChanges();
+        CustomMode = true;
+    } else {
+        CustomMode = true;
+        Option_Custom_Click();
+    }
     ChooseAndLoad(SetFile);
     Mnu_Edit->setEnabled(true);
 }

@@ -22,6 +22,7 @@ ThrustorbExamples::ThrustorbExamples(ExampleHost& host, THRUSTORB2& module) : Ex
     Option_Extended->setToolTip(QStringLiteral(" Extended set of predefined examples "));
     Label_Title->setToolTip(QStringLiteral(" Choose examples to load "));
     NotFoundQuestionGap = QStringLiteral("  ");
+    OpenKeepsCaption = true;
     // The set's title in Tahoma bold (its size follows the title's width).
     QFont setFont(QStringLiteral("Tahoma"));
     setFont.setBold(true);

@@ -3,7 +3,9 @@
 // storing the program's state, and a hand-edited set refused on apply.
 #include "ThrustorbFixture.h"
 
+#include <QLabel>
 #include <QListWidget>
+#include <QRadioButton>
 #include <QTextStream>
 #include <gtest/gtest.h>
 
@@ -108,4 +110,15 @@ TEST(ThrustorbExamplesWindow, MissingBasicSetIsAskedAbout)
     EXPECT_EQ(r.boxes.calls[0].text,
               "File manvr_1.dat (with the examples data) not found.  Will you try to find it yourself?");
     EXPECT_FALSE(r.program->Examples->isVisible());
+}
+
+// An Open cancelled leaves the basic set shown under its own caption.
+TEST(ThrustorbExamplesWindow, CancelledOpenKeepsTheSetShown)
+{
+    ThrustorbRun r;
+    r.w->Mnu_Examples_Click();
+    r.boxes.answer = orr::vbCancel;
+    r.program->Examples->Mnu_Open_Click();
+    EXPECT_EQ(r.program->Examples->Label_Examples->text(), "Basic Set of Examples");
+    EXPECT_TRUE(r.program->Examples->Option_Basic->isChecked());
 }
