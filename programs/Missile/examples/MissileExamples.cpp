@@ -23,6 +23,7 @@ MissileExamples::MissileExamples(orr::ExampleHost& host, QWidget* parent) : orr:
     Command_OK->setToolTip(QStringLiteral(" Start selected example "));
     Text_Comment->setToolTip(QStringLiteral(" Type your description of the example "));
     NotFoundQuestionGap = QStringLiteral("  ");
+    OpenKeepsCaption = true;
     Mnu_Exit->setText(QStringLiteral("E&xit"));
 }
 

@@ -7,6 +7,7 @@
 #include <QAction>
 #include <QLabel>
 #include <QListWidget>
+#include <QRadioButton>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -377,4 +378,9 @@ TEST(MissileWindow, ExamplesWindowsOwnMessages)
     ASSERT_FALSE(r.boxes.calls.isEmpty());
     EXPECT_EQ(r.boxes.calls.back().text, "To save examples in a file, you should first create a new customized set "
                                          "of examples (click menu item <Edit>). ");
+    // An Open cancelled leaves the basic set shown under its own caption.
+    r.boxes.answer = orr::vbCancel;
+    r.program->Examples->Mnu_Open_Click();
+    EXPECT_EQ(r.program->Examples->Label_Examples->text(), "Basic Set of Examples");
+    EXPECT_TRUE(r.program->Examples->Option_Basic->isChecked());
 }
