@@ -3,6 +3,7 @@
 #include "DecimalCommaTest.h"
 #include "Numbers.h"
 #include "Dialogs.h"
+#include "Help.h"
 #include "PrintSet.h"
 #include "System.h"
 #include "ThrustorbPrint.h"
@@ -70,6 +71,8 @@ ThrustorbProgram::ThrustorbProgram()
     Main1->Rel = Rel.get();
 
     Examples = std::make_unique<ThrustorbExamples>(Record, M);
+    // F1 in the library opens the program's own page.
+    orr::InstallHelpKey(Examples.get(), [] { return 10; });
     Record.Sounds = [this] { return Main1->SoundsOn; };
     Record.Applied = [this](int) {
         if (Main1->isMinimized() || Main1->isMaximized()) Main1->showNormal();

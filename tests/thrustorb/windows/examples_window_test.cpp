@@ -1,6 +1,7 @@
 // The example library as thrustorb carries it: applying an example through
 // the main window's hook, Create refused before a flight was seen and
 // storing the program's state, and a hand-edited set refused on apply.
+#include "Help.h"
 #include "ThrustorbFixture.h"
 
 #include <QLabel>
@@ -121,4 +122,15 @@ TEST(ThrustorbExamplesWindow, CancelledOpenKeepsTheSetShown)
     r.program->Examples->Mnu_Open_Click();
     EXPECT_EQ(r.program->Examples->Label_Examples->text(), "Basic Set of Examples");
     EXPECT_TRUE(r.program->Examples->Option_Basic->isChecked());
+}
+
+// F1 in the example library opens the program's own page.
+TEST(ThrustorbExamplesWindow, HelpKeyOpensTheProgramsPage)
+{
+    ThrustorbRun r;
+    QFile::copy(QStringLiteral(ORRERIUM_BIN_DIR "/Orrerium.rcc"), QDir(r.folder.path()).filePath("Orrerium.rcc"));
+    r.w->Mnu_Examples_Click();
+    r.m->HelpTopic = 3;
+    orr::SendHelpKey(r.program->Examples.get());
+    EXPECT_EQ(orr::ShownHelpTopic(), 10);
 }
