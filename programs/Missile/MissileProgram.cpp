@@ -1,6 +1,7 @@
 #include "MissileProgram.h"
 
 #include "DecimalCommaTest.h"
+#include "Help.h"
 #include "MissileExampleRecord.h"
 #include "MissileExamples.h"
 #include "MissilePrint.h"
@@ -85,6 +86,8 @@ MissileProgram::MissileProgram()
     Record->Applied = [this] { Main1->Picture2_GotFocus(); };
     Record->Sounds = [this] { return Main1->SoundsOn; };
     Examples = std::make_unique<MissileExamples>(*Record);
+    // F1 in the library opens the help the example gave the program.
+    orr::InstallHelpKey(Examples.get(), [this] { return M.HelpTopic; });
     Main1->ShowExamples = [this] {
         Examples->ScreenWidthTwips = M.ScreenWidth;
         // The first showing loads the window (and applies the example the

@@ -2,6 +2,7 @@
 // family's stop after one period, the input panel's fields in both units,
 // Add and its limit, the command line and the zoom.
 #include "MissileFixture.h"
+#include "Help.h"
 #include "Typing.h"
 
 #include <QAction>
@@ -383,4 +384,17 @@ TEST(MissileWindow, ExamplesWindowsOwnMessages)
     r.program->Examples->Mnu_Open_Click();
     EXPECT_EQ(r.program->Examples->Label_Examples->text(), "Basic Set of Examples");
     EXPECT_TRUE(r.program->Examples->Option_Basic->isChecked());
+}
+
+// F1 in the example library opens the help topic the program holds: 5 at
+// start, the applied example's topic after it.
+TEST(MissileWindow, HelpKeyOfTheExamplesWindow)
+{
+    MissileRun r;
+    r.w->Mnu_Examples_Click();
+    orr::SendHelpKey(r.program->Examples.get());
+    EXPECT_EQ(orr::ShownHelpTopic(), 5);
+    r.m->HelpTopic = 7; // as an applied example may set it
+    orr::SendHelpKey(r.program->Examples.get());
+    EXPECT_EQ(orr::ShownHelpTopic(), 7);
 }
