@@ -61,6 +61,8 @@ void Form_Mnv::Command_Begin_Click()
     if (PrintJob) PrintJob->Picture_Link_GotFocus();
     M.Printing = false;
     if (Rel && M.RelShown) Rel->show();
+    // The dialog stays in front: its Eject is the next step.
+    if (PrintJob && PrintJob->isVisible()) PrintJob->raise();
     Hourglass(false);
 }
 
