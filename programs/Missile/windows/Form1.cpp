@@ -79,9 +79,10 @@ void Form1::buildControls()
     Label_Fast->move(tw(2520 + 1455) - Label_Fast->width(), tw(390));
     Label_Fast->setStyleSheet(QStringLiteral("color: rgb(255, 0, 0);"));
 
-    Label_TimeCaption = caption(Surface, QStringLiteral("Time:"), 4200, 165);
+    // The read-out under its caption, so that the narrowest window shows it.
+    Label_TimeCaption = caption(Surface, QStringLiteral("Time:"), 4200, 20);
     Label_time = new QLabel(QStringLiteral("0.000"), Surface);
-    Label_time->setGeometry(twRect(4800, 120, 1200, 285));
+    Label_time->setGeometry(twRect(4200, 250, 960, 285));
     Label_time->setAlignment(Qt::AlignCenter);
     Label_time->setFrameStyle(QFrame::Box | QFrame::Plain);
     Label_time->setStyleSheet(QStringLiteral("color: rgb(128, 0, 0);"));

@@ -340,6 +340,8 @@ TEST(MissileWindow, InputPanelFitsTheInputWindow)
     QCoreApplication::processEvents();
     EXPECT_EQ(r.w->width(), orr::tw(5505 - 120));
     EXPECT_GE(r.w->height(), orr::tw(8055 - 345));
+    // The top row shows the time read-out whole.
+    EXPECT_LE(r.w->Label_time->geometry().right(), r.w->Command_Go->parentWidget()->width());
     const QRect panel = r.w->Panel_Settings->geometry();
     EXPECT_TRUE(r.w->Picture1->geometry().contains(panel)) << r.w->Picture1->width() << "x" << r.w->Picture1->height();
     for (QWidget* c : r.w->Panel_Settings->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
