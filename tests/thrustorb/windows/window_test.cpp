@@ -4,6 +4,13 @@
 #include "ThrustorbFixture.h"
 
 #include "BeepAction.h"
+#include "HScrollBar.h"
+#include "Twips.h"
+
+#include <QCoreApplication>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
 
 #include <gtest/gtest.h>
 
@@ -190,4 +197,20 @@ TEST(ThrustorbWindow, ManeuversAndPushesSound)
     r.w->Command_Push_Click(Up);
     EXPECT_EQ(beeps, 0);
     orr::SetBeepAction(nullptr);
+}
+
+// In the narrowest window (5900 twips) the controls above the picture, the
+// speed bar and the four push buttons among them, are shown whole.
+TEST(ThrustorbWindow, NarrowestWindowShowsEveryControlAboveThePicture)
+{
+    ThrustorbRun r;
+    r.w->showNormal();
+    r.w->resize(orr::tw(5900), r.w->height());
+    QCoreApplication::processEvents();
+    QWidget* surface = r.w->Command_Go->parentWidget();
+    ASSERT_LE(surface->width(), orr::tw(5900));
+    QList<QWidget*> controls{r.w->Command_Go, r.w->Command_Restart, r.w->Command_Erase, r.w->Label_time,
+                             r.w->Scroll_Speed, r.w->Frame_Mode, r.w->Frame_Orientation};
+    for (QWidget* p : r.w->Command_Push) controls << p;
+    for (QWidget* c : controls) EXPECT_LE(c->geometry().right(), surface->width()) << c->metaObject()->className();
 }
