@@ -1,5 +1,6 @@
 #include "System.h"
 
+#include "BeepAction.h"
 #include "Printer.h"
 #include "Twips.h"
 
@@ -128,7 +129,21 @@ void Hourglass(bool on)
     }
 }
 
-void Beep() { QApplication::beep(); }
+namespace {
+std::function<void()>& beepAction()
+{
+    static std::function<void()> a;
+    return a;
+}
+} // namespace
+
+void Beep()
+{
+    if (beepAction()) beepAction()();
+    else QApplication::beep();
+}
+
+void SetBeepAction(std::function<void()> action) { beepAction() = std::move(action); }
 
 void DoEvents() { QCoreApplication::processEvents(); }
 

@@ -553,7 +553,7 @@ void Examples::Form_Load(const QString& commandLine)
         }
     } else {
         int answer = box(QStringLiteral("File ") + first + QStringLiteral(" (with the examples data) not found.") +
-                             QStringLiteral("Will you try to find it yourself?"),
+                             NotFoundQuestionGap + QStringLiteral("Will you try to find it yourself?"),
                          vbQuestion | vbYesNo, QString::fromLatin1(Title));
         if (answer != vbYes) {
             hide();
@@ -592,7 +592,7 @@ void Examples::Form_Activate()
     if (!anySet && !SeqFile::exists(pathName(SetFile))) {
         int answer = box(QStringLiteral("File ") + QString::fromStdString(files[0]) +
                              QStringLiteral(" (with the examples data) not found.") +
-                             QStringLiteral("Will you try to find it yourself?"),
+                             NotFoundQuestionGap + QStringLiteral("Will you try to find it yourself?"),
                          vbQuestion | vbYesNo, QString::fromLatin1(Title));
         if (answer != vbYes) {
             hide();
@@ -755,8 +755,13 @@ void Examples::Option_Custom_Click()
 
 void Examples::Mnu_Open_Click()
 {
-    CustomMode = true;
-    Option_Custom_Click();
+    if (OpenKeepsCaption) {
+        AskSaveChanges();
+        CustomMode = true;
+    } else {
+        CustomMode = true;
+        Option_Custom_Click();
+    }
     ChooseAndLoad(SetFile);
     Mnu_Edit->setEnabled(true);
 }

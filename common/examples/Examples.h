@@ -143,6 +143,13 @@ public:
 
 protected:
     ExampleHost& host() { return host_; }
+    // What stands between "... not found." and "Will you try to find it
+    // yourself?" in the question on a missing basic set.
+    QString NotFoundQuestionGap;
+    // Open Examples asks about a changed set first and shows no custom set's
+    // caption before a file is loaded (a cancelled choice leaves the window
+    // as it was).
+    bool OpenKeepsCaption = false;
     // Selects a list item (-1: none) without the list's click handling.
     void SelectListItem(int index);
     // A read error: the message, then the window hides.

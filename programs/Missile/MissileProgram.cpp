@@ -1,6 +1,7 @@
 #include "MissileProgram.h"
 
 #include "DecimalCommaTest.h"
+#include "Help.h"
 #include "MissileExampleRecord.h"
 #include "MissileExamples.h"
 #include "MissilePrint.h"
@@ -24,6 +25,7 @@ printjob::PrintSetConfig MissileConfig()
     c.HelpTopic = 0;
     c.PrinterChoice = false;
     c.CaptionFixedAtBegin = true;
+    c.EjectAlwaysEnabled = true;
     c.HeadingSize = 20;
     c.ToolTips[QStringLiteral("Command_Print")] = QStringLiteral(" Start drawing trajectories ");
     c.ToolTips[QStringLiteral("Command_End")] = QStringLiteral(" End drawing ");
@@ -64,10 +66,13 @@ MissileProgram::MissileProgram()
         if (Main1->isMinimized()) Main1->showNormal();
     };
     PrintJob = std::make_unique<printjob::PrintSet>(MissileConfig(), Hooks, std::move(host));
-    Main1->PrintJob = [this] {
-        // Beside the main window.
-        const QRect f = Main1->frameGeometry();
-        PrintJob->move(f.right() + 1, f.top());
+    Main1->PrintJob = [this, placed = false]() mutable {
+        // Loaded beside the main window; later where the user left it.
+        if (!placed) {
+            placed = true;
+            const QRect f = Main1->frameGeometry();
+            PrintJob->move(f.right() + 1, f.top());
+        }
         PrintJob->ShowForRecording();
     };
     Main1->EndHiddenPicture = [this] {
@@ -81,6 +86,8 @@ MissileProgram::MissileProgram()
     Record->Applied = [this] { Main1->Picture2_GotFocus(); };
     Record->Sounds = [this] { return Main1->SoundsOn; };
     Examples = std::make_unique<MissileExamples>(*Record);
+    // F1 in the library opens the help the example gave the program.
+    orr::InstallHelpKey(Examples.get(), [this] { return M.HelpTopic; });
     Main1->ShowExamples = [this] {
         Examples->ScreenWidthTwips = M.ScreenWidth;
         // The first showing loads the window (and applies the example the

@@ -3,6 +3,7 @@
 #include "DecimalCommaTest.h"
 #include "Numbers.h"
 #include "Dialogs.h"
+#include "Help.h"
 #include "PrintSet.h"
 #include "System.h"
 #include "ThrustorbPrint.h"
@@ -70,6 +71,8 @@ ThrustorbProgram::ThrustorbProgram()
     Main1->Rel = Rel.get();
 
     Examples = std::make_unique<ThrustorbExamples>(Record, M);
+    // F1 in the library opens the program's own page.
+    orr::InstallHelpKey(Examples.get(), [] { return 10; });
     Record.Sounds = [this] { return Main1->SoundsOn; };
     Record.Applied = [this](int) {
         if (Main1->isMinimized() || Main1->isMaximized()) Main1->showNormal();
@@ -84,7 +87,10 @@ ThrustorbProgram::ThrustorbProgram()
                         QString::number(kept) + QStringLiteral("."),
                     orr::vbInformation, QStringLiteral("Examples"));
     };
-    Main1->ShowExamples = [this] { Examples->Show(); };
+    Main1->ShowExamples = [this] {
+        placeExamples();
+        Examples->Show();
+    };
     Main1->ExamplesVisible = [this] { return applying_; };
     Main1->EndProgram = [this] {
         // A changed custom set is offered for saving first.
@@ -111,13 +117,22 @@ ThrustorbProgram::~ThrustorbProgram()
     Main1.reset();
 }
 
+void ThrustorbProgram::placeExamples()
+{
+    // Loaded where the relative-motion window stands; later the user's place.
+    if (!Examples->IsLoaded()) Examples->move(Rel->pos());
+}
+
 void ThrustorbProgram::Main(const QString& commandLine)
 {
     orr::DecimalCommaTest();
     orr::MakeProgramFolderCurrent();
     Main1->Form_Load(commandLine);
     const QString line = commandLine.trimmed();
-    if (!line.isEmpty() && orr::Val(line.toStdString()) > 0) Examples->Load(line);
+    if (!line.isEmpty() && orr::Val(line.toStdString()) > 0) {
+        placeExamples();
+        Examples->Load(line);
+    }
 }
 
 } // namespace thr

@@ -37,6 +37,7 @@ public:
     std::unique_ptr<printjob::PrintSet> PrintJob;
 
 private:
+    void placeExamples();
     bool applying_ = false;
 };
 

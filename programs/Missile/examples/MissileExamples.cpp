@@ -3,6 +3,8 @@
 #include "Dialogs.h"
 #include "Twips.h"
 
+#include <QAction>
+#include <QLabel>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -20,6 +22,9 @@ MissileExamples::MissileExamples(orr::ExampleHost& host, QWidget* parent) : orr:
     Option_Extended->setToolTip(QStringLiteral(" Extended set of predefined examples "));
     Command_OK->setToolTip(QStringLiteral(" Start selected example "));
     Text_Comment->setToolTip(QStringLiteral(" Type your description of the example "));
+    NotFoundQuestionGap = QStringLiteral("  ");
+    OpenKeepsCaption = true;
+    Mnu_Exit->setText(QStringLiteral("E&xit"));
 }
 
 void MissileExamples::ShowExamplesHelp()
@@ -35,6 +40,15 @@ void MissileExamples::Form_Load(const QString& commandLine)
 {
     move(orr::tw(ScreenWidthTwips / 2), y());
     orr::Examples::Form_Load(QString());
+    // This window keeps its own fonts.
+    QFont title(QStringLiteral("Tahoma"));
+    title.setPointSizeF(9);
+    title.setBold(true);
+    Label_Title->setFont(title);
+    QFont comment(QStringLiteral("Times New Roman"));
+    comment.setPointSizeF(14.25);
+    Label_Comment->setFont(comment);
+    Text_Comment->setFont(comment);
     // The user declined to look for a missing basic set.
     if (SetFile.isEmpty() && List1->count() == 0) return;
     show();
@@ -59,6 +73,24 @@ bool MissileExamples::Form_QueryUnload(UnloadMode mode)
     if (Dirty) AskSaveChanges();
     else Command_Cancel_Click();
     return true;
+}
+
+// Coming back to the window does not look for the set files again.
+void MissileExamples::Form_Activate()
+{
+    Mnu_Edit->setEnabled(CustomMode);
+    CreatingNew = false;
+}
+
+void MissileExamples::Mnu_SaveAs_Click()
+{
+    if (Dirty) {
+        orr::Examples::Mnu_SaveAs_Click();
+        return;
+    }
+    orr::MsgBox(QStringLiteral("To save examples in a file, you should first create ") +
+                    QStringLiteral("a new customized set of examples (click menu item <Edit>). "),
+                orr::vbInformation, QStringLiteral("Examples"));
 }
 
 } // namespace mis

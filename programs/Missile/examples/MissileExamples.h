@@ -17,6 +17,8 @@ public:
     void ShowExamplesHelp() override;
     void Form_Load(const QString& commandLine) override;
     bool Form_QueryUnload(UnloadMode mode) override;
+    void Form_Activate() override;
+    void Mnu_SaveAs_Click() override;
 };
 
 } // namespace mis

@@ -60,8 +60,9 @@ void Form1::buildControls()
     Label_Slow = speedCaptions.Slow;
     Label_Fast = speedCaptions.Fast;
 
-    Label_TimeCaption = CaptionAt(Surface, QStringLiteral("Time:"), 4200, 165);
-    Label_time = TimeReadOut(Surface, 4800, 120, 1200, 285);
+    // The read-out under its caption, so that the narrowest window shows it.
+    Label_TimeCaption = CaptionAt(Surface, QStringLiteral("Time:"), 4200, 20);
+    Label_time = TimeReadOut(Surface, 4200, 250, 960, 285);
 
     Picture1 = new PictureBox(Surface);
     Picture1->setAutoRedraw(true);
@@ -282,9 +283,14 @@ void Form1::Mnu_Input_Click()
     M.ZoomShown = false;
     if (Zoom) Zoom->hide();
     if (isMaximized()) showNormal();
-    const QSize need(std::max(width(), Panel_Settings->width() + tw(PictureLeft + PictureRightMargin)),
-                     std::max(height(), Panel_Settings->height() + tw(PictureTop + PictureBottomMargin) +
-                                            menuBar()->height()));
+    // At least 5505 twips wide and 8055 high (the frame is 120 twips across
+    // and 345 down); a taller menu bar than planned still shows the panel whole.
+    const int wide = std::max(tw(InputWindowWidth - 120), Panel_Settings->width() + tw(PictureLeft + PictureRightMargin));
+    const int high = std::max(tw(InputWindowHeight - 345), Panel_Settings->height() +
+                                                               tw(PictureTop + PictureBottomMargin) + menuBar()->height());
+    const QSize need(std::max(width(), wide), std::max(height(), high));
+    // While the panel is shown a lower window is heightened again.
+    setMinimumSize(tw(5310 - 120), tw(InputWindowHeight - 345));
     if (need != size()) resize(need);
     Panel_Settings->show();
     Panel_Settings->raise();

@@ -104,6 +104,10 @@ public:
 
     bool Running() const { return Timer1->Running(); }
     bool PanelShown() const { return !Panel_Settings->isHidden(); }
+    // The input panel's size, and the smallest window that shows it whole
+    // (twips, the window's frame included).
+    static constexpr long PanelWidth = 5100, PanelHeight = 6600;
+    static constexpr long InputWindowWidth = 5505, InputWindowHeight = 8055;
 
     // ---- Handlers ----
     void Form_Load(const QString& commandLine);

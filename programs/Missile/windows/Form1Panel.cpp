@@ -44,7 +44,11 @@ void Form1::buildPanel()
     Panel_Settings = new QFrame(Surface);
     Panel_Settings->setFrameStyle(QFrame::Panel | QFrame::Raised);
     Panel_Settings->setAutoFillBackground(true);
-    Panel_Settings->setGeometry(twRect(120, 640, 9000, 6000));
+    // One column that fits the picture of a window of 5505 x 8055 twips.
+    Panel_Settings->setGeometry(twRect(120, 640, PanelWidth, PanelHeight));
+    QFont panelFont = Panel_Settings->font();
+    panelFont.setPointSizeF(8);
+    Panel_Settings->setFont(panelFont);
 
     struct Row {
         const char* caption;
@@ -53,36 +57,36 @@ void Form1::buildPanel()
         long y;
     };
     const Row rows[] = {
-        {"Angular Position:", &Text_Lattitude, &Scroll_Lattitude, 120},
-        {"Initial Height:", &Text_Height, &Scroll_Height, 1000},
-        {"Initial Velocity:", &Text_Velocity, &Scroll_Velocity, 1880},
-        {"Initial Angle:", &Text_Angle, &Scroll_Angle, 2840},
-        {"Air Drag Coefficient:", &Text_Resistance, &Scroll_Resistance, 3760},
-        {"Height of the Atmosphere:", &Text_Atmosphere, &Scroll_Atmosphere, 5040},
+        {"Angular Position:", &Text_Lattitude, &Scroll_Lattitude, 60},
+        {"Initial Height:", &Text_Height, &Scroll_Height, 580},
+        {"Initial Velocity:", &Text_Velocity, &Scroll_Velocity, 1100},
+        {"Initial Angle:", &Text_Angle, &Scroll_Angle, 1620},
+        {"Air Drag Coefficient:", &Text_Resistance, &Scroll_Resistance, 2140},
+        {"Height of the Atmosphere:", &Text_Atmosphere, &Scroll_Atmosphere, 2980},
     };
     for (const Row& r : rows) {
-        label(Panel_Settings, QString::fromLatin1(r.caption), 120, r.y + 30);
+        label(Panel_Settings, QString::fromLatin1(r.caption), 60, r.y + 30);
         *r.text = new QLineEdit(Panel_Settings);
-        (*r.text)->setGeometry(twRect(2400, r.y, 1200, 300));
+        (*r.text)->setGeometry(twRect(2080, r.y, 980, 285));
         *r.bar = new HScrollBar(Panel_Settings);
-        (*r.bar)->setGeometry(twRect(120, r.y + 380, 4400, 240));
+        (*r.bar)->setGeometry(twRect(60, r.y + 300, 4980, 180));
     }
-    label(Panel_Settings, QStringLiteral("(degr.)"), 3700, 150);
-    Label_Height = label(Panel_Settings, QString(), 3700, 1030, 900);
-    Label_Velocity = label(Panel_Settings, QString(), 3700, 1910, 900);
-    auto* vertical = label(Panel_Settings, QStringLiteral("(degrees from the vertical)"), 2400, 2600);
+    label(Panel_Settings, QStringLiteral("(degr.)"), 3140, 90);
+    Label_Height = label(Panel_Settings, QString(), 3140, 610, 1900);
+    Label_Velocity = label(Panel_Settings, QString(), 3140, 1130, 1900);
+    auto* vertical = label(Panel_Settings, QStringLiteral("(degrees from the vertical)"), 3140, 1660);
     auto* note = label(Panel_Settings,
                        QStringLiteral("(Ratio of accelerations from air resistance and gravity at circ.velocity for "
                                       "zero height)"),
-                       120, 4400, 4400);
+                       60, 2640, 4980);
     note->setWordWrap(true);
-    note->resize(tw(4400), tw(520));
+    note->resize(tw(4980), tw(330));
     QFont small = note->font();
     small.setPointSizeF(small.pointSizeF() * 0.85);
     note->setFont(small);
     vertical->setFont(small);
     vertical->adjustSize();
-    Label_Atmosphere = label(Panel_Settings, QString(), 3700, 5070, 900);
+    Label_Atmosphere = label(Panel_Settings, QString(), 3140, 3010, 1900);
 
     // The fields in the units that do not change.
     auto angleDesign = [](const QString& title) {
@@ -133,48 +137,49 @@ void Form1::buildPanel()
     for (NumericField* f : {LatitudeField, AngleField, ResistanceField})
         f->onEnter = [this] { Command_Restart->setFocus(); };
 
-    // The right column: units, launch mode, the orbit, the list, the buttons.
+    // Under the fields: units and launch mode side by side, the orbit, the
+    // list, the buttons.
     auto* units = new QGroupBox(QStringLiteral("Units:"), Panel_Settings);
-    units->setGeometry(twRect(4700, 60, 4200, 900));
+    units->setGeometry(twRect(60, 3500, 3000, 820));
     Option_Natural = new QRadioButton(QStringLiteral("Natural"), units);
-    Option_Natural->move(twPoint(120, 280));
+    Option_Natural->move(twPoint(100, 200));
     Option_Natural->adjustSize();
-    label(units, QStringLiteral("(earth's radius, circular velocity)"), 1300, 300);
+    label(units, QStringLiteral("(earth's radius, circular velocity)"), 360, 400)->setFont(small);
     Option_SI = new QRadioButton(QStringLiteral("km,  km/s"), units);
-    Option_SI->move(twPoint(120, 560));
+    Option_SI->move(twPoint(100, 570));
     Option_SI->adjustSize();
     connect(Option_Natural, &QRadioButton::clicked, this, [this] { Option_Units_Click(); });
     connect(Option_SI, &QRadioButton::clicked, this, [this] { Option_Units_Click(); });
 
     auto* launch = new QGroupBox(QStringLiteral("Launch:"), Panel_Settings);
-    launch->setGeometry(twRect(4700, 1020, 4200, 600));
+    launch->setGeometry(twRect(3120, 3500, 1920, 820));
     Check_Sequential = new QCheckBox(QStringLiteral("Sequential"), launch);
-    Check_Sequential->move(twPoint(120, 280));
+    Check_Sequential->move(twPoint(100, 220));
     Check_Sequential->adjustSize();
     Check_Autoscaling = new QCheckBox(QStringLiteral("Auto Scaling"), launch);
-    Check_Autoscaling->move(twPoint(2100, 280));
+    Check_Autoscaling->move(twPoint(100, 500));
     Check_Autoscaling->adjustSize();
     connect(Check_Sequential, &QCheckBox::clicked, this, [this] { Check_Sequential_Click(); });
     connect(Check_Autoscaling, &QCheckBox::clicked, this, [this] { Check_Autoscaling_Click(); });
 
-    label(Panel_Settings, QStringLiteral("Major Semiaxis:"), 4700, 1720);
-    label(Panel_Settings, QStringLiteral("Apogee Radius:"), 4700, 1980);
-    label(Panel_Settings, QStringLiteral("Perigee Radius:"), 4700, 2240);
-    label(Panel_Settings, QStringLiteral("Period:"), 4700, 2500);
-    Label_Major = label(Panel_Settings, QString(), 6100, 1720, 1100);
-    Label_Apogee = label(Panel_Settings, QString(), 6100, 1980, 1100);
-    Label_Perigee = label(Panel_Settings, QString(), 6100, 2240, 1100);
-    Label_Period = label(Panel_Settings, QString(), 6100, 2500, 1100);
-    Label_PeriodUnits = label(Panel_Settings, QStringLiteral("(in periods for the low orbit)"), 7000, 2500);
+    label(Panel_Settings, QStringLiteral("Major Semiaxis:"), 60, 4380);
+    label(Panel_Settings, QStringLiteral("Apogee Radius:"), 60, 4620);
+    label(Panel_Settings, QStringLiteral("Perigee Radius:"), 60, 4860);
+    label(Panel_Settings, QStringLiteral("Period:"), 2700, 4380);
+    Label_Major = label(Panel_Settings, QString(), 1300, 4380, 1300);
+    Label_Apogee = label(Panel_Settings, QString(), 1300, 4620, 1300);
+    Label_Perigee = label(Panel_Settings, QString(), 1300, 4860, 1300);
+    Label_Period = label(Panel_Settings, QString(), 3300, 4380, 1740);
+    Label_PeriodUnits = label(Panel_Settings, QStringLiteral("(in periods for the low orbit)"), 2700, 4620);
 
-    label(Panel_Settings, QStringLiteral("Initial Conditions for Launches:"), 4700, 2820);
+    label(Panel_Settings, QStringLiteral("Initial Conditions for Launches:"), 60, 5120);
     QFont mono = QFontDatabase::systemFont(QFontDatabase::FixedFont);
     mono.setPointSizeF(7.5);
-    auto* head = label(Panel_Settings, QStringLiteral(" Ang.Pos  Height   Veloc.  Angle  Air Res."), 4700, 3080);
+    auto* head = label(Panel_Settings, QStringLiteral(" Ang.Pos  Height   Veloc.  Angle  Air Res."), 60, 5340);
     head->setFont(mono);
     head->adjustSize();
     List1 = new QListWidget(Panel_Settings);
-    List1->setGeometry(twRect(4700, 3340, 4200, 1900));
+    List1->setGeometry(twRect(60, 5540, 4980, 600));
     List1->setFont(mono);
     connect(List1, &QListWidget::itemClicked, this, [this] { List1_Click(); });
 
@@ -190,12 +195,12 @@ void Form1::buildPanel()
         {&Command_Rescale, "Re&scale", &Form1::Command_Rescale_Click},
         {&Command_Default, "&Default", &Form1::Command_Default_Click},
     };
-    long x = 4700;
+    long x = 60;
     for (const Button& b : buttons) {
         *b.button = new QPushButton(QString::fromLatin1(b.caption), Panel_Settings);
-        (*b.button)->setGeometry(twRect(x, 5400, 780, 375));
+        (*b.button)->setGeometry(twRect(x, 6200, 940, 345));
         connect(*b.button, &QPushButton::clicked, this, [this, h = b.handler] { (this->*h)(); });
-        x += 855;
+        x += 1010;
     }
     Command_Remove->setEnabled(false);
     makeUnitFields();
@@ -349,6 +354,7 @@ void Form1::HidePanel()
     for (NumericField* f : {LatitudeField, HeightField, VelocityField, AngleField, ResistanceField, AtmosphereField})
         if (f && f->textBox()->hasFocus()) f->check();
     Panel_Settings->hide();
+    setMinimumSize(tw(5310 - 120), tw(4000 - 345));
 }
 
 // ---- Buttons ----

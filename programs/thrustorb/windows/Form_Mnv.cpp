@@ -60,34 +60,35 @@ void Form_Mnv::buildControls()
         b->setAutoDefault(false);
         return b;
     };
-    Command_Go = button(QStringLiteral("&Start"), 120, 120, 975, 375, QStringLiteral(" Start/pause the flight "));
-    Command_Restart = button(QStringLiteral("&Restart"), 1215, 120, 975, 375, QStringLiteral(" Back to the start "));
-    Command_Erase = button(QStringLiteral("Er&ase"), 2310, 120, 975, 375, QStringLiteral(" Erase the traces "));
+    // Everything above the picture fits the narrowest window (5900 twips).
+    Command_Go = button(QStringLiteral("&Start"), 120, 120, 900, 375, QStringLiteral(" Start/pause the flight "));
+    Command_Restart = button(QStringLiteral("&Restart"), 1080, 120, 900, 375, QStringLiteral(" Back to the start "));
+    Command_Erase = button(QStringLiteral("Er&ase"), 2040, 120, 900, 375, QStringLiteral(" Erase the traces "));
 
-    Label_TimeCaption = CaptionAt(Surface, QStringLiteral("Time:"), 3450, 165);
-    Label_time = TimeReadOut(Surface, 3960, 120, 1100, 330);
+    Label_TimeCaption = CaptionAt(Surface, QStringLiteral("Time:"), 3000, 165);
+    Label_time = TimeReadOut(Surface, 3420, 120, 900, 330);
 
-    Scroll_Speed = SpeedBarAt(Surface, 5250, 150, 1900, 240);
-    const SpeedCaptions speedCaptions = SpeedCaptionsUnderBar(Surface, 5250, 1900, 400, SpeedCaptionColours::Plain);
+    Scroll_Speed = SpeedBarAt(Surface, 4380, 150, 1440, 240);
+    const SpeedCaptions speedCaptions = SpeedCaptionsUnderBar(Surface, 4380, 1440, 400, SpeedCaptionColours::Plain);
     Label_Slow = speedCaptions.Slow;
     Label_Fast = speedCaptions.Fast;
 
     Frame_Mode = new QGroupBox(QStringLiteral("Maneuvers:"), Surface);
-    Frame_Mode->setGeometry(twRect(120, 660, 2100, 1200));
+    Frame_Mode->setGeometry(twRect(120, 660, 1920, 1200));
     Option_Store = new QRadioButton(QStringLiteral("&Store in memory"), Frame_Mode);
-    Option_Store->setGeometry(twRect(120, 330, 1900, 300));
+    Option_Store->setGeometry(twRect(100, 330, 1780, 300));
     Option_Reproduce = new QRadioButton(QStringLiteral("Repro&duce"), Frame_Mode);
-    Option_Reproduce->setGeometry(twRect(120, 720, 1900, 300));
+    Option_Reproduce->setGeometry(twRect(100, 720, 1780, 300));
     Option_Reproduce->setChecked(true);
     connect(Option_Store, &QRadioButton::clicked, this, [this] { Option_Store_Click(); });
     connect(Option_Reproduce, &QRadioButton::clicked, this, [this] { Option_Reproduce_Click(); });
 
     Frame_Orientation = new QGroupBox(QStringLiteral("Use for orientation:"), Surface);
-    Frame_Orientation->setGeometry(twRect(2310, 660, 2100, 1200));
+    Frame_Orientation->setGeometry(twRect(2100, 660, 1920, 1200));
     Option_Velocity = new QRadioButton(QStringLiteral("&Velocity vector"), Frame_Orientation);
-    Option_Velocity->setGeometry(twRect(120, 330, 1900, 300));
+    Option_Velocity->setGeometry(twRect(100, 330, 1780, 300));
     Option_Space = new QRadioButton(QStringLiteral("&Local vertical"), Frame_Orientation);
-    Option_Space->setGeometry(twRect(120, 720, 1900, 300));
+    Option_Space->setGeometry(twRect(100, 720, 1780, 300));
     Option_Space->setChecked(true);
     connect(Option_Space, &QRadioButton::clicked, this, [this] { Option_Space_Click(); });
     connect(Option_Velocity, &QRadioButton::clicked, this, [this] { Option_Velocity_Click(); });
@@ -97,7 +98,7 @@ void Form_Mnv::buildControls()
                                QString(QChar(0x2190))};
     const char* tips[4] = {" Manual control -- Up ", " Manual control -- Down ", " Manual control -- Forward ",
                            " Manual control -- Backward "};
-    const long px[4] = {5160, 5160, 5700, 4620}, py[4] = {690, 1470, 1080, 1080};
+    const long px[4] = {4660, 4660, 5200, 4120}, py[4] = {690, 1470, 1080, 1080};
     for (int i = 0; i < 4; ++i) {
         Command_Push[i] = button(arrows[i], px[i], py[i], 510, 375, QString::fromLatin1(tips[i]));
         QFont f = Command_Push[i]->font();
@@ -107,7 +108,7 @@ void Form_Mnv::buildControls()
     }
 
     Frame_Printing = new QGroupBox(QStringLiteral("Printing the trajectory:"), Surface);
-    Frame_Printing->setGeometry(twRect(6420, 660, 2300, 1200));
+    Frame_Printing->setGeometry(twRect(5880, 660, 2300, 1200));
     Frame_Printing->setToolTip(QStringLiteral(" To print the trajectory click <Begin> and then perform the maneuvers "));
     Command_Begin = new QPushButton(QStringLiteral("&Begin"), Frame_Printing);
     Command_Begin->setGeometry(twRect(120, 300, 2060, 375));

@@ -56,6 +56,7 @@ public:
     printjob::PrintHooks& Hooks;
     Form_Rel* Rel = nullptr;
     printjob::PrintSet* PrintJob = nullptr;
+    bool PrintJobPlaced = false; // the dialog took its place at its first showing
     // "&Examples": shows the example library (set by the program).
     std::function<void()> ShowExamples;
     std::function<bool()> ExamplesVisible;

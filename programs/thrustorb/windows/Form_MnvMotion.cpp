@@ -147,7 +147,8 @@ void Form_Mnv::AdvanceAnimation()
         if (ev.Maneuvers > 0) {
             // The end of the timetable switches to Store.
             SetReproduce(M.ReproduceMode);
-            if (SoundsOn) Beep();
+            // A due maneuver sounds twice: its time has come, and its impulse.
+            for (int k = 0; SoundsOn && k < 2 * ev.Maneuvers; ++k) Beep();
             ShowTime();
             FillManeuverList();
             ShowNextManeuver();

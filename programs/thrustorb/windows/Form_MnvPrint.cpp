@@ -25,6 +25,11 @@ void Form_Mnv::Mnu_Print_Click()
         ComputeDefaultScale();
         ResetSimulation();
     }
+    if (!PrintJobPlaced) {
+        // Under the relative-motion window's left edge, level with this window.
+        PrintJobPlaced = true;
+        PrintJob->move(Rel ? Rel->x() : x(), y());
+    }
     PrintJob->ShowForRecording();
 }
 
@@ -56,6 +61,8 @@ void Form_Mnv::Command_Begin_Click()
     if (PrintJob) PrintJob->Picture_Link_GotFocus();
     M.Printing = false;
     if (Rel && M.RelShown) Rel->show();
+    // The dialog stays in front: its Eject is the next step.
+    if (PrintJob && PrintJob->isVisible()) PrintJob->raise();
     Hourglass(false);
 }
 

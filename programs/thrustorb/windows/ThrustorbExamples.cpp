@@ -21,6 +21,13 @@ ThrustorbExamples::ThrustorbExamples(ExampleHost& host, THRUSTORB2& module) : Ex
     Option_Basic->setToolTip(QStringLiteral(" Basic set of predefined examples "));
     Option_Extended->setToolTip(QStringLiteral(" Extended set of predefined examples "));
     Label_Title->setToolTip(QStringLiteral(" Choose examples to load "));
+    NotFoundQuestionGap = QStringLiteral("  ");
+    OpenKeepsCaption = true;
+    // The set's title in Tahoma bold (its size follows the title's width).
+    QFont setFont(QStringLiteral("Tahoma"));
+    setFont.setBold(true);
+    setFont.setPointSizeF(11.25);
+    Label_Examples->setFont(setFont);
 }
 
 void ThrustorbExamples::Form_Load(const QString& commandLine)

@@ -185,3 +185,37 @@ TEST(MissilePrinting, CancelBringsAMinimisedMainWindowBack)
     EXPECT_FALSE(r.w->isMinimized());
     EXPECT_TRUE(r.dlg->isHidden());
 }
+
+// Eject can always be pressed: at load, while a figure is recorded, after
+// it is stored, after the sheet went out and after a second Eject.
+TEST(MissilePrinting, EjectIsNeverDisabled)
+{
+    Recorded r;
+    EXPECT_TRUE(r.dlg->Command_Eject->isEnabled());
+    r.dlg->Command_Print_Click();
+    EXPECT_TRUE(r.dlg->Command_Eject->isEnabled());
+    r.Fly();
+    r.dlg->Command_End_Click();
+    EXPECT_TRUE(r.dlg->Command_Eject->isEnabled());
+    r.dlg->Command_Eject_Click();
+    EXPECT_TRUE(r.dlg->Command_Eject->isEnabled());
+    EXPECT_FALSE(r.onlyPdf().isEmpty());
+    // On the empty sheet Eject only lays out the next figure: no second file.
+    r.dlg->Command_Eject_Click();
+    EXPECT_TRUE(r.dlg->Command_Eject->isEnabled());
+    EXPECT_TRUE(r.dlg->Command_Print->isEnabled());
+    EXPECT_FALSE(r.onlyPdf().isEmpty());
+}
+
+// The dialog is loaded beside the main window and later shown where the
+// user left it.
+TEST(MissilePrinting, DialogKeepsThePlaceTheUserGaveIt)
+{
+    Recorded r;
+    r.dlg->Command_Cancel_Click();
+    r.dlg->move(r.dlg->x() - 40, r.dlg->y() + 30);
+    const QPoint moved = r.dlg->pos();
+    r.w->Mnu_Print_Click();
+    QApplication::processEvents();
+    EXPECT_EQ(r.dlg->pos(), moved);
+}

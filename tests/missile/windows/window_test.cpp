@@ -2,9 +2,13 @@
 // family's stop after one period, the input panel's fields in both units,
 // Add and its limit, the command line and the zoom.
 #include "MissileFixture.h"
+#include "Help.h"
 #include "Typing.h"
 
+#include <QAction>
+#include <QLabel>
 #include <QListWidget>
+#include <QRadioButton>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -320,4 +324,79 @@ TEST(MissileWindow, RescaleFitsTheSelectedOrbitOrRefusesAnUnboundedOne)
     EXPECT_NE(r.boxes.find("The chosen orbit is too large for fitting into the "), nullptr);
     EXPECT_EQ(r.m->ScaleLaunch, 0);
     EXPECT_TRUE(r.w->PanelShown());
+}
+
+// Input makes a small window 5505 twips wide and 8055 high (frame
+// included), no wider, and the panel with all its controls fits inside the
+// picture; a lower window is heightened again while the panel is shown,
+// and after OK the window may be lowered.
+TEST(MissileWindow, InputPanelFitsTheInputWindow)
+{
+    MissileRun r;
+    r.w->showNormal();
+    r.w->resize(orr::tw(5310 - 120), orr::tw(4000 - 345));
+    QCoreApplication::processEvents();
+    r.w->Mnu_Input_Click();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(r.w->width(), orr::tw(5505 - 120));
+    EXPECT_GE(r.w->height(), orr::tw(8055 - 345));
+    // The top row shows the time read-out whole.
+    EXPECT_LE(r.w->Label_time->geometry().right(), r.w->Command_Go->parentWidget()->width());
+    const QRect panel = r.w->Panel_Settings->geometry();
+    EXPECT_TRUE(r.w->Picture1->geometry().contains(panel)) << r.w->Picture1->width() << "x" << r.w->Picture1->height();
+    for (QWidget* c : r.w->Panel_Settings->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+        EXPECT_TRUE(QRect(QPoint(0, 0), panel.size()).contains(c->geometry())) << c->metaObject()->className();
+    r.w->resize(r.w->width(), orr::tw(5000));
+    QCoreApplication::processEvents();
+    EXPECT_GE(r.w->height(), orr::tw(8055 - 345));
+    r.w->Command_Ok_Click();
+    r.w->resize(r.w->width(), orr::tw(5000));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(r.w->height(), orr::tw(5000));
+}
+
+// The library's own words: the question on a missing basic set (No only
+// hides the window), and the hint of Save As before anything was changed.
+TEST(MissileWindow, ExamplesWindowsOwnMessages)
+{
+    {
+        MissileRun r;
+        QTemporaryDir empty;
+        QDir::setCurrent(empty.path());
+        r.boxes.answer = orr::vbNo;
+        r.w->Mnu_Examples_Click();
+        ASSERT_FALSE(r.boxes.calls.isEmpty());
+        EXPECT_EQ(r.boxes.calls[0].text,
+                  "File missl_p1.dat (with the examples data) not found.  Will you try to find it yourself?");
+        EXPECT_FALSE(r.program->Examples->isVisible());
+    }
+    MissileRun r;
+    r.w->Mnu_Examples_Click();
+    // Its design: the fonts it keeps and its last menu item.
+    EXPECT_EQ(r.program->Examples->Label_Title->font().family(), "Tahoma");
+    EXPECT_TRUE(r.program->Examples->Label_Title->font().bold());
+    EXPECT_EQ(r.program->Examples->Label_Comment->font().pointSizeF(), 14.25);
+    EXPECT_EQ(r.program->Examples->Mnu_Exit->text(), "E&xit");
+    r.program->Examples->Mnu_SaveAs_Click();
+    ASSERT_FALSE(r.boxes.calls.isEmpty());
+    EXPECT_EQ(r.boxes.calls.back().text, "To save examples in a file, you should first create a new customized set "
+                                         "of examples (click menu item <Edit>). ");
+    // An Open cancelled leaves the basic set shown under its own caption.
+    r.boxes.answer = orr::vbCancel;
+    r.program->Examples->Mnu_Open_Click();
+    EXPECT_EQ(r.program->Examples->Label_Examples->text(), "Basic Set of Examples");
+    EXPECT_TRUE(r.program->Examples->Option_Basic->isChecked());
+}
+
+// F1 in the example library opens the help topic the program holds: 5 at
+// start, the applied example's topic after it.
+TEST(MissileWindow, HelpKeyOfTheExamplesWindow)
+{
+    MissileRun r;
+    r.w->Mnu_Examples_Click();
+    orr::SendHelpKey(r.program->Examples.get());
+    EXPECT_EQ(orr::ShownHelpTopic(), 5);
+    r.m->HelpTopic = 7; // as an applied example may set it
+    orr::SendHelpKey(r.program->Examples.get());
+    EXPECT_EQ(orr::ShownHelpTopic(), 7);
 }

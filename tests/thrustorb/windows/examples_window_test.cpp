@@ -1,9 +1,12 @@
 // The example library as thrustorb carries it: applying an example through
 // the main window's hook, Create refused before a flight was seen and
 // storing the program's state, and a hand-edited set refused on apply.
+#include "Help.h"
 #include "ThrustorbFixture.h"
 
+#include <QLabel>
 #include <QListWidget>
+#include <QRadioButton>
 #include <QTextStream>
 #include <gtest/gtest.h>
 
@@ -81,4 +84,53 @@ TEST(ThrustorbExamplesWindow, HandEditedDirectionIsRefusedAsCorrupted)
     // The program's timetable is untouched.
     EXPECT_EQ(r.m->Maneuvers[0].Direction, Forward);
     EXPECT_EQ(r.m->LastManeuver(), 3);
+}
+
+// The example library is loaded where the relative-motion window stands,
+// from the menu and from the command line alike.
+TEST(ThrustorbExamplesWindow, LoadsWhereTheRelativeWindowStands)
+{
+    {
+        ThrustorbRun r;
+        r.w->Mnu_Examples_Click();
+        EXPECT_EQ(r.program->Examples->pos(), r.rel->pos());
+    }
+    ThrustorbRun r("2");
+    EXPECT_EQ(r.program->Examples->pos(), r.rel->pos());
+}
+
+// A missing basic set is asked about in the library's own words; No only
+// hides the window.
+TEST(ThrustorbExamplesWindow, MissingBasicSetIsAskedAbout)
+{
+    ThrustorbRun r;
+    QFile::remove(QDir(r.folder.path()).filePath("manvr_1.dat"));
+    r.boxes.answer = orr::vbNo;
+    r.w->Mnu_Examples_Click();
+    ASSERT_FALSE(r.boxes.calls.isEmpty());
+    EXPECT_EQ(r.boxes.calls[0].text,
+              "File manvr_1.dat (with the examples data) not found.  Will you try to find it yourself?");
+    EXPECT_FALSE(r.program->Examples->isVisible());
+}
+
+// An Open cancelled leaves the basic set shown under its own caption.
+TEST(ThrustorbExamplesWindow, CancelledOpenKeepsTheSetShown)
+{
+    ThrustorbRun r;
+    r.w->Mnu_Examples_Click();
+    r.boxes.answer = orr::vbCancel;
+    r.program->Examples->Mnu_Open_Click();
+    EXPECT_EQ(r.program->Examples->Label_Examples->text(), "Basic Set of Examples");
+    EXPECT_TRUE(r.program->Examples->Option_Basic->isChecked());
+}
+
+// F1 in the example library opens the program's own page.
+TEST(ThrustorbExamplesWindow, HelpKeyOpensTheProgramsPage)
+{
+    ThrustorbRun r;
+    QFile::copy(QStringLiteral(ORRERIUM_BIN_DIR "/Orrerium.rcc"), QDir(r.folder.path()).filePath("Orrerium.rcc"));
+    r.w->Mnu_Examples_Click();
+    r.m->HelpTopic = 3;
+    orr::SendHelpKey(r.program->Examples.get());
+    EXPECT_EQ(orr::ShownHelpTopic(), 10);
 }

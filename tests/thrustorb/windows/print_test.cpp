@@ -159,3 +159,19 @@ TEST(ThrustorbPrint, WithoutAPrinterNothingElseIsOffered)
     EXPECT_FALSE(r.program->Hooks.Printing);
     EXPECT_TRUE(r.w->Frame_Printing->isHidden());
 }
+
+// The dialog is loaded at the relative-motion window's left edge, level with
+// the main window, and later stays where the user left it.
+TEST(ThrustorbPrint, DialogLoadsUnderTheRelativeWindowsLeftEdge)
+{
+    ThrustorbRun r;
+    ASSERT_NE(r.rel->x(), r.w->x());
+    r.w->Mnu_Print_Click();
+    printjob::PrintSet* dlg = r.program->PrintJob.get();
+    EXPECT_EQ(dlg->pos(), QPoint(r.rel->x(), r.w->y()));
+    dlg->move(dlg->pos() + QPoint(-30, 20));
+    const QPoint moved = dlg->pos();
+    dlg->Command_Cancel_Click();
+    r.w->Mnu_Print_Click();
+    EXPECT_EQ(dlg->pos(), moved);
+}

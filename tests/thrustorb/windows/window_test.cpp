@@ -3,6 +3,15 @@
 // end of a flight by landing or escape, the relative views, the command line.
 #include "ThrustorbFixture.h"
 
+#include "BeepAction.h"
+#include "HScrollBar.h"
+#include "Twips.h"
+
+#include <QCoreApplication>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -165,4 +174,43 @@ TEST(ThrustorbWindow, ExitEndsTheProgram)
     ThrustorbRun r;
     r.w->Mnu_Exit_Click();
     EXPECT_EQ(r.quits, 1);
+}
+
+// A maneuver of the timetable sounds twice (its time has come, its impulse),
+// a push once, and nothing sounds with Sounds off.
+TEST(ThrustorbWindow, ManeuversAndPushesSound)
+{
+    ThrustorbRun r;
+    int beeps = 0;
+    orr::SetBeepAction([&] { ++beeps; });
+    r.RunTo(2881); // the first two maneuvers of the default timetable
+    EXPECT_EQ(beeps, 4);
+    r.w->Command_Go_Click(); // pause
+    beeps = 0;
+    r.w->Command_Push_Click(Up);
+    EXPECT_EQ(beeps, 1);
+    r.w->Mnu_Sounds_Click();
+    ASSERT_FALSE(r.w->SoundsOn);
+    beeps = 0;
+    r.w->Command_Restart_Click();
+    r.RunTo(2881);
+    r.w->Command_Push_Click(Up);
+    EXPECT_EQ(beeps, 0);
+    orr::SetBeepAction(nullptr);
+}
+
+// In the narrowest window (5900 twips) the controls above the picture, the
+// speed bar and the four push buttons among them, are shown whole.
+TEST(ThrustorbWindow, NarrowestWindowShowsEveryControlAboveThePicture)
+{
+    ThrustorbRun r;
+    r.w->showNormal();
+    r.w->resize(orr::tw(5900), r.w->height());
+    QCoreApplication::processEvents();
+    QWidget* surface = r.w->Command_Go->parentWidget();
+    ASSERT_LE(surface->width(), orr::tw(5900));
+    QList<QWidget*> controls{r.w->Command_Go, r.w->Command_Restart, r.w->Command_Erase, r.w->Label_time,
+                             r.w->Scroll_Speed, r.w->Frame_Mode, r.w->Frame_Orientation};
+    for (QWidget* p : r.w->Command_Push) controls << p;
+    for (QWidget* c : controls) EXPECT_LE(c->geometry().right(), surface->width()) << c->metaObject()->className();
 }
