@@ -261,6 +261,8 @@ void Form_Helio::Form_Activate()
     Timer1->setRunning(Running());
     Label_Years->setText(QString::number(M.YearCount));
     TakeUpChecks();
+    // The sky may have changed in another frame window.
+    ApplyPictureColors();
     ComputeLayout();
     M.SetTimeStep();
     DrawStars();
