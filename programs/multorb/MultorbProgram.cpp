@@ -6,6 +6,8 @@
 #include "windows/Form_Helio.h"
 #include "windows/Form_Input.h"
 #include "windows/MultorbView.h"
+#include "MultorbPrint.h"
+#include "PrintSet.h"
 #include "MultorbExampleRecord.h"
 #include "MultorbExamples.h"
 
@@ -36,6 +38,14 @@ MultorbProgram::MultorbProgram()
         v->ShowInput = [this] { ShowInput(); };
     }
     Input = std::make_unique<Form_Input>(M);
+    Print = std::make_unique<MultorbPrint>(M);
+    Print->ReturnToInput = [this] {
+        HideFrameWindows();
+        ShowInput();
+    };
+    auto showPrintJob = [this] { Print->PrintItem(M.FrameCode != 1); };
+    Helio->ShowPrintJob = showPrintJob;
+    for (MultorbView* v : Views()) v->ShowPrintJob = showPrintJob;
     Input->ShowFrameWindow = [this] { ShowFrameWindow(); };
     Input->ExitProgram = [this] { ExitProgram(); };
     Input->HideFrameWindow = [this](int code) {
@@ -152,6 +162,8 @@ void MultorbProgram::ExitProgram()
 {
     // A changed custom set is offered for saving first.
     if (ExamplesWindow->IsLoaded() && ExamplesWindow->Unload()) return;
+    // A figure being drawn stops; a document left open is ended, not lost.
+    if (Print) Print->Dialog->ProgramEnding();
     if (QThread::currentThread()->loopLevel() > 0) QCoreApplication::exit(0);
 }
 

@@ -15,6 +15,7 @@ namespace multorb {
 class Form_Helio;
 class Form_Input;
 class MultorbView;
+class MultorbPrint;
 class MultorbExampleRecord;
 class MultorbExamples;
 
@@ -49,6 +50,8 @@ public:
     // and the pairs helio/centre (4), helio/geo (6), centre/geo (8).
     std::unique_ptr<MultorbView> Center, Geo, HelCen, HelGeo, CenGeo;
     std::unique_ptr<Form_Input> Input;
+    // The print job: the dialog and the print run.
+    std::unique_ptr<MultorbPrint> Print;
     std::unique_ptr<MultorbExampleRecord> ExampleHost;
     std::unique_ptr<MultorbExamples> ExamplesWindow;
     // Shows the input window, normal, in front.

@@ -137,6 +137,8 @@ void MULTORB::SetInitialState()
     TickCount = 0;
     MarkCount = 0;
     YearCount = 0;
+    RunTicksPerMark = TicksPerMark;
+    RunSubSteps = SubSteps;
     // Arrays that lag behind the count (an entry array after a merger) are
     // brought to it, so that nothing reads past an end.
     ResizeAll(PlanetCount);
@@ -495,6 +497,8 @@ MULTORB::StepItems MULTORB::IncreaseStep()
         r.IncreaseEnabled = false;
     }
     SetTimeStep();
+    RunTicksPerMark = TicksPerMark;
+    RunSubSteps = SubSteps;
     return r;
 }
 
@@ -508,6 +512,8 @@ MULTORB::StepItems MULTORB::DecreaseStep()
         r.DecreaseEnabled = false;
     }
     SetTimeStep();
+    RunTicksPerMark = TicksPerMark;
+    RunSubSteps = SubSteps;
     return r;
 }
 

@@ -93,6 +93,9 @@ public:
     Rgb ForegroundColor{255, 255, 255};
     Rgb HeadOutlineColor{255, 255, 255}, MarkOutlineColor{192, 192, 192}, OrbitColor{128, 128, 128};
     bool Printing = false, PictureStored = false;
+    // The ticks per mark and substeps the run started with (SetInitialState):
+    // the step of every tick until a merger stretches it.
+    int RunTicksPerMark = 156, RunSubSteps = 150;
     int PrintEndYears = 0, PrintEndMarks = 0;
     long long PrintEndTicks = 0;
 

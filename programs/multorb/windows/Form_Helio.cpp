@@ -121,9 +121,11 @@ void Form_Helio::buildMenus()
     };
 
     Mnu_File = MenuBar->addMenu(QStringLiteral("&File"));
-    // Printing comes with the print job; until then the item stands greyed.
     Mnu_Print = Mnu_File->addAction(QStringLiteral("&Print"));
-    Mnu_Print->setEnabled(false);
+    connect(Mnu_Print, &QAction::triggered, this, [this] {
+        Pause();
+        if (ShowPrintJob) ShowPrintJob();
+    });
     Mnu_File->addSeparator();
     Mnu_Exit = Mnu_File->addAction(QStringLiteral("E&xit"));
     connect(Mnu_Exit, &QAction::triggered, this, [this] {
@@ -324,6 +326,14 @@ void Form_Helio::hook()
 // ---------------------------------------------------------------------------
 // Run control
 
+// The pause of the items that leave the window: no ellipses drawn.
+static void QuietPause(orr::RunControl* timer)
+{
+    if (!timer->Running()) return;
+    timer->setRunning(false);
+    timer->timer().stop();
+}
+
 void Form_Helio::Pause()
 {
     if (Running()) Command_Go_Click();
@@ -362,17 +372,15 @@ void Form_Helio::Command_Erase_Click()
 
 void Form_Helio::Timer1_Timer()
 {
+    // A print run draws from the module's arrays: nothing else moves them.
+    if (M.Printing) {
+        QuietPause(Timer1);
+        return;
+    }
     if (Running()) AdvanceAnimation();
     else Timer1->timer().stop();
 }
 
-// The pause of the items that leave the window: no ellipses drawn.
-static void QuietPause(orr::RunControl* timer)
-{
-    if (!timer->Running()) return;
-    timer->setRunning(false);
-    timer->timer().stop();
-}
 
 void Form_Helio::Mnu_Examples_Click()
 {

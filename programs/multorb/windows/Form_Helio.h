@@ -34,6 +34,8 @@ public:
     std::function<void()> ShowFrameWindow;
     // Whether the display window of a frame code exists in this build.
     std::function<bool(int)> FrameWindowExists;
+    // The Print item after the pause: the question and the print job.
+    std::function<void()> ShowPrintJob;
 
     // ---- Controls ----
     QWidget* Surface;

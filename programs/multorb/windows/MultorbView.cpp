@@ -450,6 +450,14 @@ void MultorbView::hook() { TakeUpChecks(); }
 // ---------------------------------------------------------------------------
 // Run control
 
+// The pause of the items that leave the window: no ellipses drawn.
+static void QuietPause(orr::RunControl* timer)
+{
+    if (!timer->Running()) return;
+    timer->setRunning(false);
+    timer->timer().stop();
+}
+
 void MultorbView::Pause()
 {
     if (Running()) Command_Go_Click();
@@ -495,6 +503,11 @@ void MultorbView::Command_Erase_Click()
 
 void MultorbView::Timer1_Timer()
 {
+    // A print run draws from the module's arrays: nothing else moves them.
+    if (M.Printing) {
+        QuietPause(Timer1);
+        return;
+    }
     if (Running()) AdvanceAnimation();
     else Timer1->timer().stop();
 }
@@ -511,16 +524,10 @@ void MultorbView::Mnu_Print_Click()
                vbOKOnly, QStringLiteral("Print"));
         return;
     }
+    Pause();
     if (ShowPrintJob) ShowPrintJob();
 }
 
-// The pause of the items that leave the window: no ellipses drawn.
-static void QuietPause(orr::RunControl* timer)
-{
-    if (!timer->Running()) return;
-    timer->setRunning(false);
-    timer->timer().stop();
-}
 
 void MultorbView::Mnu_Examples_Click()
 {
