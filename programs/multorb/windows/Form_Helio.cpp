@@ -96,6 +96,10 @@ void Form_Helio::buildControls()
     Picture_Helio->onMouseUp = [this](Qt::MouseButton b, double x, double y) { Picture_MouseUp(b, x, y); };
     Picture_Helio->onDblClick = [this] { Picture_DblClick(); };
     Picture_Helio->setMouseTracking(true);
+    pane_ = std::make_unique<MultorbPane>(M, PaneKind::Helio, Picture_Helio, paneBounds_);
+    pane_->Radius = &M.PixRadius1;
+    pane_->Outline = &M.PixOutline1;
+    pane_->OsculatingLimit = 40;
 
     Timer1 = new RunControl(Command_Go, Scroll_Speed, this);
     Timer1->onTick = [this] { Timer1_Timer(); };
