@@ -67,8 +67,14 @@ BENCHMARK(BM_MultorbDefaultTick);
 // outside the measured time.
 #include "MultorbProgram.h"
 #include "windows/Form_Helio.h"
+#include "windows/MultorbView.h"
+#include "MultorbPrint.h"
+#include "PrintSet.h"
+#include "Printer.h"
+#include "Dialogs.h"
 
 #include <QCoreApplication>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -113,5 +119,81 @@ void BM_MultorbHelioTick25(benchmark::State& state)
     state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(BM_MultorbHelioTick25)->Unit(benchmark::kMicrosecond);
+
+// The same system in the two-pane window of the centre of mass and planet 1,
+// where the star moves as a symbol with its trace in both panes.
+void BM_MultorbCenGeoTick25(benchmark::State& state)
+{
+    multorb::MultorbProgram p;
+    p.Main(QString());
+    p.M.ScreenWidth = 1920 * 15;
+    p.M.ScreenHeight = 1080 * 15;
+    multorb::MULTORB& m = p.M;
+    m.PlanetCount = 24;
+    m.ResizeAll(24);
+    for (int i = 1; i <= 24; ++i) {
+        m.EntryMass = 1e-5;
+        m.EntryDistance = 0.8 + 0.15 * i;
+        m.EntryPosition = 37.0 * i;
+        m.EntryVelocity = 1;
+        m.EntryDirection = -90;
+        m.EntryRadiusRatio = 0.05;
+        m.StorePlanet(i);
+    }
+    m.TimeMarks = 12;
+    m.MarksPerYear = 12;
+    m.ComputeYear();
+    m.SetColors();
+    m.SetInitialState();
+    m.ZoomLevel = 0;
+    p.Helio->SwitchTo(8);
+    multorb::MultorbView& w = *p.CenGeo;
+    w.resize(1920 * 95 / 100, 1080 * 90 / 100);
+    w.Scroll_Speed->setValue(1);
+    w.Command_Restart_Click();
+    w.Command_Go_Click();
+    w.Timer1->timer().stop();
+    QCoreApplication::processEvents();
+    for (auto _ : state) {
+        w.AdvanceAnimation();
+        state.PauseTiming();
+        if (m.PlanetCount != 24 || !w.Running()) state.SkipWithError("a merger in the benchmark system");
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_MultorbCenGeoTick25)->Unit(benchmark::kMicrosecond);
+
+// A figure of the default system over 100 years, printed by running the
+// simulation again into a PDF file, the sheet sent.
+void BM_MultorbPrintRun100Years(benchmark::State& state)
+{
+    QTemporaryDir folder;
+    orr::Printer::instance().usePdf(folder.path());
+    // No one answers boxes here: any box would end the measurement.
+    QString box;
+    orr::SetBoxHandler([&box](const orr::BoxCall& c) {
+        if (!c.text.startsWith(QStringLiteral("There is no printer"))) box = c.text;
+        return orr::BoxAnswer{};
+    });
+    multorb::MultorbProgram p;
+    p.Main(QString());
+    multorb::MULTORB& m = p.M;
+    const long long ticks = 100LL * m.TicksPerMark * m.MarksPerYear;
+    for (auto _ : state) {
+        p.Print->Dialog->ShowForPrint();
+        m.PrintEndYears = 100;
+        m.PrintEndMarks = 0;
+        m.PrintEndTicks = ticks;
+        p.Print->OrderedTicks = ticks;
+        p.Print->Dialog->Command_Print_Click();
+        p.Print->Dialog->Command_Eject_Click();
+        if (p.Print->PrintedTime <= 0 || !box.isEmpty()) state.SkipWithError(("no print run: " + box.toStdString()).c_str());
+    }
+    orr::SetBoxHandler(nullptr);
+    state.counters["ticks"] = double(ticks);
+}
+BENCHMARK(BM_MultorbPrintRun100Years)->Unit(benchmark::kMillisecond)->Iterations(2);
 
 } // namespace

@@ -5,6 +5,9 @@
 #include "System.h"
 #include "windows/Form_Helio.h"
 #include "windows/Form_Input.h"
+#include "windows/MultorbView.h"
+#include "MultorbPrint.h"
+#include "PrintSet.h"
 #include "MultorbExampleRecord.h"
 #include "MultorbExamples.h"
 
@@ -23,7 +26,26 @@ MultorbProgram::MultorbProgram()
     Helio->ShowFrameWindow = [this] { ShowFrameWindow(); };
     Helio->FrameWindowExists = [this](int code) { return FrameWindow(code) != nullptr; };
     Helio->ShowInput = [this] { ShowInput(); };
+    Center = std::make_unique<MultorbView>(M, CenterDesign());
+    Geo = std::make_unique<MultorbView>(M, GeoDesign());
+    HelCen = std::make_unique<MultorbView>(M, HelCenDesign());
+    HelGeo = std::make_unique<MultorbView>(M, HelGeoDesign());
+    CenGeo = std::make_unique<MultorbView>(M, CenGeoDesign());
+    for (MultorbView* v : Views()) {
+        v->ExitProgram = [this] { ExitProgram(); };
+        v->ShowAbout = [this] { ShowAbout(); };
+        v->ShowFrameWindow = [this] { ShowFrameWindow(); };
+        v->ShowInput = [this] { ShowInput(); };
+    }
     Input = std::make_unique<Form_Input>(M);
+    Print = std::make_unique<MultorbPrint>(M);
+    Print->ReturnToInput = [this] {
+        HideFrameWindows();
+        ShowInput();
+    };
+    auto showPrintJob = [this] { Print->PrintItem(M.FrameCode != 1); };
+    Helio->ShowPrintJob = showPrintJob;
+    for (MultorbView* v : Views()) v->ShowPrintJob = showPrintJob;
     Input->ShowFrameWindow = [this] { ShowFrameWindow(); };
     Input->ExitProgram = [this] { ExitProgram(); };
     Input->HideFrameWindow = [this](int code) {
@@ -34,6 +56,7 @@ MultorbProgram::MultorbProgram()
     ExamplesWindow = std::make_unique<MultorbExamples>(*ExampleHost, M);
     auto showExamples = [this] { ExamplesWindow->Show(); };
     Helio->ShowExamples = showExamples;
+    for (MultorbView* v : Views()) v->ShowExamples = showExamples;
     Input->ShowExamples = showExamples;
     ExamplesWindow->ShowInput = [this] { ShowInput(); };
     ExampleHost->OnApplied = [this](int) {
@@ -73,6 +96,7 @@ void MultorbProgram::Main(const QString& commandLine)
     M.LoadDefaultSystem();
     M.SetInitialState();
     Helio->Form_Load();
+    for (MultorbView* v : Views()) v->Form_Load();
     Input->Form_Load();
     orr::Hourglass(false);
     if (!commandLine.trimmed().isEmpty()) {
@@ -81,32 +105,49 @@ void MultorbProgram::Main(const QString& commandLine)
         ExamplesWindow->Load(commandLine);
         // A number that names no example (or a declined search for the set)
         // still leaves a window on the screen.
-        if (!Helio->isVisible() && !Input->isVisible() && !ExamplesWindow->isVisible()) ShowFrameWindow();
+        bool shown = Helio->isVisible() || Input->isVisible() || ExamplesWindow->isVisible();
+        for (MultorbView* v : Views()) shown = shown || v->isVisible();
+        if (!shown) ShowFrameWindow();
         return;
     }
     ShowFrameWindow();
 }
 
+std::vector<MultorbView*> MultorbProgram::Views() const
+{
+    return {Center.get(), Geo.get(), HelCen.get(), HelGeo.get(), CenGeo.get()};
+}
+
 QWidget* MultorbProgram::FrameWindow(int frameCode) const
 {
-    if (frameCode == 1) return Helio.get();
-    return nullptr;
+    switch (frameCode) {
+    case 1: return Helio.get();
+    case 3: return Center.get();
+    case 4: return HelCen.get();
+    case 5: return Geo.get();
+    case 6: return HelGeo.get();
+    case 8: return CenGeo.get();
+    default: return nullptr;
+    }
 }
 
 void MultorbProgram::HideFrameWindows()
 {
     if (Helio->isVisible()) Helio->hide();
+    for (MultorbView* v : Views())
+        if (v->isVisible()) v->hide();
 }
 
 void MultorbProgram::ShowFrameWindow()
 {
     if (!FrameWindow(M.FrameCode)) M.FrameCode = 1;
-    Form_Helio* w = Helio.get();
+    QWidget* w = FrameWindow(M.FrameCode);
     if (w->isMinimized()) w->showNormal();
     else w->show();
     w->raise();
     w->activateWindow();
-    w->hook();
+    if (M.FrameCode == 1) Helio->hook();
+    else static_cast<MultorbView*>(w)->hook();
 }
 
 void MultorbProgram::ShowInput()
@@ -121,6 +162,8 @@ void MultorbProgram::ExitProgram()
 {
     // A changed custom set is offered for saving first.
     if (ExamplesWindow->IsLoaded() && ExamplesWindow->Unload()) return;
+    // A figure being drawn stops; a document left open is ended, not lost.
+    if (Print) Print->Dialog->ProgramEnding();
     if (QThread::currentThread()->loopLevel() > 0) QCoreApplication::exit(0);
 }
 

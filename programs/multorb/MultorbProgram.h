@@ -6,6 +6,7 @@
 
 #include <QString>
 #include <memory>
+#include <vector>
 
 class QWidget;
 
@@ -13,6 +14,8 @@ namespace multorb {
 
 class Form_Helio;
 class Form_Input;
+class MultorbView;
+class MultorbPrint;
 class MultorbExampleRecord;
 class MultorbExamples;
 
@@ -27,11 +30,13 @@ public:
     // basic set that the number names in its frame window.
     void Main(const QString& commandLine);
     // Shows the display window of M.FrameCode, normal, and runs its hook. A
-    // frame code whose window this build does not have shows the
-    // heliocentric window, so that a window is always on the screen.
+    // frame code with no window (none of the six) shows the heliocentric
+    // window, so that a window is always on the screen.
     void ShowFrameWindow();
     // The display window of a frame code, or null.
     QWidget* FrameWindow(int frameCode) const;
+    // The five windows besides the heliocentric one.
+    std::vector<MultorbView*> Views() const;
     // Hides every display window on the screen.
     void HideFrameWindows();
     // Closes the example library (which may offer to save a changed custom
@@ -41,7 +46,12 @@ public:
 
     MULTORB M;
     std::unique_ptr<Form_Helio> Helio;
+    // The other five display windows: centre of mass (3), geocentric (5),
+    // and the pairs helio/centre (4), helio/geo (6), centre/geo (8).
+    std::unique_ptr<MultorbView> Center, Geo, HelCen, HelGeo, CenGeo;
     std::unique_ptr<Form_Input> Input;
+    // The print job: the dialog and the print run.
+    std::unique_ptr<MultorbPrint> Print;
     std::unique_ptr<MultorbExampleRecord> ExampleHost;
     std::unique_ptr<MultorbExamples> ExamplesWindow;
     // Shows the input window, normal, in front.

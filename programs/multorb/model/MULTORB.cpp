@@ -137,6 +137,8 @@ void MULTORB::SetInitialState()
     TickCount = 0;
     MarkCount = 0;
     YearCount = 0;
+    RunTicksPerMark = TicksPerMark;
+    RunSubSteps = SubSteps;
     // Arrays that lag behind the count (an entry array after a merger) are
     // brought to it, so that nothing reads past an end.
     ResizeAll(PlanetCount);
@@ -409,9 +411,13 @@ void MULTORB::TakeOverAbsorbedLook()
     Radius[j] = Radius[k];
     PixRadius1[j] = PixRadius1[k];
     PixOutline1[j] = PixOutline1[k];
+    PixRadius3[j] = PixRadius3[k];
+    PixOutline3[j] = PixOutline3[k];
+    PixRadius4[j] = PixRadius4[k];
+    PixOutline4[j] = PixOutline4[k];
 }
 
-MULTORB::MergerKind MULTORB::CompleteMerger()
+MULTORB::MergerKind MULTORB::CompleteMerger(bool stretchTicks)
 {
     const MergerKind kind = CollidedStar ? MergerKind::Star : CollidedPlanets ? MergerKind::Planets : MergerKind::None;
     const int j = Survivor, k = Absorbed;
@@ -427,8 +433,11 @@ MULTORB::MergerKind MULTORB::CompleteMerger()
                     &PixOutline4})
         removeAt(*v, k);
     for (auto* v : {&BodyColor, &TraceColor, &MarkColor}) removeAt(*v, k);
-    TicksPerMark = clampTicks(TicksPerMark * (1 + 1.5 / std::max(1, InitialPlanetCount)));
-    SetTimeStep();
+    if (stretchTicks) {
+        TicksPerMark = clampTicks(TicksPerMark * (1 + 1.5 / std::max(1, InitialPlanetCount)));
+        SetTimeStep();
+    }
+    if (kind == MergerKind::Star && k == 1) EarthLost = true;
     --PlanetCount;
     ResizeLive(PlanetCount);
     CollidedPlanets = CollidedStar = false;
@@ -440,6 +449,16 @@ void MULTORB::ComputeHelio()
     for (int i = 0; i <= PlanetCount; ++i) {
         HelioX[i] = float(PosX[i] - PosX[0]);
         HelioY[i] = float(PosY[i] - PosY[0]);
+    }
+}
+
+void MULTORB::ComputeGeo()
+{
+    const bool earth = PlanetCount >= 1 && int(PosX.size()) > 1;
+    const double ex = earth ? PosX[1] : 0, ey = earth ? PosY[1] : 0;
+    for (int i = 0; i <= PlanetCount; ++i) {
+        GeoX[i] = earth ? float(PosX[i] - ex) : 0.0f;
+        GeoY[i] = earth ? float(PosY[i] - ey) : 0.0f;
     }
 }
 
@@ -478,6 +497,8 @@ MULTORB::StepItems MULTORB::IncreaseStep()
         r.IncreaseEnabled = false;
     }
     SetTimeStep();
+    RunTicksPerMark = TicksPerMark;
+    RunSubSteps = SubSteps;
     return r;
 }
 
@@ -491,6 +512,8 @@ MULTORB::StepItems MULTORB::DecreaseStep()
         r.DecreaseEnabled = false;
     }
     SetTimeStep();
+    RunTicksPerMark = TicksPerMark;
+    RunSubSteps = SubSteps;
     return r;
 }
 

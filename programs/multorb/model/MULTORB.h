@@ -93,6 +93,9 @@ public:
     Rgb ForegroundColor{255, 255, 255};
     Rgb HeadOutlineColor{255, 255, 255}, MarkOutlineColor{192, 192, 192}, OrbitColor{128, 128, 128};
     bool Printing = false, PictureStored = false;
+    // The ticks per mark and substeps the run started with (SetInitialState):
+    // the step of every tick until a merger stretches it.
+    int RunTicksPerMark = 156, RunSubSteps = 150;
     int PrintEndYears = 0, PrintEndMarks = 0;
     long long PrintEndTicks = 0;
 
@@ -136,16 +139,21 @@ public:
 
     // ---- Merger aftermath (after IntegrateSteps set a flag) ----
     // A lighter survivor among planets takes the absorbed body's colours,
-    // radius and disc radii.
+    // radius and disc radii (of every frame kind).
     void TakeOverAbsorbedLook();
     enum class MergerKind { None, Planets, Star };
-    // Masses added, the absorbed body removed from every live array, the
-    // ticks per mark stretched (each tick now covers less time), the step
-    // recomputed, PlanetCount decreased, the flags cleared.
-    MergerKind CompleteMerger();
+    // Masses added, the absorbed body removed from every live array,
+    // PlanetCount decreased, the flags cleared. With `stretchTicks` (the
+    // heliocentric window) the ticks per mark are stretched, each tick now
+    // covering less time, and the step recomputed. Planet 1 falling into
+    // the star loses the geocentric frame: EarthLost is set.
+    MergerKind CompleteMerger(bool stretchTicks = true);
 
     // Star-relative places of every body.
     void ComputeHelio();
+    // Places of every body relative to planet 1; with no planet left there
+    // is no planet 1 and every place is zero.
+    void ComputeGeo();
 
     // ---- Change Step (fewer longer ticks, or more shorter ones) ----
     struct StepItems {

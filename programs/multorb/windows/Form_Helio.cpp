@@ -96,6 +96,10 @@ void Form_Helio::buildControls()
     Picture_Helio->onMouseUp = [this](Qt::MouseButton b, double x, double y) { Picture_MouseUp(b, x, y); };
     Picture_Helio->onDblClick = [this] { Picture_DblClick(); };
     Picture_Helio->setMouseTracking(true);
+    pane_ = std::make_unique<MultorbPane>(M, PaneKind::Helio, Picture_Helio, paneBounds_);
+    pane_->Radius = &M.PixRadius1;
+    pane_->Outline = &M.PixOutline1;
+    pane_->OsculatingLimit = 40;
 
     Timer1 = new RunControl(Command_Go, Scroll_Speed, this);
     Timer1->onTick = [this] { Timer1_Timer(); };
@@ -121,9 +125,11 @@ void Form_Helio::buildMenus()
     };
 
     Mnu_File = MenuBar->addMenu(QStringLiteral("&File"));
-    // Printing comes with the print job; until then the item stands greyed.
     Mnu_Print = Mnu_File->addAction(QStringLiteral("&Print"));
-    Mnu_Print->setEnabled(false);
+    connect(Mnu_Print, &QAction::triggered, this, [this] {
+        Pause();
+        if (ShowPrintJob) ShowPrintJob();
+    });
     Mnu_File->addSeparator();
     Mnu_Exit = Mnu_File->addAction(QStringLiteral("E&xit"));
     connect(Mnu_Exit, &QAction::triggered, this, [this] {
@@ -261,6 +267,8 @@ void Form_Helio::Form_Activate()
     Timer1->setRunning(Running());
     Label_Years->setText(QString::number(M.YearCount));
     TakeUpChecks();
+    // The sky may have changed in another frame window.
+    ApplyPictureColors();
     ComputeLayout();
     M.SetTimeStep();
     DrawStars();
@@ -322,6 +330,14 @@ void Form_Helio::hook()
 // ---------------------------------------------------------------------------
 // Run control
 
+// The pause of the items that leave the window: no ellipses drawn.
+static void QuietPause(orr::RunControl* timer)
+{
+    if (!timer->Running()) return;
+    timer->setRunning(false);
+    timer->timer().stop();
+}
+
 void Form_Helio::Pause()
 {
     if (Running()) Command_Go_Click();
@@ -360,17 +376,15 @@ void Form_Helio::Command_Erase_Click()
 
 void Form_Helio::Timer1_Timer()
 {
+    // A print run draws from the module's arrays: nothing else moves them.
+    if (M.Printing) {
+        QuietPause(Timer1);
+        return;
+    }
     if (Running()) AdvanceAnimation();
     else Timer1->timer().stop();
 }
 
-// The pause of the items that leave the window: no ellipses drawn.
-static void QuietPause(orr::RunControl* timer)
-{
-    if (!timer->Running()) return;
-    timer->setRunning(false);
-    timer->timer().stop();
-}
 
 void Form_Helio::Mnu_Examples_Click()
 {

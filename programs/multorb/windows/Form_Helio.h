@@ -8,6 +8,7 @@
 
 #include "HScrollBar.h"
 #include "MULTORB.h"
+#include "MultorbPane.h"
 #include "PanePicture.h"
 #include "RunControl.h"
 
@@ -18,6 +19,7 @@
 #include <QPushButton>
 #include <QWidget>
 #include <functional>
+#include <memory>
 
 namespace multorb {
 
@@ -34,6 +36,8 @@ public:
     std::function<void()> ShowFrameWindow;
     // Whether the display window of a frame code exists in this build.
     std::function<bool(int)> FrameWindowExists;
+    // The Print item after the pause: the question and the print job.
+    std::function<void()> ShowPrintJob;
 
     // ---- Controls ----
     QWidget* Surface;
@@ -122,7 +126,6 @@ public:
     void RedrawScene();
     void DrawStars();
     void DrawSun(int x, int y);
-    void DrawOsculatingEllipse(float x, float y, double vx, double vy);
     void EraseZoomBox();
     // The pens and background of the picture from the module's colours.
     void ApplyPictureColors();
@@ -156,6 +159,11 @@ private:
     void SetFractions();
     void SetDrawingBox();
     void XorBoxOutline(int x1, int y1, int x2, int y2, bool dashed);
+    // The picture's drawing, shared with the other frame windows; its
+    // layout fields follow this window's (SyncPane).
+    DrawBounds paneBounds_;
+    std::unique_ptr<MultorbPane> pane_;
+    void SyncPane();
     int layoutDepth_ = 0;
 };
 

@@ -21,8 +21,6 @@ namespace {
 
 QColor Q(const Rgb& c) { return QColor(c.r, c.g, c.b); }
 
-const QColor AxisColor(0, 128, 128);
-const QColor StarDiscColor(255, 128, 0);
 
 // A pixel coordinate from a place far off the picture stays a finite int.
 int ix(double v)
@@ -294,110 +292,50 @@ void Form_Helio::Picture_DblClick()
 // ---------------------------------------------------------------------------
 // The full redraw
 
+void Form_Helio::SyncPane()
+{
+    MultorbPane& p = *pane_;
+    p.Scale = M.ViewScale;
+    p.Extent = Extent;
+    p.OriginX = HelioOriginX;
+    p.OriginY = HelioOriginY;
+    p.RayReach = RayReach;
+    p.DiagOuter = DiagOuter;
+    p.DiagInner = DiagInner;
+    p.PicWidth = PicWidth;
+    p.PicHeight = PicHeight;
+    paneBounds_.VisibleMin = VisibleMin;
+    paneBounds_.VisibleMaxX = VisibleMaxX;
+    paneBounds_.VisibleMaxY = VisibleMaxY;
+}
+
 void Form_Helio::RedrawScene()
 {
     BoxShown = DrawingBox = MovingBox = false;
-    PanePicture& c = *Picture_Helio;
-    const QString title = M.PlanetCount < 2
-                              ? QStringLiteral("Single Planet Orbits the Star (Heliocentric Reference Frame)")
-                              : QStringLiteral("System of ") + QString::number(M.PlanetCount) +
-                                    QStringLiteral(" Planets in the Heliocentric Reference Frame");
-    c.DrawModeValue = DrawMode::Copy;
-    if (M.StarsOn) DrawStars();
-    else c.Cls();
-    c.Line(0.02 * PicWidth, HelioOriginY, 0.98 * PicWidth, HelioOriginY, AxisColor);
-    c.Line(HelioOriginX, 0.02 * PicHeight, HelioOriginX, 0.98 * PicHeight, AxisColor);
-    DrawSun(HelioOriginX, HelioOriginY);
-
-    c.DrawModeValue = DrawMode::Copy;
-    c.FillStyleValue = FillStyle::Solid;
-    c.FillColor = Q(M.BackgroundColor);
-    c.Box(0, 0, c.TextWidth(title) + 3, c.TextHeight(title) + 3, Q(M.BackgroundColor), true);
-    c.CurrentX = 3;
-    c.CurrentY = 0;
-    c.ForeColor = Q(M.ForegroundColor);
-    c.Print(title);
-
-    if (M.OsculatingOn) DrawAllOsculating();
-
-    c.DrawStyleValue = DrawStyle::Solid;
-    c.DrawModeValue = DrawMode::Copy;
-    c.FillStyleValue = FillStyle::Solid;
-    for (int i = 1; i <= M.PlanetCount; ++i) {
-        float x, y;
-        PixelPlace(i, x, y);
-        M.HelioPixX[i] = {x, x};
-        M.HelioPixY[i] = {y, y};
-        if (M.TickCount == 0) StampMark(i, x, y);
-    }
-    for (int i = 1; i <= M.PlanetCount; ++i) XorHead(i, M.HelioPixX[i][0], M.HelioPixY[i][0]);
-    c.DrawModeValue = DrawMode::Copy;
+    SyncPane();
+    pane_->DrawStars();
+    pane_->DrawAxes();
+    pane_->PrintTitle(pane_->Title(0));
+    if (M.OsculatingOn) pane_->DrawOsculating();
+    pane_->DrawBodies(false);
 }
 
 void Form_Helio::DrawAllOsculating()
 {
-    for (int i = 1; i <= M.PlanetCount; ++i) {
-        double vx, vy;
-        M.RelativeVelocity(i, vx, vy);
-        DrawOsculatingEllipse(M.HelioX[i], M.HelioY[i], vx, vy);
-    }
+    SyncPane();
+    pane_->DrawOsculating();
 }
 
 void Form_Helio::DrawStars()
 {
-    PanePicture& c = *Picture_Helio;
-    const double screen = M.ScreenWidth > 0 ? double(M.ScreenWidth) : 15000.0;
-    const int n = nearest(100 * double(pxToTwips(c.width())) / screen);
-    c.DrawModeValue = DrawMode::Copy;
-    c.Cls();
-    for (int k = 0; k <= n; ++k) {
-        DrawStar(c, PicWidth, PicHeight, 2);
-        DrawStar(c, PicWidth, PicHeight, 1);
-    }
+    SyncPane();
+    pane_->DrawStars();
 }
 
 void Form_Helio::DrawSun(int x, int y)
 {
-    PanePicture& c = *Picture_Helio;
-    const int R0 = M.PixRadius1[0];
-    const QColor pen = M.DarkSky ? QColor(255, 255, 255) : QColor(0, 0, 0);
-    c.DrawModeValue = DrawMode::Copy;
-    c.FillStyleValue = FillStyle::Transparent;
-    c.Circle(x, y, R0 + 1, pen);
-    c.Line(x - RayReach, y, x - R0, y, pen);
-    c.Line(x, y - RayReach, x, y - R0, pen);
-    c.Line(x + RayReach, y, x + R0, y, pen);
-    c.Line(x, y + RayReach, x, y + R0, pen);
-    for (int sx : {-1, 1})
-        for (int sy : {-1, 1})
-            c.Line(x + sx * DiagOuter, y + sy * DiagOuter, x + sx * DiagInner, y + sy * DiagInner, pen);
-    c.FillStyleValue = FillStyle::Solid;
-    c.FillColor = StarDiscColor;
-    c.Circle(x, y, R0, pen);
-}
-
-void Form_Helio::DrawOsculatingEllipse(float x, float y, double vx, double vy)
-{
-    orr::frames::OsculatingMember member;
-    member.aMax = 40;
-    member.eMax = 0.999;
-    member.eApse = 0.01;
-    member.focusRadius = 3;
-    orr::frames::OsculatingPlace at;
-    at.cx = HelioOriginX;
-    at.cy = HelioOriginY;
-    at.s = M.ViewScale;
-    at.portrait = true;
-    at.xorColor = Q(M.HeadOutlineColor);
-    at.orbitColor = Q(M.OrbitColor);
-    at.skyColor = Q(M.BackgroundColor);
-    at.axisColor = AxisColor;
-    at.colourUnder = [this](int px, int py) {
-        const QImage& image = Picture_Helio->keptImage();
-        return image.valid(px, py) ? QColor(image.pixel(px, py)) : QColor();
-    };
-    orr::frames::DrawOsculatingEllipse(*Picture_Helio, member, at, x, y, vx, vy);
-    Picture_Helio->DrawModeValue = DrawMode::Copy;
+    SyncPane();
+    pane_->DrawSun(x, y);
 }
 
 void Form_Helio::PixelPlace(int i, float& x, float& y) const
@@ -407,34 +345,14 @@ void Form_Helio::PixelPlace(int i, float& x, float& y) const
     y = float(std::clamp(HelioOriginY - double(M.HelioY[i]) * M.ViewScale, -1e9, 1e9));
 }
 
-void Form_Helio::XorHead(int i, float x, float y)
-{
-    orr::frames::Symbol head;
-    const QColor outline = Q(M.HeadOutlineColor);
-    head.Circle(M.PixRadius1[i], outline, Q(M.BodyColor[i]));
-    head.Circle(M.PixOutline1[i], outline);
-    orr::frames::XorSymbol(*Picture_Helio, head, ix(x), ix(y));
-}
+void Form_Helio::XorHead(int i, float x, float y) { pane_->XorHead(i, x, y); }
 
-void Form_Helio::StampMark(int i, float x, float y)
-{
-    PanePicture& c = *Picture_Helio;
-    c.DrawModeValue = DrawMode::Copy;
-    c.FillStyleValue = FillStyle::Solid;
-    c.FillColor = Q(M.MarkColor[i]);
-    c.Circle(ix(x), ix(y), M.PixRadius1[i], Q(M.MarkColor[i]));
-    c.FillStyleValue = FillStyle::Transparent;
-    c.Circle(ix(x), ix(y), M.PixOutline1[i], Q(M.MarkOutlineColor));
-    c.FillStyleValue = FillStyle::Solid;
-}
+void Form_Helio::StampMark(int i, float x, float y) { pane_->StampMark(i, x, y); }
 
 void Form_Helio::Trace(float x1, float y1, float x2, float y2, const Rgb& colour)
 {
-    PanePicture& c = *Picture_Helio;
-    c.DrawModeValue = DrawMode::Copy;
-    c.DrawWidth = M.TraceWidth;
-    c.Line(ix(x1), ix(y1), ix(x2), ix(y2), Q(colour));
-    c.DrawWidth = 1;
+    pane_->Trace(x1, y1, x2, y2, colour);
+    Picture_Helio->DrawModeValue = DrawMode::Copy;
 }
 
 } // namespace multorb

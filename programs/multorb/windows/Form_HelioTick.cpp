@@ -19,6 +19,7 @@ constexpr long long RestartTicks = 2000000000LL;
 
 void Form_Helio::AdvanceAnimation()
 {
+    SyncPane();
     M.TickCount += M.TimeDirection;
     M.IntegrateSteps();
     M.ComputeHelio();
@@ -38,42 +39,14 @@ void Form_Helio::AdvanceAnimation()
         Label_Years->setText(QString::number(M.YearCount));
         M.MarkCount = 0;
     }
-    if (M.TimeMarks != 0) {
-        for (int i = 1; i <= M.PlanetCount; ++i) {
-            M.HelioPixX[i][1] = M.HelioPixX[i][0];
-            M.HelioPixY[i][1] = M.HelioPixY[i][0];
-            float x, y;
-            PixelPlace(i, x, y);
-            M.HelioPixX[i][0] = x;
-            M.HelioPixY[i][0] = y;
-            if (!Inside(M.HelioPixX[i][1], M.HelioPixY[i][1])) continue;
-            XorHead(i, M.HelioPixX[i][1], M.HelioPixY[i][1]);
-            StampMark(i, x, y);
-            XorHead(i, x, y);
-        }
-    }
+    if (M.TimeMarks != 0) pane_->MarkBodies();
     Picture_Helio->DrawModeValue = DrawMode::Copy;
 }
 
 void Form_Helio::MoveBodies()
 {
-    const int n = M.PlanetCount;
-    for (int i = 0; i <= n; ++i) {
-        M.HelioPixX[i][1] = M.HelioPixX[i][0];
-        M.HelioPixY[i][1] = M.HelioPixY[i][0];
-        PixelPlace(i, M.HelioPixX[i][0], M.HelioPixY[i][0]);
-    }
-    // Every pass decides by the previous place, so a head is drawn only
-    // where the next tick will look for it before erasing it.
-    for (int i = 1; i <= n; ++i)
-        if (Inside(M.HelioPixX[i][1], M.HelioPixY[i][1])) XorHead(i, M.HelioPixX[i][1], M.HelioPixY[i][1]);
-    if (M.TracesOn)
-        for (int i = 1; i <= n; ++i)
-            if (Inside(M.HelioPixX[i][1], M.HelioPixY[i][1]))
-                Trace(M.HelioPixX[i][1], M.HelioPixY[i][1], M.HelioPixX[i][0], M.HelioPixY[i][0], M.TraceColor[i]);
-    for (int i = 1; i <= n; ++i)
-        if (Inside(M.HelioPixX[i][1], M.HelioPixY[i][1])) XorHead(i, M.HelioPixX[i][0], M.HelioPixY[i][0]);
-    Picture_Helio->DrawModeValue = DrawMode::Copy;
+    SyncPane();
+    pane_->MoveBodies();
 }
 
 void Form_Helio::MergerAftermath()
@@ -115,16 +88,7 @@ void Form_Helio::MergerAftermath()
         Command_Go->setEnabled(false);
     }
     LastMessage = QString::fromStdString(M.MergerMessage(kind));
-    PanePicture& c = *Picture_Helio;
-    c.DrawModeValue = DrawMode::Copy;
-    c.FillStyleValue = FillStyle::Solid;
-    const QColor back(M.BackgroundColor.r, M.BackgroundColor.g, M.BackgroundColor.b);
-    c.FillColor = back;
-    c.Box(0, 15, PicWidth, 30, back, true);
-    c.CurrentX = 3;
-    c.CurrentY = 16;
-    c.ForeColor = QColor(M.ForegroundColor.r, M.ForegroundColor.g, M.ForegroundColor.b);
-    c.Print(LastMessage);
+    pane_->MessageBand(LastMessage);
 }
 
 } // namespace multorb

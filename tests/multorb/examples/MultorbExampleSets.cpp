@@ -218,6 +218,8 @@ ShippedSet ExtendedSet()
         const double x1 = 0.97000436, y1 = -0.24308753, v3x = -0.93240737, v3y = -0.86473146;
         const double vx = -v3x / 2 - v3x, vy = -v3y / 2 - v3y;
         MultorbExamplePayload p = Options(0.01, 6, 0);
+        // Shown about the centre of mass, where the curve stands still.
+        p.FrameCode = 3;
         p.Planets = {FromState(1, x1, y1, vx, vy, 0.5 * 0.01), FromState(1, -x1, -y1, vx, vy, 0.5 * 0.01)};
         s.Records.push_back(Record(
             "Figure Eight",

@@ -208,3 +208,38 @@ TEST(Module, TimeMarksKeepTheTicksPerYear)
     EXPECT_TRUE(m.SetMarksPerYear(1));
     EXPECT_EQ(m.TicksPerMark, multorb::MaxTicksPerMark);
 }
+
+TEST(Module, MergerOutsideTheHeliocentricWindowAndTheLossOfPlanetOne)
+{
+    // The windows other than the heliocentric one keep the ticks per mark;
+    // planet 1 falling into the star loses the geocentric frame, another
+    // planet does not.
+    struct Case {
+        int absorbed;
+        bool stretch;
+        int ticks;
+        bool earthLost;
+    };
+    for (const Case c : {Case{1, false, 156, true}, Case{2, false, 156, false}, Case{1, true, 234, true}}) {
+        MULTORB m;
+        m.SetInitialState();
+        m.Survivor = 0;
+        m.Absorbed = c.absorbed;
+        m.CollidedStar = true;
+        m.CompleteMerger(c.stretch);
+        EXPECT_EQ(m.TicksPerMark, c.ticks) << c.absorbed;
+        EXPECT_EQ(m.EarthLost, c.earthLost) << c.absorbed;
+        m.ComputeGeo();
+        EXPECT_EQ(m.GeoX[1], 0.0f);
+        m.SetInitialState();
+        EXPECT_FALSE(m.EarthLost);
+    }
+    // With no planet left, the places relative to planet 1 are zero and
+    // nothing reads past the arrays.
+    MULTORB m;
+    m.SetInitialState();
+    m.PlanetCount = 0;
+    m.ResizeLive(0);
+    m.ComputeGeo();
+    EXPECT_EQ(m.GeoX[0], 0.0f);
+}

@@ -9,6 +9,7 @@
 #include "System.h"
 #include "windows/Form_Helio.h"
 #include "windows/Form_Input.h"
+#include "windows/MultorbView.h"
 
 #include <QCoreApplication>
 #include <QImage>

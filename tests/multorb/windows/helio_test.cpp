@@ -16,12 +16,13 @@ TEST(Helio, StartsWithTheDefaultSystem)
     EXPECT_EQ(r.m->PlanetCount, 3);
     EXPECT_EQ(r.w->Label_Years->text(), "0");
     EXPECT_EQ(r.w->Command_Go->text(), "&Go");
-    // Frames without a window in this build cannot be chosen.
+    // The View menu opens the geocentric window in place of this one.
     r.w->Mnu_View_Click();
-    EXPECT_FALSE(r.w->Mnu_Geo->isEnabled());
+    EXPECT_TRUE(r.w->Mnu_Geo->isEnabled());
     r.w->SwitchTo(5);
-    EXPECT_TRUE(r.w->isVisible());
-    EXPECT_EQ(r.m->FrameCode, 1);
+    EXPECT_FALSE(r.w->isVisible());
+    EXPECT_TRUE(r.program->Geo->isVisible());
+    EXPECT_EQ(r.m->FrameCode, 5);
 }
 
 TEST(Helio, RunDrawsTracesMarksAndCountsYears)
