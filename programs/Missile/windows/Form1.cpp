@@ -29,7 +29,7 @@ constexpr long PictureLeft = 120, PictureTop = 640, PictureRightMargin = 120, Pi
 } // namespace
 
 Form1::Form1(MIS_AIR1& module, printjob::PrintHooks& hooks)
-    : QMainWindow(nullptr), M(module), Hooks(hooks), PrintPage(&Printer::instance())
+    : ResizingWindow(nullptr), M(module), Hooks(hooks), PrintPage(&Printer::instance())
 {
     setWindowTitle(QStringLiteral(" Missiles and Satellites"));
     setAnimated(false);
@@ -48,7 +48,7 @@ void Form1::buildControls()
 {
     Surface = new QWidget(this);
     setCentralWidget(Surface);
-    Surface->installEventFilter(this);
+    FollowSurface(Surface);
 
     Command_Go = ButtonAt(Surface, QStringLiteral("&Go"), 120, 120, 975, 375,
                           QStringLiteral(" Start/pause the launch "));
@@ -163,7 +163,7 @@ void Form1::Form_Load(const QString& commandLine)
     move(tw(long(0.025 * M.ScreenWidth)), tw(long(0.025 * M.ScreenHeight)));
     resize(tw(long(0.475 * M.ScreenWidth)), tw(long(0.95 * M.ScreenHeight) - 345));
     show();
-    loaded_ = true;
+    MarkLoaded();
     SizePicture();
     ComputeLayout();
     Command_Restart_Click();
@@ -178,30 +178,22 @@ void Form1::Form_Load(const QString& commandLine)
 
 // ---- Resize, activation, minimise, close ----
 
-bool Form1::eventFilter(QObject* o, QEvent* e)
-{
-    if (o == Surface && e->type() == QEvent::Resize) Form_Resize();
-    return QMainWindow::eventFilter(o, e);
-}
-
 void Form1::changeEvent(QEvent* e)
 {
-    QMainWindow::changeEvent(e);
-    if (e->type() == QEvent::WindowStateChange) Form_Resize();
+    ResizingWindow::changeEvent(e);
     if (e->type() == QEvent::ActivationChange && isActiveWindow()) {
         HelpContextID = M.HelpTopic;
         if (Hooks.Printing && !M.Sequential) Mnu_Simultaneous_Click();
     }
 }
 
-void Form1::Form_Resize()
+void Form1::SizeBeforeLoad()
 {
-    if (!loaded_) {
-        if (!isMinimized()) SizePicture();
-        return;
-    }
-    if (resizing_) return;
-    resizing_ = true;
+    SizePicture();
+}
+
+void Form1::ResizeLoaded()
+{
     if (isMinimized()) {
         if (Running()) Command_Go_Click();
         if (Zoom) Zoom->hide();
@@ -220,7 +212,6 @@ void Form1::Form_Resize()
         ComputeLayout();
         Command_Restart_Click();
     }
-    resizing_ = false;
 }
 
 void Form1::stopForNewLayout()

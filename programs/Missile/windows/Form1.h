@@ -12,6 +12,7 @@
 #include "NumericField.h"
 #include "PictureBox.h"
 #include "PrintHooks.h"
+#include "ResizingWindow.h"
 #include "RunControl.h"
 
 #include <QAction>
@@ -20,7 +21,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QMainWindow>
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
@@ -42,7 +42,7 @@ struct Pix {
     int X = 0, Y = 0;
 };
 
-class Form1 : public QMainWindow, private RunSink {
+class Form1 : public orr::ResizingWindow, private RunSink {
     Q_OBJECT
 public:
     Form1(MIS_AIR1& module, printjob::PrintHooks& hooks);
@@ -111,7 +111,6 @@ public:
 
     // ---- Handlers ----
     void Form_Load(const QString& commandLine);
-    void Form_Resize();
     void Command_Go_Click();
     void Command_Restart_Click();
     void Command_Ok_Click();
@@ -171,10 +170,11 @@ public:
     orr::PictureBox* ZoomPicture() const;
 
 protected:
+    void SizeBeforeLoad() override;
+    void ResizeLoaded() override;
     void changeEvent(QEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
-    bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
     // The run's calls.
@@ -208,8 +208,6 @@ private:
     int ZoomHeadRadius() const;
     void flightEnded();
 
-    bool loaded_ = false;
-    bool resizing_ = false;
     Pix dialEnd_;
     QColor curveColour_;
     int headLaunch_ = 0; // the launch whose colour the sequential trace has

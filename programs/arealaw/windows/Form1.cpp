@@ -44,7 +44,7 @@ FieldDesign VelocityDesign()
 
 } // namespace
 
-Form1::Form1(AreaLawRun& run) : QMainWindow(nullptr), R(run)
+Form1::Form1(AreaLawRun& run) : ResizingWindow(nullptr), R(run)
 {
     setWindowTitle(QStringLiteral(" Kepler's  Second  Law"));
     setAnimated(false);
@@ -70,7 +70,7 @@ void Form1::buildControls()
     Surface->QWidget::setFont(face);
     Surface->setFont(face);
     Surface->onMouseUp = [this](Qt::MouseButton b, double, double) { PopUpOnRightButton(Menu_Context, b); };
-    Surface->installEventFilter(this);
+    FollowSurface(Surface);
     setCentralWidget(Surface);
 
     Command_Go = ButtonAt(Surface, QStringLiteral("&Go"), 120, 120, 975, 375,
@@ -196,7 +196,7 @@ void Form1::Form_Load(const QString& commandLine)
     resize(tw(long(0.65 * ScreenW) - 120), tw(long(0.9 * screenH) - 345));
     show();
     SizePicture();
-    loaded_ = true;
+    MarkLoaded();
 
     const QString line = commandLine.trimmed();
     if (!line.isEmpty()) {
@@ -211,34 +211,20 @@ void Form1::Form_Load(const QString& commandLine)
 
 // ---- Resize, minimise, close ----
 
-bool Form1::eventFilter(QObject* o, QEvent* e)
+void Form1::SizeBeforeLoad()
 {
-    if (o == Surface && e->type() == QEvent::Resize) Form_Resize();
-    return QMainWindow::eventFilter(o, e);
+    SizePicture();
 }
 
-void Form1::changeEvent(QEvent* e)
+void Form1::ResizeLoaded()
 {
-    QMainWindow::changeEvent(e);
-    if (e->type() == QEvent::WindowStateChange) Form_Resize();
-}
-
-void Form1::Form_Resize()
-{
-    if (!loaded_) {
-        if (!isMinimized()) SizePicture();
-        return;
-    }
-    if (resizing_) return;
     // A window system that ignores the smallest size may still make the
     // window smaller: it is raised to that size once this resize is over.
     if (!isMinimized() && (width() < minimumWidth() || height() < minimumHeight()))
         QTimer::singleShot(0, this, [this] { resize(size().expandedTo(minimumSize())); });
-    resizing_ = true;
     if (isMinimized() && Running()) Command_Go_Click();
     if (!isMinimized()) SizePicture();
     Command_Restart_Click();
-    resizing_ = false;
 }
 
 void Form1::closeEvent(QCloseEvent* e)

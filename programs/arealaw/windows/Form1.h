@@ -10,13 +10,13 @@
 #include "HScrollBar.h"
 #include "NumericField.h"
 #include "PictureBox.h"
+#include "ResizingWindow.h"
 #include "RunControl.h"
 
 #include <QAction>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMainWindow>
 #include <QMenu>
 #include <QPushButton>
 #include <QStringList>
@@ -30,7 +30,7 @@ struct SkySlots {
 };
 SkySlots ColorSlots(bool darkSky);
 
-class Form1 : public QMainWindow, private TickSink {
+class Form1 : public orr::ResizingWindow, private TickSink {
     Q_OBJECT
 public:
     explicit Form1(AreaLawRun& run);
@@ -79,7 +79,6 @@ public:
 
     // ---- Handlers ----
     void Form_Load(const QString& commandLine);
-    void Form_Resize();
     void Command_Go_Click();
     void Command_Restart_Click();
     void Timer1_Timer();
@@ -110,9 +109,9 @@ public:
     void AdvanceAnimation();
 
 protected:
-    void changeEvent(QEvent* e) override;
+    void SizeBeforeLoad() override;
+    void ResizeLoaded() override;
     void closeEvent(QCloseEvent* e) override;
-    bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
     void TrailMoved() override; // the trail and the radius line after each call
@@ -129,8 +128,6 @@ private:
     void NextReadoutCell();
     void EndOfRun();
 
-    bool loaded_ = false;
-    bool resizing_ = false;
     double lastPrintEnd_ = 120; // the print position after the last read-out
     // The last radius line: its end at the body and its colour.
     bool radiusDrawn_ = false;

@@ -48,7 +48,7 @@ QLabel* readOut(QWidget* parent, long x, long y, long w)
 } // namespace
 
 Form1::Form1(DBL_GLB& module, printjob::PrintHooks& hooks)
-    : QMainWindow(nullptr), M(module), Hooks(hooks), PrintPage(&Printer::instance())
+    : ResizingWindow(nullptr), M(module), Hooks(hooks), PrintPage(&Printer::instance())
 {
     setWindowTitle(QStringLiteral(" Double Star"));
     setAnimated(false); // the picture follows a resize at once, with one reset
@@ -65,7 +65,7 @@ void Form1::buildControls()
 {
     Surface = new QWidget(this);
     setCentralWidget(Surface);
-    Surface->installEventFilter(this);
+    FollowSurface(Surface);
 
     Command_Go = ButtonAt(Surface, QStringLiteral("&Go"), 120, 120, 975, 375,
                           QStringLiteral(" Start/pause the simulation "));
@@ -204,34 +204,21 @@ void Form1::Form_Load(const QString& commandLine)
     }
 
     show();
-    loaded_ = true;
+    MarkLoaded();
     Command_Restart_Click();
     Hourglass(false);
 }
 
 // ---- Resize, minimise, close ----
 
-bool Form1::eventFilter(QObject* o, QEvent* e)
+void Form1::SizeBeforeLoad()
 {
-    if (o == Surface && e->type() == QEvent::Resize) Form_Resize();
-    return QMainWindow::eventFilter(o, e);
+    // The start-up's own sizing: the pictures follow, the start-up resets.
+    SizePictures();
 }
 
-void Form1::changeEvent(QEvent* e)
+void Form1::ResizeLoaded()
 {
-    QMainWindow::changeEvent(e);
-    if (e->type() == QEvent::WindowStateChange) Form_Resize();
-}
-
-void Form1::Form_Resize()
-{
-    if (!loaded_) {
-        // The start-up's own sizing: the pictures follow, the start-up resets.
-        if (!isMinimized()) SizePictures();
-        return;
-    }
-    if (resizing_) return;
-    resizing_ = true;
     if (Running()) {
         Timer1->setRunning(false);
         Command_Go->setText(QStringLiteral("Go"));
@@ -246,7 +233,6 @@ void Form1::Form_Resize()
         }
     }
     Command_Restart_Click();
-    resizing_ = false;
 }
 
 void Form1::closeEvent(QCloseEvent* e)

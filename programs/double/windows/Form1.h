@@ -11,13 +11,13 @@
 #include "NumericField.h"
 #include "PictureBox.h"
 #include "PrintHooks.h"
+#include "ResizingWindow.h"
 #include "RunControl.h"
 
 #include <QAction>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMainWindow>
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
@@ -34,7 +34,7 @@ struct SkySlots {
 };
 SkySlots ColorSlots(bool darkSky);
 
-class Form1 : public QMainWindow, private TickSink {
+class Form1 : public orr::ResizingWindow, private TickSink {
     Q_OBJECT
 public:
     Form1(DBL_GLB& module, printjob::PrintHooks& hooks);
@@ -95,7 +95,6 @@ public:
     // (1 the moving frame, 2 the frame of m, 3 both), the window shown and
     // the run reset to wait for the user.
     void Form_Load(const QString& commandLine);
-    void Form_Resize();
     void Command_Go_Click();
     void Command_Restart_Click();
     void Command_Ok_Click();
@@ -148,10 +147,10 @@ public:
     orr::PictureBox* RelPicture() const;
 
 protected:
-    void changeEvent(QEvent* e) override;
+    void SizeBeforeLoad() override;
+    void ResizeLoaded() override;
     void closeEvent(QCloseEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
-    bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
     // The tick's calls.
@@ -178,8 +177,6 @@ private:
     int MovingRelStar() const { return M.FrameOfm ? 2 : 1; }
     Cell RelCell(const Cells& c, int star) const { return star == 1 ? c.RelStar1 : c.RelStar2; }
 
-    bool loaded_ = false;
-    bool resizing_ = false;
     // The widths the moving joining lines were drawn with, so that they are
     // erased with the same width when "Thick Curves" changed meanwhile.
     int linkWidth_ = 1, relLinkWidth_ = 1;

@@ -45,7 +45,7 @@ QLabel* caption(QWidget* parent, const QString& text, long x, long y, const char
 } // namespace
 
 Form1::Form1(ELLIPSOLAW_GLB& module, printjob::PrintHooks& hooks)
-    : QMainWindow(nullptr), M(module), Hooks(hooks), PrintPage(&Printer::instance())
+    : ResizingWindow(nullptr), M(module), Hooks(hooks), PrintPage(&Printer::instance())
 {
     setWindowTitle(QStringLiteral("  Kepler's  First  Law"));
     setAnimated(false);
@@ -62,7 +62,7 @@ void Form1::buildControls()
 {
     Surface = new QWidget(this);
     setCentralWidget(Surface);
-    Surface->installEventFilter(this);
+    FollowSurface(Surface);
 
     Combo1 = new QComboBox(Surface);
     Combo1->setGeometry(twRect(120, 0, 2415, 315));
@@ -202,7 +202,7 @@ void Form1::Form_Load(const QString& commandLine)
     resize(tw(long(0.8 * sw) - 120), tw(long(0.8 * sh) - 405));
     show();
     Timer1->timer().setInterval(Scroll_Speed->Value());
-    loaded_ = true;
+    MarkLoaded();
     SizePictures();
     Command_Restart_Click();
 
@@ -224,7 +224,6 @@ void Form1::Form_Load(const QString& commandLine)
 
 bool Form1::eventFilter(QObject* o, QEvent* e)
 {
-    if (o == Surface && e->type() == QEvent::Resize) Form_Resize();
     if (o == Text_Velocity) {
         if (e->type() == QEvent::KeyPress) return velocityKey(static_cast<QKeyEvent*>(e));
         if (e->type() == QEvent::FocusOut) {
@@ -238,34 +237,26 @@ bool Form1::eventFilter(QObject* o, QEvent* e)
             }
         }
     }
-    return QMainWindow::eventFilter(o, e);
+    return ResizingWindow::eventFilter(o, e);
 }
 
-void Form1::changeEvent(QEvent* e)
+void Form1::SizeBeforeLoad()
 {
-    QMainWindow::changeEvent(e);
-    if (e->type() == QEvent::WindowStateChange) Form_Resize();
+    SizePictures();
 }
 
-void Form1::Form_Resize()
+void Form1::ResizeLoaded()
 {
     if (isMinimized()) {
         if (Running()) Command_Go_Click();
         return;
     }
-    if (!loaded_) {
-        SizePictures();
-        return;
-    }
-    if (resizing_) return;
     // A window system that ignores the smallest size may still make the
     // window smaller: it is raised to that size once this resize is over.
     if (width() < minimumWidth() || height() < minimumHeight())
         QTimer::singleShot(0, this, [this] { resize(size().expandedTo(minimumSize())); });
-    resizing_ = true;
     SizePictures();
     Command_Restart_Click();
-    resizing_ = false;
 }
 
 void Form1::closeEvent(QCloseEvent* e)

@@ -10,6 +10,7 @@
 #include "HScrollBar.h"
 #include "PictureBox.h"
 #include "PrintHooks.h"
+#include "ResizingWindow.h"
 #include "RunControl.h"
 
 #include <QAction>
@@ -17,7 +18,6 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMainWindow>
 #include <QMenu>
 #include <QPushButton>
 #include <functional>
@@ -39,7 +39,7 @@ QString ClosingSentence(int orbitType);
 QString VelocityMessage(int orbitType);
 QString BriefExplanation(int orbitType);
 
-class Form1 : public QMainWindow, private TickSink {
+class Form1 : public orr::ResizingWindow, private TickSink {
     Q_OBJECT
 public:
     Form1(ELLIPSOLAW_GLB& module, printjob::PrintHooks& hooks);
@@ -92,7 +92,6 @@ public:
     // The start-up: options, the orbit-type list, the velocity 1.2, place and
     // size, the run set up; a command line 0, 1 or 2 chooses the type.
     void Form_Load(const QString& commandLine);
-    void Form_Resize();
     void Combo1_Click(int index);
     void Scroll_Velocity_Change();
     // The leave check of the velocity field; false when the value was
@@ -130,7 +129,8 @@ public:
     void Tick();
 
 protected:
-    void changeEvent(QEvent* e) override;
+    void SizeBeforeLoad() override;
+    void ResizeLoaded() override;
     void closeEvent(QCloseEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
     bool eventFilter(QObject* o, QEvent* e) override;
@@ -151,8 +151,6 @@ private:
     double TypedVelocity() const;
     bool recording() const { return Hooks.Printing && M.HasPrintGeometry; }
 
-    bool loaded_ = false;
-    bool resizing_ = false;
     bool checking_ = false;
     bool checkPending_ = false;
 };

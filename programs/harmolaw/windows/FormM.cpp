@@ -45,7 +45,7 @@ MainColors MainColorSlots(bool dark)
     return c;
 }
 
-FormM::FormM(HARMOLAW_GLB& module) : QMainWindow(nullptr), M(module)
+FormM::FormM(HARMOLAW_GLB& module) : ResizingWindow(nullptr), M(module)
 {
     setWindowTitle(QStringLiteral(" Kepler's  Third  Law"));
     setAnimated(false);
@@ -65,7 +65,7 @@ void FormM::buildControls()
 {
     Surface = new QWidget(this);
     setCentralWidget(Surface);
-    Surface->installEventFilter(this);
+    FollowSurface(Surface);
 
     Command_Go = ButtonAt(Surface, QStringLiteral("&Go"), 120, 120, 975, 375,
                           QStringLiteral(" Start/pause the simulation "));
@@ -229,7 +229,7 @@ void FormM::Form_Load(const QString& commandLine)
     const QString line = commandLine.trimmed();
     const double n = line.isEmpty() ? 0 : Val(line.toStdString());
     if (n == std::floor(n) && n >= 1 && n <= 5) {
-        loaded_ = true;
+        MarkLoaded();
         ResetOrbit();
         const int k = int(n);
         if (ShowExperiment)
@@ -239,7 +239,7 @@ void FormM::Form_Load(const QString& commandLine)
     }
 
     show();
-    loaded_ = true;
+    MarkLoaded();
     EntryChanged = false;
     Command_Restart_Click();
     Hourglass(false);
@@ -249,7 +249,6 @@ void FormM::Form_Load(const QString& commandLine)
 
 bool FormM::eventFilter(QObject* o, QEvent* e)
 {
-    if (o == Surface && e->type() == QEvent::Resize) Form_Resize();
     if (o == Text_Velocity) {
         if (e->type() == QEvent::KeyPress) {
             auto* k = static_cast<QKeyEvent*>(e);
@@ -271,27 +270,19 @@ bool FormM::eventFilter(QObject* o, QEvent* e)
                 QTimer::singleShot(0, this, [this] { Text_Velocity_LostFocus(); });
         }
     }
-    return QMainWindow::eventFilter(o, e);
+    return ResizingWindow::eventFilter(o, e);
 }
 
-void FormM::changeEvent(QEvent* e)
+void FormM::SizeBeforeLoad()
 {
-    QMainWindow::changeEvent(e);
-    if (e->type() == QEvent::WindowStateChange) Form_Resize();
+    SizePicture();
 }
 
-void FormM::Form_Resize()
+void FormM::ResizeLoaded()
 {
-    if (!loaded_) {
-        if (!isMinimized()) SizePicture();
-        return;
-    }
-    if (resizing_) return;
-    resizing_ = true;
     if (isMinimized() && Running()) Command_Go_Click();
     if (!isMinimized()) SizePicture();
     Command_Restart_Click();
-    resizing_ = false;
 }
 
 void FormM::closeEvent(QCloseEvent* e)

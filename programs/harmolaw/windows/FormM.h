@@ -9,6 +9,7 @@
 #include "HScrollBar.h"
 #include "Layout.h"
 #include "PictureBox.h"
+#include "ResizingWindow.h"
 #include "RunControl.h"
 #include "Runs.h"
 
@@ -16,7 +17,6 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMainWindow>
 #include <QMenu>
 #include <QPushButton>
 #include <functional>
@@ -33,7 +33,7 @@ MainColors MainColorSlots(bool darkSky);
 // The experiment windows, as the Orbits menu and the command line name them.
 enum class Experiment { CommonSequential, CommonSimultaneous, ArbitrarySequential, ArbitrarySimultaneous };
 
-class FormM : public QMainWindow {
+class FormM : public orr::ResizingWindow {
     Q_OBJECT
 public:
     explicit FormM(HARMOLAW_GLB& module);
@@ -85,7 +85,6 @@ public:
 
     // ---- Handlers ----
     void Form_Load(const QString& commandLine);
-    void Form_Resize();
     void Command_Go_Click();
     void Command_Restart_Click();
     void Timer1_Timer();
@@ -117,7 +116,8 @@ public:
     void PrintTime();
 
 protected:
-    void changeEvent(QEvent* e) override;
+    void SizeBeforeLoad() override;
+    void ResizeLoaded() override;
     void closeEvent(QCloseEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
     bool eventFilter(QObject* o, QEvent* e) override;
@@ -139,8 +139,6 @@ private:
     StartState Start() const;
     void ShowEntry(int kind, const char* velocityPattern, const char* semiaxisPattern, const char* periodPattern);
 
-    bool loaded_ = false;
-    bool resizing_ = false;
     bool keepEntry_ = false; // the bar is moved to a typed value: the entry stays
 };
 

@@ -43,7 +43,7 @@ QLabel* readOut(QWidget* parent, long x, long y, long w, long h)
 } // namespace
 
 Form1::Form1(PREC_GLB& module, printjob::PrintHooks& hooks)
-    : QMainWindow(nullptr), M(module), Hooks(hooks), PrintPage(&Printer::instance())
+    : ResizingWindow(nullptr), M(module), Hooks(hooks), PrintPage(&Printer::instance())
 {
     setWindowTitle(QStringLiteral(" Equatorial Satellite"));
     setAnimated(false);
@@ -60,7 +60,7 @@ void Form1::buildControls()
 {
     Surface = new QWidget(this);
     setCentralWidget(Surface);
-    Surface->installEventFilter(this);
+    FollowSurface(Surface);
 
     Command_Go = ButtonAt(Surface, QStringLiteral("&Go"), 120, 120, 975, 375,
                           QStringLiteral(" Start/pause the simulation "));
@@ -193,36 +193,22 @@ void Form1::Form_Load(const QString& commandLine)
         else if (code == 3) Mnu_Example_Click(Example::ClosedOrbitOblate);
         else if (code == 4) Mnu_Example_Click(Example::ClosedOrbitProlate);
     }
-    loaded_ = true;
+    MarkLoaded();
     Command_Restart_Click();
     Hourglass(false);
 }
 
 // ---- Resize, minimise, close, pop-up ----
 
-bool Form1::eventFilter(QObject* o, QEvent* e)
+void Form1::SizeBeforeLoad()
 {
-    if (o == Surface && e->type() == QEvent::Resize) Form_Resize();
-    return QMainWindow::eventFilter(o, e);
+    SizePicture();
 }
 
-void Form1::changeEvent(QEvent* e)
+void Form1::ResizeLoaded()
 {
-    QMainWindow::changeEvent(e);
-    if (e->type() == QEvent::WindowStateChange) Form_Resize();
-}
-
-void Form1::Form_Resize()
-{
-    if (!loaded_) {
-        if (!isMinimized()) SizePicture();
-        return;
-    }
-    if (resizing_) return;
-    resizing_ = true;
     if (!isMinimized()) SizePicture();
     Command_Restart_Click();
-    resizing_ = false;
 }
 
 void Form1::closeEvent(QCloseEvent* e)

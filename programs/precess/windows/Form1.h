@@ -8,16 +8,16 @@
 
 #include "HScrollBar.h"
 #include "NumericField.h"
-#include "PREC_GLB.h"
 #include "PictureBox.h"
+#include "PREC_GLB.h"
 #include "PrintHooks.h"
+#include "ResizingWindow.h"
 #include "RunControl.h"
 
 #include <QAction>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMainWindow>
 #include <QMenu>
 #include <QPushButton>
 
@@ -34,7 +34,7 @@ struct ColorSlots {
 };
 ColorSlots SetColorSlots(bool darkSky);
 
-class Form1 : public QMainWindow, private TickSink {
+class Form1 : public orr::ResizingWindow, private TickSink {
     Q_OBJECT
 public:
     Form1(PREC_GLB& module, printjob::PrintHooks& hooks);
@@ -92,7 +92,6 @@ public:
     // The start-up: options, the default inputs, place and size, the command
     // line (1 to 4 pick a built-in case), then Restart: the run waits.
     void Form_Load(const QString& commandLine);
-    void Form_Resize();
     void Command_Go_Click();
     void Command_Restart_Click();
     // The print-job dialog's hook: while a figure is recorded it restarts
@@ -144,10 +143,10 @@ public:
     void HidePanel();
 
 protected:
-    void changeEvent(QEvent* e) override;
+    void SizeBeforeLoad() override;
+    void ResizeLoaded() override;
     void closeEvent(QCloseEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
-    bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
     void TimeMark() override;
@@ -166,9 +165,6 @@ private:
     void Ring(Cell at);
     void MarkDisc(Cell at);
     void DrawAxes();
-
-    bool loaded_ = false;
-    bool resizing_ = false;
 };
 
 } // namespace prec

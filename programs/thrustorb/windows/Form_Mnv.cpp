@@ -29,7 +29,7 @@ constexpr long PictureLeft = 180, PictureTop = 2000, PictureMargin = 120;
 
 } // namespace
 
-Form_Mnv::Form_Mnv(THRUSTORB2& module, printjob::PrintHooks& hooks) : QMainWindow(nullptr), M(module), Hooks(hooks)
+Form_Mnv::Form_Mnv(THRUSTORB2& module, printjob::PrintHooks& hooks) : ResizingWindow(nullptr), M(module), Hooks(hooks)
 {
     setWindowTitle(QStringLiteral(" Orbital Maneuvers"));
     setAnimated(false);
@@ -51,7 +51,7 @@ void Form_Mnv::buildControls()
 {
     Surface = new QWidget(this);
     setCentralWidget(Surface);
-    Surface->installEventFilter(this);
+    FollowSurface(Surface);
 
     auto button = [this](const QString& text, long x, long y, long w, long h, const QString& tip) {
         auto* b = new QPushButton(text, Surface);
@@ -212,7 +212,7 @@ void Form_Mnv::Form_Load(const QString& commandLine)
     Timer1->timer().setInterval(Scroll_Speed->Value());
     ResetSimulation();
     show();
-    loaded_ = true;
+    MarkLoaded();
     Form_Resize();
     if (Rel) Rel->PlaceBeside(*this);
 
@@ -227,7 +227,6 @@ void Form_Mnv::Form_Load(const QString& commandLine)
 
 bool Form_Mnv::eventFilter(QObject* o, QEvent* e)
 {
-    if (o == Surface && e->type() == QEvent::Resize) Form_Resize();
     if (o == Label10 && e->type() == QEvent::MouseButtonRelease) Label10_Click();
     if (e->type() == QEvent::KeyPress && Text_Time) {
         auto* box = qobject_cast<QLineEdit*>(o);
@@ -250,23 +249,16 @@ bool Form_Mnv::eventFilter(QObject* o, QEvent* e)
     if (o == Text_Time && e->type() == QEvent::FocusOut) Text_Time_LostFocus();
     for (QLineEdit* box : {Text_Height, Text_MaxHeight, Text_Velocity, Text_Atmosphere, Text_Resistance})
         if (o == box && e->type() == QEvent::FocusOut && !filling_) Box_LostFocus(box);
-    return QMainWindow::eventFilter(o, e);
+    return ResizingWindow::eventFilter(o, e);
 }
 
-void Form_Mnv::changeEvent(QEvent* e)
+void Form_Mnv::SizeBeforeLoad()
 {
-    QMainWindow::changeEvent(e);
-    if (e->type() == QEvent::WindowStateChange) Form_Resize();
+    sizePicture();
 }
 
-void Form_Mnv::Form_Resize()
+void Form_Mnv::ResizeLoaded()
 {
-    if (!loaded_) {
-        if (!isMinimized()) sizePicture();
-        return;
-    }
-    if (resizing_) return;
-    resizing_ = true;
     if (isMinimized()) {
         if (Running()) Command_Go_Click();
         if (Rel) Rel->hide();
@@ -277,7 +269,6 @@ void Form_Mnv::Form_Resize()
         else ComputeDefaultScale();
         RedrawScene();
     }
-    resizing_ = false;
 }
 
 void Form_Mnv::closeEvent(QCloseEvent* e)

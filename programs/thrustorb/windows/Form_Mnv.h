@@ -8,6 +8,7 @@
 #include "HScrollBar.h"
 #include "PictureBox.h"
 #include "PrintHooks.h"
+#include "ResizingWindow.h"
 #include "RunControl.h"
 #include "THRUSTORB2.h"
 
@@ -17,7 +18,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QMainWindow>
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
@@ -46,7 +46,7 @@ struct HeadSizes {
     int HL = 12, HW = 4;
 };
 
-class Form_Mnv : public QMainWindow, private ImpulseListener {
+class Form_Mnv : public orr::ResizingWindow, private ImpulseListener {
     Q_OBJECT
 public:
     Form_Mnv(THRUSTORB2& module, printjob::PrintHooks& hooks);
@@ -121,7 +121,6 @@ public:
 
     // ---- Start-up and handlers ----
     void Form_Load(const QString& commandLine);
-    void Form_Resize();
     void Command_Go_Click();
     void Command_Restart_Click();
     void Command_Erase_Click();
@@ -201,7 +200,8 @@ public:
     void EndMessage(const QString& text);
 
 protected:
-    void changeEvent(QEvent* e) override;
+    void SizeBeforeLoad() override;
+    void ResizeLoaded() override;
     void closeEvent(QCloseEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
     bool eventFilter(QObject* o, QEvent* e) override;
@@ -225,9 +225,7 @@ private:
     void renewSideLabels();
     int16_t panelDirection() const;
 
-    bool loaded_ = false;
     bool filling_ = false;
-    bool resizing_ = false;
 };
 
 } // namespace thr

@@ -54,7 +54,7 @@ QPixmap SunPicture()
 } // namespace
 
 Form1::Form1(VELOCURVE_GLB& module, printjob::PrintHooks& hooks)
-    : QMainWindow(nullptr), M(module), Hooks(hooks), PrintPage(&Printer::instance())
+    : ResizingWindow(nullptr), M(module), Hooks(hooks), PrintPage(&Printer::instance())
 {
     setWindowTitle(QStringLiteral(" Hodograph of the velocity vector"));
     setAnimated(false);
@@ -70,7 +70,7 @@ void Form1::buildControls()
 {
     Surface = new QWidget(this);
     setCentralWidget(Surface);
-    Surface->installEventFilter(this);
+    FollowSurface(Surface);
 
     Combo1 = new QComboBox(Surface);
     Combo1->setGeometry(twRect(120, 120, 2295, 330));
@@ -216,7 +216,7 @@ void Form1::Form_Load(const QString& commandLine)
     move(tw(long(0.05 * W)), tw(long(0.05 * H)));
     resize(tw(long(0.85 * W)), tw(long(0.85 * H)));
     show();
-    loaded_ = true;
+    MarkLoaded();
     SizePictures();
     InitOrbit();
 
@@ -265,30 +265,22 @@ bool Form1::eventFilter(QObject* o, QEvent* e)
             return !Text_Velocity_KeyPress(t.at(0));
         }
     }
-    return QMainWindow::eventFilter(o, e);
+    return ResizingWindow::eventFilter(o, e);
 }
 
-void Form1::changeEvent(QEvent* e)
+void Form1::SizeBeforeLoad()
 {
-    QMainWindow::changeEvent(e);
-    if (e->type() == QEvent::WindowStateChange) Form_Resize();
+    SizePictures();
 }
 
-void Form1::Form_Resize()
+void Form1::ResizeLoaded()
 {
-    if (!loaded_) {
-        if (!isMinimized()) SizePictures();
-        return;
-    }
     if (isMinimized()) {
         if (Running()) Command_Go_Click();
         return;
     }
-    if (resizing_) return;
-    resizing_ = true;
     SizePictures();
     InitOrbit();
-    resizing_ = false;
 }
 
 void Form1::closeEvent(QCloseEvent* e)

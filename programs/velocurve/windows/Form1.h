@@ -8,6 +8,7 @@
 #include "HScrollBar.h"
 #include "PictureBox.h"
 #include "PrintHooks.h"
+#include "ResizingWindow.h"
 #include "RunControl.h"
 #include "VELOCURVE_GLB.h"
 
@@ -16,7 +17,6 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMainWindow>
 #include <QMenu>
 #include <QPushButton>
 #include <functional>
@@ -30,7 +30,7 @@ struct ColorSlots {
 };
 ColorSlots SlotsFor(bool darkSky);
 
-class Form1 : public QMainWindow, private RunSink {
+class Form1 : public orr::ResizingWindow, private RunSink {
     Q_OBJECT
 public:
     Form1(VELOCURVE_GLB& module, printjob::PrintHooks& hooks);
@@ -84,7 +84,6 @@ public:
     // The start-up: options, the window's place and size, the start picture,
     // and the command line (0, 1, 2: the orbit type); the run waits for Go.
     void Form_Load(const QString& commandLine);
-    void Form_Resize();
     void Combo1_Click();
     void Text_Velocity_GotFocus();
     // True when the key goes into the box.
@@ -118,7 +117,8 @@ public:
     void AdvanceAnimation();
 
 protected:
-    void changeEvent(QEvent* e) override;
+    void SizeBeforeLoad() override;
+    void ResizeLoaded() override;
     void closeEvent(QCloseEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
     bool eventFilter(QObject* o, QEvent* e) override;
@@ -144,9 +144,6 @@ private:
     void showClosingStatement(const QString& text);
     // The velocity bar and box show v (the bar's change writes the box).
     void showVelocity(double v, const char* pattern);
-
-    bool loaded_ = false;
-    bool resizing_ = false;
 };
 
 } // namespace velo

@@ -1,0 +1,44 @@
+// A main window whose pictures follow its central surface. A resize of the
+// surface and every change of the window's state (minimised, maximised,
+// restored) go through Form_Resize. Until the window has loaded, only the
+// pictures are sized, and not while the window is minimised: the start-up
+// lays out the rest itself. Once loaded, the window's own resize runs, and a
+// resize asked for while it runs (its own resizing of the pictures moves the
+// surface again) is ignored.
+#pragma once
+
+#include <QMainWindow>
+
+namespace orr {
+
+class ResizingWindow : public QMainWindow {
+public:
+    // The window's Resize: the guarded entry the surface and the state
+    // changes call, and that a program may call itself.
+    void Form_Resize();
+
+protected:
+    explicit ResizingWindow(QWidget* parent = nullptr);
+
+    // The surface whose resizes are followed (usually the central widget).
+    void FollowSurface(QWidget* surface);
+    // From now on the window's own resize runs.
+    void MarkLoaded() { loaded_ = true; }
+    bool Loaded() const { return loaded_; }
+
+    // Before loading: size the pictures to the surface (not called while
+    // minimised).
+    virtual void SizeBeforeLoad() = 0;
+    // After loading: the window's own resize, never entered twice at once.
+    virtual void ResizeLoaded() = 0;
+
+    bool eventFilter(QObject* o, QEvent* e) override;
+    void changeEvent(QEvent* e) override;
+
+private:
+    QWidget* surface_ = nullptr;
+    bool loaded_ = false;
+    bool resizing_ = false;
+};
+
+} // namespace orr
