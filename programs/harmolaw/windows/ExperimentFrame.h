@@ -136,6 +136,9 @@ public:
     virtual void Mnu_Change_Click();
     // After a change of the sky: the scene again, and the launch prepared.
     virtual void SkyChanged() = 0;
+    // The sequential windows' launch of the current orbit from its start
+    // (the simultaneous windows launch every orbit at once and have none).
+    virtual void PrepareLaunch() {}
     virtual void Form_Resize();
     // Whether closing ends the program (the window was opened alone).
     virtual bool EndsProgramOnClose() const { return false; }
@@ -180,6 +183,22 @@ public:
     // One tick of a launch on its own: its steps and time marks, the time
     // shown in `pattern`; true once its period has ended.
     bool SeqTick(const char* pattern);
+    // The sequential windows' shared handlers. Restart with the panel closed:
+    // while the run is on, the next orbit goes on at once; at rest, the scene
+    // is drawn afresh for the first orbit.
+    void SeqRestart();
+    // Ok: the panel closes and the list starts again from its first orbit,
+    // launched at once under Autolaunch.
+    void SeqOk();
+    // The scene drawn afresh with the current orbit ready to launch.
+    void SeqRedraw();
+    // A period over: the run stops, the reference body moves on to where the
+    // period ended, the orbit's body goes back to its start s and both heads
+    // are erased (exclusive-or, left on) for the window's own marks.
+    void SeqPeriodEnd(const StartState& s);
+    // After those marks: the next orbit of the list ready, launched under
+    // Autolaunch.
+    void SeqNext();
     // All at once: the update after each group and the time mark.
     void AllMoveBodies();
     void AllTimeMark();

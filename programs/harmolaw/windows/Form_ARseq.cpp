@@ -136,54 +136,13 @@ void Form_ARseq::Command_Restart_Click()
         Command_Go_Click();
         return;
     }
-    if (Running()) {
-        Timer1->setRunning(false);
-        CurrentOrbit = CurrentOrbit % Orbits.Count() + 1;
-        PrepareLaunch();
-        Command_Go_Click();
-        return;
-    }
-    Timer1->setRunning(false);
-    Command_Restart->setText(QStringLiteral("&Restart"));
-    CurrentOrbit = 1;
-    RedrawScene();
-    PrepareLaunch();
-}
-
-void Form_ARseq::Command_Ok_Click()
-{
-    Panel_Settings->hide();
-    CurrentOrbit = 1;
-    RedrawScene();
-    PrepareLaunch();
-    if (AutoLaunch) Command_Go_Click();
-}
-
-void Form_ARseq::SkyChanged()
-{
-    RedrawScene();
-    PrepareLaunch();
-}
-
-void Form_ARseq::AdvanceAnimation()
-{
-    if (SeqTick("#0.000")) EndOfLaunch();
+    SeqRestart();
 }
 
 void Form_ARseq::EndOfLaunch()
 {
-    Timer1->setRunning(false);
-    BodyOld = BodyNew;
-    RefOld = RefNew;
-    const Point r = ReferencePlace(Seq.RefAngle());
-    RefNew = L.At(r.x, r.y);
     const PericentreOrbit& o = Orbits[CurrentOrbit - 1];
-    const StartState s = PericentreStart(L.Portrait, o.r0, o.v0);
-    Seq.NextRevolution(s.x, s.y, s.vx, s.vy);
-    BodyNew = L.At(s.x, s.y);
-    Picture1->DrawModeValue = DrawMode::Xor;
-    HeadAt(BodyOld, SatHead);
-    HeadAt(RefOld, RefHead);
+    SeqPeriodEnd(PericentreStart(L.Portrait, o.r0, o.v0));
     if (Outlined) {
         OutlineAt(BodyOld);
         OutlineAt(RefOld);
@@ -192,11 +151,8 @@ void Form_ARseq::EndOfLaunch()
     Picture1->DrawModeValue = DrawMode::Copy;
     Disc(RefNew, L.BodyRadius, C.MarkColor);
     Disc(BodyNew, L.BodyRadius, C.MarkColor);
-    Command_Restart->setText(QStringLiteral("&Restart"));
     Command_Go->setText(QStringLiteral("&Next"));
-    CurrentOrbit = CurrentOrbit % Orbits.Count() + 1;
-    PrepareLaunch();
-    if (AutoLaunch) Command_Go_Click();
+    SeqNext();
 }
 
 } // namespace harmo

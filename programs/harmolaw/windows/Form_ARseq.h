@@ -16,13 +16,16 @@ public:
     void Form_Load(int commandLine) override;
     void Command_Go_Click() override;
     void Command_Restart_Click() override;
-    void Command_Ok_Click() override;
-    void AdvanceAnimation() override;
+    void Command_Ok_Click() override { SeqOk(); }
+    void AdvanceAnimation() override
+    {
+        if (SeqTick("#0.000")) EndOfLaunch();
+    }
     void RedrawScene() override;
     void DrawHeads() override { SeqHeads(); }
     void LoadDefaultOrbits() override;
-    void SkyChanged() override;
-    void PrepareLaunch();
+    void SkyChanged() override { SeqRedraw(); }
+    void PrepareLaunch() override;
 
 private:
     void EndOfLaunch();

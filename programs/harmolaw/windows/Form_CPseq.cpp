@@ -121,64 +121,20 @@ void Form_CPseq::Command_Restart_Click()
         PrepareLaunch();
         return;
     }
-    if (Running()) {
-        Timer1->setRunning(false);
-        CurrentOrbit = CurrentOrbit % Orbits.Count() + 1;
-        PrepareLaunch();
-        Command_Go_Click();
-        return;
-    }
-    Timer1->setRunning(false);
-    Command_Restart->setText(QStringLiteral("&Restart"));
-    CurrentOrbit = 1;
-    RedrawScene();
-    PrepareLaunch();
-}
-
-void Form_CPseq::Command_Ok_Click()
-{
-    Panel_Settings->hide();
-    CurrentOrbit = 1;
-    RedrawScene();
-    PrepareLaunch();
-    if (AutoLaunch) Command_Go_Click();
-}
-
-void Form_CPseq::SkyChanged()
-{
-    RedrawScene();
-    PrepareLaunch();
-}
-
-void Form_CPseq::AdvanceAnimation()
-{
-    if (SeqTick("#0.000")) EndOfLaunch();
+    SeqRestart();
 }
 
 void Form_CPseq::EndOfLaunch()
 {
-    Timer1->setRunning(false);
-    BodyOld = BodyNew;
-    RefOld = RefNew;
-    const Point r = ReferencePlace(Seq.RefAngle());
-    RefNew = L.At(r.x, r.y);
     const CommonOrbit& o = Orbits[CurrentOrbit - 1];
-    const StartState s = CommonStart(L.Portrait, o.v);
-    Seq.NextRevolution(s.x, s.y, s.vx, s.vy);
-    BodyNew = L.At(s.x, s.y);
-    Picture1->DrawModeValue = DrawMode::Xor;
-    HeadAt(BodyOld, SatHead);
-    HeadAt(RefOld, RefHead);
+    SeqPeriodEnd(CommonStart(L.Portrait, o.v));
     if (Outlined) OutlineAt(BodyOld);
     // The reference body stays drawn where the period ended.
     Picture1->DrawModeValue = DrawMode::Copy;
     HeadAt(RefNew, RefHead);
     HeadAt(BodyNew, SatHead);
     if (Outlined) OutlineAt(BodyNew);
-    Command_Restart->setText(QStringLiteral("&Restart"));
-    CurrentOrbit = CurrentOrbit % Orbits.Count() + 1;
-    PrepareLaunch();
-    if (AutoLaunch) Command_Go_Click();
+    SeqNext();
 }
 
 } // namespace harmo
