@@ -29,6 +29,11 @@ public:
     orr::HScrollBar *Scroll_Semiaxis, *Scroll_Eccs;
 
     int OrbitCount() const override { return Orbits.Count(); }
+    void PrintLaunchedValues() override
+    {
+        const PericentreOrbit& o = Orbits[CurrentOrbit - 1];
+        PrintHeaderValues(o.v0, o.a, o.T);
+    }
     void Mnu_Input_Click(int kind) override;
     void AddOrbit() override;
     void RemoveOrbit() override;

@@ -24,6 +24,11 @@ public:
     orr::HScrollBar* Scroll_Velocity;
 
     int OrbitCount() const override { return Orbits.Count(); }
+    void PrintLaunchedValues() override
+    {
+        const CommonOrbit& o = Orbits[CurrentOrbit - 1];
+        PrintHeaderValues(o.v, o.a, o.T);
+    }
     void Mnu_Input_Click(int kind) override;
     void Mnu_Change_Click() override;
     void AddOrbit() override;

@@ -139,6 +139,9 @@ public:
     // The sequential windows' launch of the current orbit from its start
     // (the simultaneous windows launch every orbit at once and have none).
     virtual void PrepareLaunch() {}
+    // The current orbit's values under the three titles (the windows that
+    // show them).
+    virtual void PrintLaunchedValues() {}
     virtual void Form_Resize();
     // Whether closing ends the program (the window was opened alone).
     virtual bool EndsProgramOnClose() const { return false; }
@@ -187,6 +190,10 @@ public:
     // while the run is on, the next orbit goes on at once; at rest, the scene
     // is drawn afresh for the first orbit.
     void SeqRestart();
+    // Go: with the panel open, the scene is drawn afresh and the run starts;
+    // while the run is on, it pauses; otherwise the current orbit is
+    // launched, its time shown in timeColor.
+    void SeqGo(const QColor& timeColor);
     // Ok: the panel closes and the list starts again from its first orbit,
     // launched at once under Autolaunch.
     void SeqOk();

@@ -80,8 +80,7 @@ void Form_ARseq::RedrawScene()
     ComputeLayout();
     DrawSun();
     if (PredictedCurve) PredictedCurves();
-    const PericentreOrbit& o = Orbits[CurrentOrbit - 1];
-    PrintHeaderValues(o.v0, o.a, o.T);
+    PrintLaunchedValues();
     TimeColor = QColor(128, 0, 0);
     PrintTime(Seq.Time(), "#0.000");
 }
@@ -109,30 +108,13 @@ void Form_ARseq::PrepareLaunch()
 
 void Form_ARseq::Command_Go_Click()
 {
-    if (PanelShown()) {
-        RedrawScene();
-        PrepareLaunch();
-        Command_Go_Click();
-        return;
-    }
-    if (Running()) {
-        Command_Restart->setText(QStringLiteral("&Restart"));
-        StopRun();
-        return;
-    }
-    if (Seq.StepCount() == 0) SeqHeads();
-    Command_Restart->setText(QStringLiteral("&Next"));
-    const PericentreOrbit& o = Orbits[CurrentOrbit - 1];
-    PrintHeaderValues(o.v0, o.a, o.T);
-    TimeColor = QColor(255, 0, 0);
-    Timer1->setRunning(true); // "&Pause"
+    SeqGo(QColor(255, 0, 0));
 }
 
 void Form_ARseq::Command_Restart_Click()
 {
     if (PanelShown()) {
-        RedrawScene();
-        PrepareLaunch();
+        SeqRedraw();
         Command_Go_Click();
         return;
     }

@@ -67,8 +67,7 @@ void Form_CPseq::RedrawScene()
     ComputeLayout();
     DrawSun();
     if (PredictedCurve) PredictedCurves();
-    const CommonOrbit& o = Orbits[CurrentOrbit - 1];
-    PrintHeaderValues(o.v, o.a, o.T);
+    PrintLaunchedValues();
     TimeColor = QColor(128, 0, 0);
     PrintTime(Seq.Time(), "#0.000");
 }
@@ -94,31 +93,14 @@ void Form_CPseq::PrepareLaunch()
 
 void Form_CPseq::Command_Go_Click()
 {
-    if (PanelShown()) {
-        RedrawScene();
-        PrepareLaunch();
-        Command_Go_Click();
-        return;
-    }
-    if (Running()) {
-        Command_Restart->setText(QStringLiteral("&Restart"));
-        StopRun();
-        return;
-    }
-    if (Seq.StepCount() == 0) SeqHeads();
-    Command_Restart->setText(QStringLiteral("&Next"));
-    const CommonOrbit& o = Orbits[CurrentOrbit - 1];
-    PrintHeaderValues(o.v, o.a, o.T);
-    TimeColor = QColor(128, 0, 0);
-    Timer1->setRunning(true); // "&Pause"
+    SeqGo(QColor(128, 0, 0));
 }
 
 void Form_CPseq::Command_Restart_Click()
 {
     if (PanelShown()) {
         Panel_Settings->hide();
-        RedrawScene();
-        PrepareLaunch();
+        SeqRedraw();
         return;
     }
     SeqRestart();

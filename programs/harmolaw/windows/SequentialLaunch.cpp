@@ -6,6 +6,25 @@ using namespace orr;
 
 namespace harmo {
 
+void ExperimentFrame::SeqGo(const QColor& timeColor)
+{
+    if (PanelShown()) {
+        SeqRedraw();
+        Command_Go_Click();
+        return;
+    }
+    if (Running()) {
+        Command_Restart->setText(QStringLiteral("&Restart"));
+        StopRun();
+        return;
+    }
+    if (Seq.StepCount() == 0) SeqHeads();
+    Command_Restart->setText(QStringLiteral("&Next"));
+    PrintLaunchedValues();
+    TimeColor = timeColor;
+    Timer1->setRunning(true); // "&Pause"
+}
+
 void ExperimentFrame::SeqRestart()
 {
     if (Running()) {
