@@ -248,14 +248,8 @@ void ArbitraryWindow::ArrowFor(const PericentreOrbit& o, Pixel at)
     DrawArrow(at, s.vx, s.vy);
 }
 
-void ArbitraryWindow::Form_Resize()
+void ArbitraryWindow::ResizeLoaded()
 {
-    if (!loaded_) {
-        if (!isMinimized()) SetPictureSize();
-        return;
-    }
-    if (resizing_) return;
-    resizing_ = true;
     const bool wasRunning = Running();
     Pause();
     if (!isMinimized()) {
@@ -263,7 +257,6 @@ void ArbitraryWindow::Form_Resize()
         // The sequential window runs on; the simultaneous one stays paused.
         if (wasRunning && !Simultaneous) Command_Go_Click();
     }
-    resizing_ = false;
 }
 
 } // namespace harmo

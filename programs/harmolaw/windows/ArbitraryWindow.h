@@ -43,7 +43,7 @@ public:
     void Text_Eccs_LostFocus();
     // Resizing only pauses the run (the sequential window resumes it): nothing
     // is laid out again.
-    void Form_Resize() override;
+    void ResizeLoaded() override;
 
 protected:
     // The semimajor-axis mode chosen as at load (the panel opens).

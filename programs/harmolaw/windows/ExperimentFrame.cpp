@@ -21,7 +21,7 @@ using namespace orr;
 namespace harmo {
 
 ExperimentFrame::ExperimentFrame(HARMOLAW_GLB& module, const FrameDesign& design)
-    : QMainWindow(nullptr), M(module), D(design)
+    : ResizingWindow(nullptr), M(module), D(design)
 {
     setWindowTitle(D.Caption);
     setAnimated(false);
@@ -47,7 +47,7 @@ void ExperimentFrame::buildControls()
 {
     Surface = new QWidget(this);
     setCentralWidget(Surface);
-    Surface->installEventFilter(this);
+    FollowSurface(Surface);
 
     Command_Go = ButtonAt(Surface, QStringLiteral("&Start"), 120, 120, 975, 375,
                           QStringLiteral(" Start/pause the simulation "));
@@ -233,7 +233,6 @@ void ExperimentFrame::StopRun()
 
 bool ExperimentFrame::eventFilter(QObject* o, QEvent* e)
 {
-    if (o == Surface && e->type() == QEvent::Resize) Form_Resize();
     for (auto& [box, leave] : boxes_) {
         if (o != box) continue;
         if (e->type() == QEvent::KeyPress) {
@@ -254,7 +253,7 @@ bool ExperimentFrame::eventFilter(QObject* o, QEvent* e)
                 QTimer::singleShot(0, this, leave);
         }
     }
-    return QMainWindow::eventFilter(o, e);
+    return ResizingWindow::eventFilter(o, e);
 }
 
 void ExperimentFrame::WatchEntryBox(QLineEdit* box, std::function<void()> leave)
@@ -264,24 +263,16 @@ void ExperimentFrame::WatchEntryBox(QLineEdit* box, std::function<void()> leave)
     connect(box, &QLineEdit::textChanged, this, [this] { EntryEdited(); });
 }
 
-void ExperimentFrame::changeEvent(QEvent* e)
+void ExperimentFrame::SizeBeforeLoad()
 {
-    QMainWindow::changeEvent(e);
-    if (e->type() == QEvent::WindowStateChange) Form_Resize();
+    SetPictureSize();
 }
 
-void ExperimentFrame::Form_Resize()
+void ExperimentFrame::ResizeLoaded()
 {
-    if (!loaded_) {
-        if (!isMinimized()) SetPictureSize();
-        return;
-    }
-    if (resizing_) return;
-    resizing_ = true;
     Pause();
     if (!isMinimized()) SetPictureSize();
     Command_Restart_Click();
-    resizing_ = false;
 }
 
 void ExperimentFrame::closeEvent(QCloseEvent* e)

@@ -10,6 +10,7 @@
 #include "HScrollBar.h"
 #include "Layout.h"
 #include "PictureBox.h"
+#include "ResizingWindow.h"
 #include "RunControl.h"
 #include "Runs.h"
 
@@ -18,7 +19,6 @@
 #include <QFrame>
 #include <QLabel>
 #include <QListWidget>
-#include <QMainWindow>
 #include <QMenu>
 #include <QPushButton>
 #include <array>
@@ -57,7 +57,7 @@ struct FrameDesign {
     bool StarsByHeight;     // star count by the screen's height
 };
 
-class ExperimentFrame : public QMainWindow {
+class ExperimentFrame : public orr::ResizingWindow {
     Q_OBJECT
 public:
     ExperimentFrame(HARMOLAW_GLB& module, const FrameDesign& design);
@@ -142,7 +142,6 @@ public:
     // The current orbit's values under the three titles (the windows that
     // show them).
     virtual void PrintLaunchedValues() {}
-    virtual void Form_Resize();
     // Whether closing ends the program (the window was opened alone).
     virtual bool EndsProgramOnClose() const { return false; }
     // Whether the close box unloads the window (else it is only hidden).
@@ -217,7 +216,8 @@ public:
     void StopRun();
 
 protected:
-    void changeEvent(QEvent* e) override;
+    void SizeBeforeLoad() override;
+    void ResizeLoaded() override;
     void closeEvent(QCloseEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
     bool eventFilter(QObject* o, QEvent* e) override;
@@ -230,8 +230,6 @@ protected:
     // The window placed and sized by the screen.
     void Place();
 
-    bool loaded_ = false;
-    bool resizing_ = false;
 
 private:
     void buildControls();

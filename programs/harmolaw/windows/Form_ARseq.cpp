@@ -58,7 +58,7 @@ void Form_ARseq::Form_Load(int)
     Command_Go->setText(QStringLiteral("&Start"));
     Place();
     show(); // the picture takes its size before the first scene
-    loaded_ = true;
+    MarkLoaded();
     RedrawScene();
     PrepareLaunch();
     Hourglass(false);

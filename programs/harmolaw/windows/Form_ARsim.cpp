@@ -78,7 +78,7 @@ void Form_ARsim::Form_Load(int commandLine)
     else if (commandLine == 3) Orbits.Assign(CircularOrbits());
     else LoadDefaultOrbits();
     ShowRows();
-    loaded_ = true;
+    MarkLoaded();
     show();
     RedrawScene();
     PrepareAllBodies();

@@ -48,7 +48,7 @@ void Form_CPseq::Form_Load(int)
     Place();
     Hourglass(false);
     show();
-    loaded_ = true;
+    MarkLoaded();
     Command_Restart_Click(); // the first scene
 }
 

@@ -57,7 +57,7 @@ void Form_CPsim::Form_Load(int commandLine)
     ShowRows();
     Hourglass(false);
     show();
-    loaded_ = true;
+    MarkLoaded();
     Command_Restart_Click(); // the first scene
 }
 
