@@ -100,19 +100,11 @@ void Form_Helio::Form_Activate()
     RedrawScene();
 }
 
-void Form_Helio::Form_Resize()
+void Form_Helio::RedrawResized()
 {
-    if (isMinimized()) {
-        Pause();
-        return;
-    }
-    SizePictures();
-    if (Placed && layoutDepth_ == 0 && isVisible()) {
-        ComputeLayout();
-        DrawStars();
-        RedrawScene();
-        Command_Go->setEnabled(true);
-    }
+    DrawStars();
+    RedrawScene();
+    Command_Go->setEnabled(true);
 }
 
 void Form_Helio::hook()
@@ -137,8 +129,7 @@ void Form_Helio::Command_Go_Click()
 
 void Form_Helio::Mnu_View_Click()
 {
-    QuietPause();
-    if (M.PlanetCount == 0) Command_Restart_Click();
+    MultorbWindow::Mnu_View_Click();
     // Only the display windows that this build has can be chosen.
     const std::pair<QAction*, int> targets[] = {{Mnu_Center, 3}, {Mnu_Geo, 5}, {Mnu_HelGeo, 6}, {Mnu_HelCen, 4},
                                                 {Mnu_CenGeo, 8}};
@@ -148,10 +139,7 @@ void Form_Helio::Mnu_View_Click()
 void Form_Helio::SwitchTo(int frameCode)
 {
     if (!FrameWindowExists || !FrameWindowExists(frameCode)) return;
-    QuietPause();
-    M.FrameCode = frameCode;
-    hide();
-    if (ShowFrameWindow) ShowFrameWindow();
+    MultorbWindow::SwitchTo(frameCode);
 }
 
 } // namespace multorb

@@ -41,7 +41,6 @@ public:
 
     // ---- Handlers ----
     void Form_Activate() override;
-    void Form_Resize() override;
     void hook();
     void Command_Go_Click() override;
     void Mnu_View_Click() override;
@@ -71,6 +70,7 @@ public:
 
 protected:
     void RedrawCleared() override { RedrawScene(); }
+    void RedrawResized() override;
 
 private:
     void DrawAllOsculating();

@@ -237,23 +237,10 @@ void MultorbView::SizePictures()
     for (auto* p : Pictures) p->setFontBold(bold);
 }
 
-void MultorbView::Form_Resize()
-{
-    if (isMinimized()) {
-        Pause();
-        return;
-    }
-    SizePictures();
-    if (Placed && layoutDepth_ == 0 && isVisible()) {
-        ComputeLayout();
-        RedrawAll(true);
-    }
-}
-
 void MultorbView::hook() { TakeUpChecks(); }
 
 // ---------------------------------------------------------------------------
-// Run control and the View menu
+// Run control and the Print item
 
 void MultorbView::Command_Go_Click()
 {
@@ -286,20 +273,6 @@ void MultorbView::Mnu_Print_Click()
         return;
     }
     MultorbWindow::Mnu_Print_Click();
-}
-
-void MultorbView::Mnu_View_Click()
-{
-    QuietPause();
-    if (M.PlanetCount == 0) Command_Restart_Click();
-}
-
-void MultorbView::SwitchTo(int frameCode)
-{
-    QuietPause();
-    M.FrameCode = frameCode;
-    hide();
-    if (ShowFrameWindow) ShowFrameWindow();
 }
 
 } // namespace multorb

@@ -77,12 +77,9 @@ public:
 
     // ---- Handlers ----
     void Form_Activate() override;
-    void Form_Resize() override;
     void hook();
     void Command_Go_Click() override;
     void Mnu_Print_Click() override;
-    void Mnu_View_Click() override;
-    void SwitchTo(int frameCode) override;
     void Mnu_In_Click() override;
     void Mnu_Out_Click() override;
     void Mnu_Rescale_Click() override;
@@ -104,6 +101,7 @@ public:
 
 protected:
     void RedrawCleared() override { RedrawAll(false); }
+    void RedrawResized() override { RedrawAll(true); }
     void SizePictures() override;
 
 private:

@@ -17,8 +17,6 @@ namespace multorb {
 
 namespace {
 
-constexpr long long RestartTicks = 2000000000LL;
-
 int ix(double v)
 {
     if (!std::isfinite(v)) return -1000000;
@@ -484,17 +482,7 @@ void MultorbView::AdvanceAnimation()
         return;
     }
     for (auto& p : Panes) p->MoveBodies();
-    if (M.TickCount % M.TicksPerMark != 0) return;
-    M.MarkCount += M.TimeDirection;
-    if (M.MarkCount % M.MarksPerYear == 0) {
-        if (std::llabs(M.TickCount) > RestartTicks) {
-            Command_Restart_Click();
-            return;
-        }
-        if (M.TickCount != 0) M.YearCount += M.TimeDirection;
-        Label_Years->setText(QString::number(M.YearCount));
-        M.MarkCount = 0;
-    }
+    if (!CountTick()) return;
     if (M.TimeMarks != 0)
         for (auto& p : Panes) p->MarkBodies();
 }

@@ -12,6 +12,7 @@
 #include <QResizeEvent>
 #include <QShowEvent>
 #include <algorithm>
+#include <cstdlib>
 
 using namespace orr;
 
@@ -21,6 +22,8 @@ namespace {
 // The parts of the window outside its client area, in twips.
 constexpr long NonClientWidth = 120;
 constexpr long NonClientHeight = 345;
+// A run restarts at the first year's end past this many ticks.
+constexpr long long RestartTicks = 2000000000LL;
 } // namespace
 
 MultorbWindow::MultorbWindow(MULTORB& module, const QString& caption, QWidget* parent) : QWidget(parent), M(module)
@@ -219,6 +222,19 @@ void MultorbWindow::SizePictures()
     Pictures[0]->setGeometry(twRect(120, 600, std::max(15L, W - 240), std::max(15L, H - 720)));
 }
 
+void MultorbWindow::Form_Resize()
+{
+    if (isMinimized()) {
+        Pause();
+        return;
+    }
+    SizePictures();
+    if (Placed && layoutDepth_ == 0 && isVisible()) {
+        ComputeLayout();
+        RedrawResized();
+    }
+}
+
 void MultorbWindow::showEvent(QShowEvent* e)
 {
     QWidget::showEvent(e);
@@ -311,6 +327,22 @@ void MultorbWindow::Timer1_Timer()
     else Timer1->timer().stop();
 }
 
+bool MultorbWindow::CountTick()
+{
+    if (M.TickCount % M.TicksPerMark != 0) return false;
+    M.MarkCount += M.TimeDirection;
+    if (M.MarkCount % M.MarksPerYear == 0) {
+        if (std::llabs(M.TickCount) > RestartTicks) {
+            Command_Restart_Click();
+            return false;
+        }
+        if (M.TickCount != 0) M.YearCount += M.TimeDirection;
+        Label_Years->setText(QString::number(M.YearCount));
+        M.MarkCount = 0;
+    }
+    return true;
+}
+
 void MultorbWindow::Mnu_Print_Click()
 {
     Pause();
@@ -330,6 +362,20 @@ void MultorbWindow::LeaveWith(const std::function<void()>& show)
 void MultorbWindow::Mnu_Examples_Click() { LeaveWith(ShowExamples); }
 
 void MultorbWindow::Mnu_Input_Click() { LeaveWith(ShowInput); }
+
+void MultorbWindow::Mnu_View_Click()
+{
+    QuietPause();
+    if (M.PlanetCount == 0) Command_Restart_Click();
+}
+
+void MultorbWindow::SwitchTo(int frameCode)
+{
+    QuietPause();
+    M.FrameCode = frameCode;
+    hide();
+    if (ShowFrameWindow) ShowFrameWindow();
+}
 
 // ---------------------------------------------------------------------------
 // Options

@@ -73,7 +73,7 @@ public:
 
     // ---- Handlers ----
     virtual void Form_Activate() = 0;
-    virtual void Form_Resize() = 0;
+    void Form_Resize();
     virtual void Command_Go_Click() = 0;
     void Command_Restart_Click();
     void Command_Erase_Click();
@@ -81,8 +81,8 @@ public:
     virtual void Mnu_Print_Click();
     void Mnu_Examples_Click();
     void Mnu_Input_Click();
-    virtual void Mnu_View_Click() = 0;
-    virtual void SwitchTo(int frameCode) = 0;
+    virtual void Mnu_View_Click();
+    virtual void SwitchTo(int frameCode);
     void Mnu_Marks_Click(int marks); // 0 No, 1 Year, 2 Half, 12 Month
     void Mnu_Increase_Click();
     void Mnu_Decrease_Click();
@@ -104,6 +104,11 @@ public:
 protected:
     // The redraw of Restart, Erase and Dark Sky.
     virtual void RedrawCleared() = 0;
+    // The redraw after the window's size changed.
+    virtual void RedrawResized() = 0;
+    // Counts the tick toward the time marks and the years, and restarts a
+    // long run at a year's end; whether a time mark falls on this tick.
+    bool CountTick();
     // Every picture placed in the client area; by default the one picture
     // fills it below the strip of controls.
     virtual void SizePictures();
