@@ -83,7 +83,6 @@ private:
     void Zoom(float f, bool in);
     void SetFractions();
     void SetDrawingBox();
-    void XorBoxOutline(int x1, int y1, int x2, int y2, bool dashed);
     // The picture's drawing, shared with the other frame windows; its
     // layout fields follow this window's (SyncPane).
     DrawBounds paneBounds_;

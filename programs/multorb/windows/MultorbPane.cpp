@@ -417,4 +417,16 @@ void MultorbPane::MessageBand(const QString& text)
     c.Print(text);
 }
 
+void MultorbPane::XorBoxOutline(int x1, int y1, int x2, int y2, bool dashed)
+{
+    PanePicture& c = *Picture;
+    c.DrawModeValue = DrawMode::Xor;
+    c.FillStyleValue = FillStyle::Transparent;
+    c.DrawStyleValue = dashed ? DrawStyle::Dash : DrawStyle::Solid;
+    c.Box(x1, y1, x2, y2, Q(M.HeadOutlineColor), false);
+    c.DrawStyleValue = DrawStyle::Solid;
+    c.DrawModeValue = DrawMode::Copy;
+    c.FillStyleValue = FillStyle::Solid;
+}
+
 } // namespace multorb

@@ -104,6 +104,9 @@ public:
     void MarkBodies();
     // The line of a merger across the top.
     void MessageBand(const QString& text);
+    // The zoom rectangle's outline, drawn and taken away alike (Xor),
+    // dashed while the user drags it out.
+    void XorBoxOutline(int x1, int y1, int x2, int y2, bool dashed);
 
 private:
     void XorStarAt(float x, float y);

@@ -114,7 +114,6 @@ private:
     void SetFractions(const MultorbPane& p);
     void ZoomPaneTo(int pane, bool lead);
     void ZoomAll(float f, bool in);
-    void XorBoxOutline(MultorbPane& p, int x1, int y1, int x2, int y2, bool dashed);
 };
 
 } // namespace multorb

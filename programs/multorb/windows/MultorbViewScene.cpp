@@ -334,22 +334,10 @@ void MultorbView::Mnu_Rescale_Click()
 // ---------------------------------------------------------------------------
 // The zoom rectangles
 
-void MultorbView::XorBoxOutline(MultorbPane& p, int x1, int y1, int x2, int y2, bool dashed)
-{
-    PanePicture& c = *p.Picture;
-    c.DrawModeValue = DrawMode::Xor;
-    c.FillStyleValue = FillStyle::Transparent;
-    c.DrawStyleValue = dashed ? DrawStyle::Dash : DrawStyle::Solid;
-    c.Box(x1, y1, x2, y2, QColor(M.HeadOutlineColor.r, M.HeadOutlineColor.g, M.HeadOutlineColor.b), false);
-    c.DrawStyleValue = DrawStyle::Solid;
-    c.DrawModeValue = DrawMode::Copy;
-    c.FillStyleValue = FillStyle::Solid;
-}
-
 void MultorbView::EraseZoomBox(int k)
 {
     MultorbPane& p = Pane(k);
-    if (p.BoxShown) XorBoxOutline(p, p.BoxLeft, p.BoxTop, p.BoxRight, p.BoxBottom, false);
+    if (p.BoxShown) p.XorBoxOutline(p.BoxLeft, p.BoxTop, p.BoxRight, p.BoxBottom, false);
     p.BoxShown = false;
     DrawingBox = MovingBox = false;
 }
@@ -389,18 +377,18 @@ void MultorbView::Picture_MouseMove(int k, Qt::MouseButtons, double x, double y)
         if (Placed) p.Picture->setCursor(Qt::CrossCursor);
         if (DrawingBox) {
             if (LastMouseX != p.BoxLeft || LastMouseY != p.BoxTop)
-                XorBoxOutline(p, p.BoxLeft, p.BoxTop, LastMouseX, LastMouseY, true);
-            if (mx != p.BoxLeft || my != p.BoxTop) XorBoxOutline(p, p.BoxLeft, p.BoxTop, mx, my, true);
+                p.XorBoxOutline(p.BoxLeft, p.BoxTop, LastMouseX, LastMouseY, true);
+            if (mx != p.BoxLeft || my != p.BoxTop) p.XorBoxOutline(p.BoxLeft, p.BoxTop, mx, my, true);
         }
     } else if (x > p.BoxLeft && x < p.BoxRight && y > p.BoxTop && y < p.BoxBottom) {
         p.Picture->setCursor(Qt::SizeAllCursor);
         if (MovingBox) {
-            XorBoxOutline(p, p.BoxLeft, p.BoxTop, p.BoxRight, p.BoxBottom, false);
+            p.XorBoxOutline(p.BoxLeft, p.BoxTop, p.BoxRight, p.BoxBottom, false);
             p.BoxLeft += mx - GrabX;
             p.BoxTop += my - GrabY;
             p.BoxRight = p.BoxLeft + BoxWidth;
             p.BoxBottom = p.BoxTop + BoxHeight;
-            XorBoxOutline(p, p.BoxLeft, p.BoxTop, p.BoxRight, p.BoxBottom, false);
+            p.XorBoxOutline(p.BoxLeft, p.BoxTop, p.BoxRight, p.BoxBottom, false);
             GrabX = mx;
             GrabY = my;
         }
@@ -421,7 +409,7 @@ void MultorbView::Picture_MouseUp(int k, Qt::MouseButton button, double, double)
     Placed = true;
     if (DrawingBox) {
         if (LastMouseX != p.BoxLeft || LastMouseY != p.BoxTop)
-            XorBoxOutline(p, p.BoxLeft, p.BoxTop, LastMouseX, LastMouseY, true);
+            p.XorBoxOutline(p.BoxLeft, p.BoxTop, LastMouseX, LastMouseY, true);
         p.BoxRight = LastMouseX;
         p.BoxBottom = LastMouseY;
         if (p.BoxRight < p.BoxLeft) std::swap(p.BoxLeft, p.BoxRight);
@@ -445,7 +433,7 @@ void MultorbView::Picture_MouseUp(int k, Qt::MouseButton button, double, double)
             p.BoxTop = nearest(0.5 * (p.BoxTop + p.BoxBottom - bh));
             p.BoxRight = p.BoxLeft + bw;
             p.BoxBottom = p.BoxTop + bh;
-            XorBoxOutline(p, p.BoxLeft, p.BoxTop, p.BoxRight, p.BoxBottom, false);
+            p.XorBoxOutline(p.BoxLeft, p.BoxTop, p.BoxRight, p.BoxBottom, false);
             p.BoxShown = true;
         }
     } else if (MovingBox) {
