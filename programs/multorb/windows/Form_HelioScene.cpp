@@ -17,17 +17,6 @@ using orr::frames::PanePicture;
 
 namespace multorb {
 
-namespace {
-
-// A pixel coordinate from a place far off the picture stays a finite int.
-int ix(double v)
-{
-    if (!std::isfinite(v)) return -1000000;
-    return int(std::nearbyint(std::clamp(v, -1.0e6, 1.0e6)));
-}
-
-} // namespace
-
 // ---------------------------------------------------------------------------
 // Layout
 

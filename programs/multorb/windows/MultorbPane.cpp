@@ -21,13 +21,13 @@ QColor Q(const Rgb& c) { return QColor(c.r, c.g, c.b); }
 const QColor AxisColor(0, 128, 128);
 const QColor StarDiscColor(255, 128, 0);
 
+} // namespace
+
 int ix(double v)
 {
     if (!std::isfinite(v)) return -1000000;
     return int(std::nearbyint(std::clamp(v, -1.0e6, 1.0e6)));
 }
-
-} // namespace
 
 MultorbPane::MultorbPane(MULTORB& module, PaneKind kind, PanePicture* picture, DrawBounds& bounds)
     : M(module), Kind(kind), Picture(picture), Bounds(bounds)

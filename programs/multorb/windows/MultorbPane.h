@@ -17,6 +17,9 @@
 
 namespace multorb {
 
+// A pixel coordinate from a place far off the picture stays a finite int.
+int ix(double v);
+
 enum class PaneKind { Helio, Center, Geo };
 
 // The drawing bounds a window shares among its panes: a place is drawable

@@ -17,12 +17,6 @@ namespace multorb {
 
 namespace {
 
-int ix(double v)
-{
-    if (!std::isfinite(v)) return -1000000;
-    return int(std::nearbyint(std::clamp(v, -1.0e6, 1.0e6)));
-}
-
 float SafeScale(double s) { return float(std::clamp(s, 1e-30, 1e30)); }
 
 // The reach of planet i as entered: the far apse of an orbit started at
