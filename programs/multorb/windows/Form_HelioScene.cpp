@@ -17,20 +17,6 @@ using orr::frames::PanePicture;
 
 namespace multorb {
 
-namespace {
-
-QColor Q(const Rgb& c) { return QColor(c.r, c.g, c.b); }
-
-
-// A pixel coordinate from a place far off the picture stays a finite int.
-int ix(double v)
-{
-    if (!std::isfinite(v)) return -1000000;
-    return int(std::nearbyint(std::clamp(v, -1.0e6, 1.0e6)));
-}
-
-} // namespace
-
 // ---------------------------------------------------------------------------
 // Layout
 
@@ -167,21 +153,9 @@ void Form_Helio::Mnu_Rescale_Click()
 // ---------------------------------------------------------------------------
 // The zoom rectangle
 
-void Form_Helio::XorBoxOutline(int x1, int y1, int x2, int y2, bool dashed)
-{
-    PanePicture& c = *Picture_Helio;
-    c.DrawModeValue = DrawMode::Xor;
-    c.FillStyleValue = FillStyle::Transparent;
-    c.DrawStyleValue = dashed ? DrawStyle::Dash : DrawStyle::Solid;
-    c.Box(x1, y1, x2, y2, Q(M.HeadOutlineColor), false);
-    c.DrawStyleValue = DrawStyle::Solid;
-    c.DrawModeValue = DrawMode::Copy;
-    c.FillStyleValue = FillStyle::Solid;
-}
-
 void Form_Helio::EraseZoomBox()
 {
-    if (BoxShown) XorBoxOutline(BoxLeft, BoxTop, BoxRight, BoxBottom, false);
+    if (BoxShown) pane_->XorBoxOutline(BoxLeft, BoxTop, BoxRight, BoxBottom, false);
     BoxShown = DrawingBox = MovingBox = false;
 }
 
@@ -218,18 +192,18 @@ void Form_Helio::Picture_MouseMove(Qt::MouseButtons, double x, double y)
             // The band from the press to the last place is taken away (none
             // was drawn before the first move), the new one drawn.
             if (LastMouseX != BoxLeft || LastMouseY != BoxTop)
-                XorBoxOutline(BoxLeft, BoxTop, LastMouseX, LastMouseY, true);
-            if (mx != BoxLeft || my != BoxTop) XorBoxOutline(BoxLeft, BoxTop, mx, my, true);
+                pane_->XorBoxOutline(BoxLeft, BoxTop, LastMouseX, LastMouseY, true);
+            if (mx != BoxLeft || my != BoxTop) pane_->XorBoxOutline(BoxLeft, BoxTop, mx, my, true);
         }
     } else if (x > BoxLeft && x < BoxRight && y > BoxTop && y < BoxBottom) {
         Picture_Helio->setCursor(Qt::SizeAllCursor);
         if (MovingBox) {
-            XorBoxOutline(BoxLeft, BoxTop, BoxRight, BoxBottom, false);
+            pane_->XorBoxOutline(BoxLeft, BoxTop, BoxRight, BoxBottom, false);
             BoxLeft += mx - GrabX;
             BoxTop += my - GrabY;
             BoxRight = BoxLeft + BoxWidth;
             BoxBottom = BoxTop + BoxHeight;
-            XorBoxOutline(BoxLeft, BoxTop, BoxRight, BoxBottom, false);
+            pane_->XorBoxOutline(BoxLeft, BoxTop, BoxRight, BoxBottom, false);
             GrabX = mx;
             GrabY = my;
         }
@@ -249,7 +223,7 @@ void Form_Helio::Picture_MouseUp(Qt::MouseButton button, double, double)
     Placed = true;
     if (DrawingBox) {
         if (LastMouseX != BoxLeft || LastMouseY != BoxTop)
-            XorBoxOutline(BoxLeft, BoxTop, LastMouseX, LastMouseY, true);
+            pane_->XorBoxOutline(BoxLeft, BoxTop, LastMouseX, LastMouseY, true);
         BoxRight = LastMouseX;
         BoxBottom = LastMouseY;
         if (BoxRight < BoxLeft) std::swap(BoxLeft, BoxRight);
@@ -272,7 +246,7 @@ void Form_Helio::Picture_MouseUp(Qt::MouseButton button, double, double)
             BoxTop = nearest(0.5 * (BoxTop + BoxBottom - BoxHeight));
             BoxRight = BoxLeft + BoxWidth;
             BoxBottom = BoxTop + BoxHeight;
-            XorBoxOutline(BoxLeft, BoxTop, BoxRight, BoxBottom, false);
+            pane_->XorBoxOutline(BoxLeft, BoxTop, BoxRight, BoxBottom, false);
             BoxShown = true;
         }
     } else if (MovingBox) {

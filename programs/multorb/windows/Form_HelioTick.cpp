@@ -5,17 +5,11 @@
 
 #include "System.h"
 
-#include <cstdlib>
 
 using namespace orr;
 using orr::frames::PanePicture;
 
 namespace multorb {
-
-namespace {
-// A run restarts at the first year's end past this many ticks.
-constexpr long long RestartTicks = 2000000000LL;
-} // namespace
 
 void Form_Helio::AdvanceAnimation()
 {
@@ -28,17 +22,7 @@ void Form_Helio::AdvanceAnimation()
         return;
     }
     MoveBodies();
-    if (M.TickCount % M.TicksPerMark != 0) return;
-    M.MarkCount += M.TimeDirection;
-    if (M.MarkCount % M.MarksPerYear == 0) {
-        if (std::llabs(M.TickCount) > RestartTicks) {
-            Command_Restart_Click();
-            return;
-        }
-        if (M.TickCount != 0) M.YearCount += M.TimeDirection;
-        Label_Years->setText(QString::number(M.YearCount));
-        M.MarkCount = 0;
-    }
+    if (!CountTick()) return;
     if (M.TimeMarks != 0) pane_->MarkBodies();
     Picture_Helio->DrawModeValue = DrawMode::Copy;
 }

@@ -21,13 +21,13 @@ QColor Q(const Rgb& c) { return QColor(c.r, c.g, c.b); }
 const QColor AxisColor(0, 128, 128);
 const QColor StarDiscColor(255, 128, 0);
 
+} // namespace
+
 int ix(double v)
 {
     if (!std::isfinite(v)) return -1000000;
     return int(std::nearbyint(std::clamp(v, -1.0e6, 1.0e6)));
 }
-
-} // namespace
 
 MultorbPane::MultorbPane(MULTORB& module, PaneKind kind, PanePicture* picture, DrawBounds& bounds)
     : M(module), Kind(kind), Picture(picture), Bounds(bounds)
@@ -415,6 +415,18 @@ void MultorbPane::MessageBand(const QString& text)
     c.CurrentY = 16;
     c.ForeColor = Q(M.ForegroundColor);
     c.Print(text);
+}
+
+void MultorbPane::XorBoxOutline(int x1, int y1, int x2, int y2, bool dashed)
+{
+    PanePicture& c = *Picture;
+    c.DrawModeValue = DrawMode::Xor;
+    c.FillStyleValue = FillStyle::Transparent;
+    c.DrawStyleValue = dashed ? DrawStyle::Dash : DrawStyle::Solid;
+    c.Box(x1, y1, x2, y2, Q(M.HeadOutlineColor), false);
+    c.DrawStyleValue = DrawStyle::Solid;
+    c.DrawModeValue = DrawMode::Copy;
+    c.FillStyleValue = FillStyle::Solid;
 }
 
 } // namespace multorb

@@ -17,6 +17,9 @@
 
 namespace multorb {
 
+// A pixel coordinate from a place far off the picture stays a finite int.
+int ix(double v);
+
 enum class PaneKind { Helio, Center, Geo };
 
 // The drawing bounds a window shares among its panes: a place is drawable
@@ -104,6 +107,9 @@ public:
     void MarkBodies();
     // The line of a merger across the top.
     void MessageBand(const QString& text);
+    // The zoom rectangle's outline, drawn and taken away alike (Xor),
+    // dashed while the user drags it out.
+    void XorBoxOutline(int x1, int y1, int x2, int y2, bool dashed);
 
 private:
     void XorStarAt(float x, float y);

@@ -17,14 +17,6 @@ namespace multorb {
 
 namespace {
 
-constexpr long long RestartTicks = 2000000000LL;
-
-int ix(double v)
-{
-    if (!std::isfinite(v)) return -1000000;
-    return int(std::nearbyint(std::clamp(v, -1.0e6, 1.0e6)));
-}
-
 float SafeScale(double s) { return float(std::clamp(s, 1e-30, 1e30)); }
 
 // The reach of planet i as entered: the far apse of an orbit started at
@@ -336,22 +328,10 @@ void MultorbView::Mnu_Rescale_Click()
 // ---------------------------------------------------------------------------
 // The zoom rectangles
 
-void MultorbView::XorBoxOutline(MultorbPane& p, int x1, int y1, int x2, int y2, bool dashed)
-{
-    PanePicture& c = *p.Picture;
-    c.DrawModeValue = DrawMode::Xor;
-    c.FillStyleValue = FillStyle::Transparent;
-    c.DrawStyleValue = dashed ? DrawStyle::Dash : DrawStyle::Solid;
-    c.Box(x1, y1, x2, y2, QColor(M.HeadOutlineColor.r, M.HeadOutlineColor.g, M.HeadOutlineColor.b), false);
-    c.DrawStyleValue = DrawStyle::Solid;
-    c.DrawModeValue = DrawMode::Copy;
-    c.FillStyleValue = FillStyle::Solid;
-}
-
 void MultorbView::EraseZoomBox(int k)
 {
     MultorbPane& p = Pane(k);
-    if (p.BoxShown) XorBoxOutline(p, p.BoxLeft, p.BoxTop, p.BoxRight, p.BoxBottom, false);
+    if (p.BoxShown) p.XorBoxOutline(p.BoxLeft, p.BoxTop, p.BoxRight, p.BoxBottom, false);
     p.BoxShown = false;
     DrawingBox = MovingBox = false;
 }
@@ -391,18 +371,18 @@ void MultorbView::Picture_MouseMove(int k, Qt::MouseButtons, double x, double y)
         if (Placed) p.Picture->setCursor(Qt::CrossCursor);
         if (DrawingBox) {
             if (LastMouseX != p.BoxLeft || LastMouseY != p.BoxTop)
-                XorBoxOutline(p, p.BoxLeft, p.BoxTop, LastMouseX, LastMouseY, true);
-            if (mx != p.BoxLeft || my != p.BoxTop) XorBoxOutline(p, p.BoxLeft, p.BoxTop, mx, my, true);
+                p.XorBoxOutline(p.BoxLeft, p.BoxTop, LastMouseX, LastMouseY, true);
+            if (mx != p.BoxLeft || my != p.BoxTop) p.XorBoxOutline(p.BoxLeft, p.BoxTop, mx, my, true);
         }
     } else if (x > p.BoxLeft && x < p.BoxRight && y > p.BoxTop && y < p.BoxBottom) {
         p.Picture->setCursor(Qt::SizeAllCursor);
         if (MovingBox) {
-            XorBoxOutline(p, p.BoxLeft, p.BoxTop, p.BoxRight, p.BoxBottom, false);
+            p.XorBoxOutline(p.BoxLeft, p.BoxTop, p.BoxRight, p.BoxBottom, false);
             p.BoxLeft += mx - GrabX;
             p.BoxTop += my - GrabY;
             p.BoxRight = p.BoxLeft + BoxWidth;
             p.BoxBottom = p.BoxTop + BoxHeight;
-            XorBoxOutline(p, p.BoxLeft, p.BoxTop, p.BoxRight, p.BoxBottom, false);
+            p.XorBoxOutline(p.BoxLeft, p.BoxTop, p.BoxRight, p.BoxBottom, false);
             GrabX = mx;
             GrabY = my;
         }
@@ -423,7 +403,7 @@ void MultorbView::Picture_MouseUp(int k, Qt::MouseButton button, double, double)
     Placed = true;
     if (DrawingBox) {
         if (LastMouseX != p.BoxLeft || LastMouseY != p.BoxTop)
-            XorBoxOutline(p, p.BoxLeft, p.BoxTop, LastMouseX, LastMouseY, true);
+            p.XorBoxOutline(p.BoxLeft, p.BoxTop, LastMouseX, LastMouseY, true);
         p.BoxRight = LastMouseX;
         p.BoxBottom = LastMouseY;
         if (p.BoxRight < p.BoxLeft) std::swap(p.BoxLeft, p.BoxRight);
@@ -447,7 +427,7 @@ void MultorbView::Picture_MouseUp(int k, Qt::MouseButton button, double, double)
             p.BoxTop = nearest(0.5 * (p.BoxTop + p.BoxBottom - bh));
             p.BoxRight = p.BoxLeft + bw;
             p.BoxBottom = p.BoxTop + bh;
-            XorBoxOutline(p, p.BoxLeft, p.BoxTop, p.BoxRight, p.BoxBottom, false);
+            p.XorBoxOutline(p.BoxLeft, p.BoxTop, p.BoxRight, p.BoxBottom, false);
             p.BoxShown = true;
         }
     } else if (MovingBox) {
@@ -484,17 +464,7 @@ void MultorbView::AdvanceAnimation()
         return;
     }
     for (auto& p : Panes) p->MoveBodies();
-    if (M.TickCount % M.TicksPerMark != 0) return;
-    M.MarkCount += M.TimeDirection;
-    if (M.MarkCount % M.MarksPerYear == 0) {
-        if (std::llabs(M.TickCount) > RestartTicks) {
-            Command_Restart_Click();
-            return;
-        }
-        if (M.TickCount != 0) M.YearCount += M.TimeDirection;
-        Label_Years->setText(QString::number(M.YearCount));
-        M.MarkCount = 0;
-    }
+    if (!CountTick()) return;
     if (M.TimeMarks != 0)
         for (auto& p : Panes) p->MarkBodies();
 }
