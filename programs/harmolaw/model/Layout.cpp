@@ -16,14 +16,13 @@ Pixel Layout::At(double x, double y) const
 
 bool IsPortrait(double width, double height) { return width <= height; }
 
-Layout MainLayout(int W, int H, bool portrait, double v, float a)
+namespace {
+
+// The scale and centre that fit an orbit of semimajor axis a and semiminor
+// axis b into the picture, its long axis along the picture's long side, and
+// the scale of the velocity arrows (q = v² a, u = v / q).
+void PlaceOrbit(Layout& L, int W, int H, bool portrait, float a, float b, float q, float u, double v)
 {
-    Layout L;
-    L.Portrait = portrait;
-    const float b = float(v * std::sqrt(double(a)));
-    const float v2 = float(v * v);
-    const float q = v2 * a;
-    const float u = float(v / q);
     if (portrait) {
         L.ViewScale = 0.45f * H / a;
         if (b * L.ViewScale > 0.45f * W) L.ViewScale = 0.45f * W / b;
@@ -53,6 +52,19 @@ Layout MainLayout(int W, int H, bool portrait, double v, float a)
         }
         L.ArrowScale = q < 1 ? 0.45f * H / u : float(0.45f * H / v);
     }
+}
+
+} // namespace
+
+Layout MainLayout(int W, int H, bool portrait, double v, float a)
+{
+    Layout L;
+    L.Portrait = portrait;
+    const float b = float(v * std::sqrt(double(a)));
+    const float v2 = float(v * v);
+    const float q = v2 * a;
+    const float u = float(v / q);
+    PlaceOrbit(L, W, H, portrait, a, b, q, u, v);
     const double w = v > 1 ? v : u;
     L.ArrowHead = std::min(16, nearest(0.1 * w * L.ArrowScale));
     L.ArrowBarb = nearest(L.ArrowHead / 3.0);
@@ -77,35 +89,7 @@ Layout CommonLayout(int W, int H, bool portrait, double vFirst, double vLast)
     const float qn = float(vLast * vLast) * an;
     const float q1 = float(vFirst * vFirst) * a1;
     const float wn = float(vLast / qn);
-    if (portrait) {
-        L.ViewScale = 0.45f * H / an;
-        if (bn * L.ViewScale > 0.45f * W) L.ViewScale = 0.45f * W / bn;
-        L.CenterX = nearest(W / 2.0);
-        L.CenterY = nearest(H / 2.0 - (an - 1) * L.ViewScale);
-        if (an >= 6) {
-            L.ViewScale = 0.45f * H / 6;
-            L.CenterY = nearest(H / 2.0 - 5 * L.ViewScale);
-        }
-        if (an < 1) {
-            L.ViewScale = 0.45f * W;
-            L.CenterY = nearest(H / 2.0);
-        }
-        L.ArrowScale = qn < 1 ? 0.45f * W / wn : float(0.45f * W / vLast);
-    } else {
-        L.CenterY = nearest(H / 2.0);
-        L.ViewScale = 0.45f * W / an;
-        if (bn * L.ViewScale > 0.45f * H) L.ViewScale = 0.45f * H / bn;
-        L.CenterX = nearest(W / 2.0 - (an - 1) * L.ViewScale);
-        if (an >= 12) {
-            L.ViewScale = 0.45f * W / 12;
-            L.CenterX = nearest(W / 2.0 - 11 * L.ViewScale);
-        }
-        if (an < 1) {
-            L.ViewScale = 0.45f * H;
-            L.CenterX = nearest(W / 2.0);
-        }
-        L.ArrowScale = qn < 1 ? 0.45f * H / wn : float(0.45f * H / vLast);
-    }
+    PlaceOrbit(L, W, H, portrait, an, bn, qn, wn, vLast);
     L.ArrowHead = std::min(16, vLast > 1 ? nearest(0.1 * vLast * L.ArrowScale) : nearest(0.1 * wn * L.ArrowScale));
     L.ArrowBarb = nearest(L.ArrowHead / 3.0);
 
