@@ -9,7 +9,15 @@ ResizingWindow::ResizingWindow(QWidget* parent) : QMainWindow(parent) {}
 void ResizingWindow::FollowSurface(QWidget* surface)
 {
     surface_ = surface;
+    setCentralWidget(surface);
     surface->installEventFilter(this);
+}
+
+QWidget* ResizingWindow::NewSurface()
+{
+    auto* surface = new QWidget(this);
+    FollowSurface(surface);
+    return surface;
 }
 
 void ResizingWindow::Form_Resize()

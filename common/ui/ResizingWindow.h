@@ -20,8 +20,11 @@ public:
 protected:
     explicit ResizingWindow(QWidget* parent = nullptr);
 
-    // The surface whose resizes are followed (usually the central widget).
+    // The surface becomes the window's central widget, and its resizes reach
+    // Form_Resize.
     void FollowSurface(QWidget* surface);
+    // A new plain surface, followed as above: where the controls are placed.
+    QWidget* NewSurface();
     // From now on the window's own resize runs.
     void MarkLoaded() { loaded_ = true; }
     bool Loaded() const { return loaded_; }

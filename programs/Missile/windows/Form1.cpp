@@ -46,9 +46,7 @@ Form1::~Form1() = default;
 
 void Form1::buildControls()
 {
-    Surface = new QWidget(this);
-    setCentralWidget(Surface);
-    FollowSurface(Surface);
+    Surface = NewSurface();
 
     Command_Go = ButtonAt(Surface, QStringLiteral("&Go"), 120, 120, 975, 375,
                           QStringLiteral(" Start/pause the launch "));

@@ -71,7 +71,6 @@ void Form1::buildControls()
     Surface->setFont(face);
     Surface->onMouseUp = [this](Qt::MouseButton b, double, double) { PopUpOnRightButton(Menu_Context, b); };
     FollowSurface(Surface);
-    setCentralWidget(Surface);
 
     Command_Go = ButtonAt(Surface, QStringLiteral("&Go"), 120, 120, 975, 375,
                           QStringLiteral(" Start/pause the simulation "));

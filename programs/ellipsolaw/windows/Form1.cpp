@@ -60,9 +60,7 @@ Form1::~Form1() = default;
 
 void Form1::buildControls()
 {
-    Surface = new QWidget(this);
-    setCentralWidget(Surface);
-    FollowSurface(Surface);
+    Surface = NewSurface();
 
     Combo1 = new QComboBox(Surface);
     Combo1->setGeometry(twRect(120, 0, 2415, 315));

@@ -45,9 +45,7 @@ QLabel* ExperimentFrame::Caption(QWidget* parent, const QString& text, long x, l
 
 void ExperimentFrame::buildControls()
 {
-    Surface = new QWidget(this);
-    setCentralWidget(Surface);
-    FollowSurface(Surface);
+    Surface = NewSurface();
 
     Command_Go = ButtonAt(Surface, QStringLiteral("&Start"), 120, 120, 975, 375,
                           QStringLiteral(" Start/pause the simulation "));

@@ -63,9 +63,7 @@ FormM::~FormM() = default;
 
 void FormM::buildControls()
 {
-    Surface = new QWidget(this);
-    setCentralWidget(Surface);
-    FollowSurface(Surface);
+    Surface = NewSurface();
 
     Command_Go = ButtonAt(Surface, QStringLiteral("&Go"), 120, 120, 975, 375,
                           QStringLiteral(" Start/pause the simulation "));

@@ -49,9 +49,7 @@ QPoint Form_Mnv::Pixel(double x, double y) const
 
 void Form_Mnv::buildControls()
 {
-    Surface = new QWidget(this);
-    setCentralWidget(Surface);
-    FollowSurface(Surface);
+    Surface = NewSurface();
 
     auto button = [this](const QString& text, long x, long y, long w, long h, const QString& tip) {
         auto* b = new QPushButton(text, Surface);

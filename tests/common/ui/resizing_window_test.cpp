@@ -15,9 +15,7 @@ class Probe : public ResizingWindow {
 public:
     Probe()
     {
-        surface = new QWidget(this);
-        setCentralWidget(surface);
-        FollowSurface(surface);
+        surface = NewSurface();
     }
     void Load() { MarkLoaded(); }
     void ResizeSurface()
@@ -48,6 +46,7 @@ private:
 TEST(ResizingWindow, BeforeLoadingOnlyThePicturesAreSizedAndNotWhileMinimised)
 {
     Probe w;
+    EXPECT_EQ(w.centralWidget(), w.surface); // the controls' surface fills the window
     w.ResizeSurface();
     w.Form_Resize();
     EXPECT_EQ(w.sized, 2);
