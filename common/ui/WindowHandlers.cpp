@@ -66,4 +66,14 @@ void ToggleOptionItem(QAction* item, bool& flag)
 
 void SpeedChanged(QTimer& timer, const HScrollBar& speed) { timer.setInterval(speed.Value()); }
 
+PictureBox* NewKeptPicture(QWidget* parent, QMenu* const& contextMenu)
+{
+    auto* picture = new PictureBox(parent);
+    picture->setAutoRedraw(true);
+    picture->setBackColor(RGB(0, 0, 0));
+    picture->onPaint = KeptPicturePaint;
+    picture->onMouseUp = [&contextMenu](Qt::MouseButton b, double, double) { PopUpOnRightButton(contextMenu, b); };
+    return picture;
+}
+
 } // namespace orr

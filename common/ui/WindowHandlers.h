@@ -6,6 +6,7 @@
 #pragma once
 
 #include "HScrollBar.h"
+#include "PictureBox.h"
 
 #include <QAction>
 #include <QMenu>
@@ -28,6 +29,13 @@ void SetQuitAction(std::function<void()> action);
 // A mouse button released over a picture or a window: the right one pops up
 // the window's hidden context menu at the pointer; any other does nothing.
 void PopUpOnRightButton(QMenu* contextMenu, Qt::MouseButton button);
+
+// A picture on a black sky that keeps its drawing (its repaint is
+// KeptPicturePaint) and pops up the window's context menu on the right
+// button. The menu is read at the click, so it may be built after the picture.
+PictureBox* NewKeptPicture(QWidget* parent, QMenu* const& contextMenu);
+// The menu is held by reference: a converted, temporary pointer would dangle.
+PictureBox* NewKeptPicture(QWidget* parent, QMenu* const&& contextMenu) = delete;
 
 // "&Predicted Curve": the check mark becomes the opposite of the flag, and
 // the flag takes the new mark. Nothing is drawn: the next reset follows it.

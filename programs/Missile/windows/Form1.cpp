@@ -62,11 +62,7 @@ void Form1::buildControls()
     Label_TimeCaption = CaptionAt(Surface, QStringLiteral("Time:"), 4200, 20);
     Label_time = TimeReadOut(Surface, 4200, 250, 960, 285);
 
-    Picture1 = new PictureBox(Surface);
-    Picture1->setAutoRedraw(true);
-    Picture1->setBackColor(RGB(0, 0, 0));
-    Picture1->onPaint = KeptPicturePaint;
-    Picture1->onMouseUp = [this](Qt::MouseButton b, double, double) { PopUpOnRightButton(Menu_Context, b); };
+    Picture1 = NewKeptPicture(Surface, Menu_Context);
     SizePicture();
 
     Timer1 = MakeRunTimer(Command_Go, Scroll_Speed, this, 80, [this] { Timer1_Timer(); });

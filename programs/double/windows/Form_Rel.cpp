@@ -21,13 +21,9 @@ Form_Rel::Form_Rel(DBL_GLB& module, Form1& main) : QMainWindow(nullptr), M(modul
     Mnu_Close = menuBar()->addAction(QStringLiteral("&Close"), this, [this] { Mnu_Close_Click(); });
     auto* surface = new QWidget(this);
     setCentralWidget(surface);
-    Pic_Rel = new PictureBox(surface);
+    Pic_Rel = NewKeptPicture(surface, Main.Menu_Context);
     Pic_Rel->setGeometry(twRect(120, 120, 3000, 2000));
-    Pic_Rel->setAutoRedraw(true);
-    Pic_Rel->setBackColor(RGB(0, 0, 0));
     Pic_Rel->Cls();
-    Pic_Rel->onPaint = KeptPicturePaint;
-    Pic_Rel->onMouseUp = [this](Qt::MouseButton b, double, double) { PopUpOnRightButton(Main.Menu_Context, b); };
     setMinimumSize(tw(3600 - 120), tw(3000 - 345));
 }
 

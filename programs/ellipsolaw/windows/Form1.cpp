@@ -115,14 +115,8 @@ void Form1::buildControls()
     Label_addition = caption(Surface, AdditionCaption(Ellipse), 5160, 600, "Tahoma", 9.6, true);
 
     // Both pictures keep their drawing; their repaint has nothing to do.
-    Picture1 = new PictureBox(Surface);
-    Picture2 = new PictureBox(Surface);
-    for (PictureBox* p : {Picture1, Picture2}) {
-        p->setAutoRedraw(true);
-        p->setBackColor(RGB(0, 0, 0));
-        p->onPaint = KeptPicturePaint;
-        p->onMouseUp = [this](Qt::MouseButton b, double, double) { PopUpOnRightButton(Menu_Context, b); };
-    }
+    Picture1 = NewKeptPicture(Surface, Menu_Context);
+    Picture2 = NewKeptPicture(Surface, Menu_Context);
     QFont f1(QStringLiteral("MS Sans Serif"));
     f1.setPointSizeF(7.8);
     f1.setBold(true);

@@ -85,11 +85,7 @@ void ExperimentFrame::buildControls()
         Label_time->setGeometry(twRect(D.TimeX, D.TimeY, 735, 255));
     }
 
-    Picture1 = new PictureBox(Surface);
-    Picture1->setAutoRedraw(true);
-    Picture1->setBackColor(RGB(0, 0, 0));
-    Picture1->onPaint = KeptPicturePaint;
-    Picture1->onMouseUp = [this](Qt::MouseButton b, double, double) { PopUpOnRightButton(Menu_Context, b); };
+    Picture1 = NewKeptPicture(Surface, Menu_Context);
 
     Timer1 = MakeRunTimer(Command_Go, Scroll_Speed, this, D.SlowestMs, [this] { Timer1_Timer(); });
     FollowSpeedBar(*Timer1, *Scroll_Speed);

@@ -105,11 +105,7 @@ void FormM::buildControls()
     Label_Time = value(4200);
     Label_Time->resize(tw(1000), tw(230));
 
-    Picture1 = new PictureBox(Surface);
-    Picture1->setAutoRedraw(true);
-    Picture1->setBackColor(RGB(0, 0, 0));
-    Picture1->onPaint = KeptPicturePaint;
-    Picture1->onMouseUp = [this](Qt::MouseButton b, double, double) { PopUpOnRightButton(Menu_Context, b); };
+    Picture1 = NewKeptPicture(Surface, Menu_Context);
     Picture1->setGeometry(twRect(120, 1080, 5295, 6255));
 
     Timer1 = MakeRunTimer(Command_Go, Scroll_Speed, this, 120, [this] { Timer1_Timer(); });

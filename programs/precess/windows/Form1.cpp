@@ -90,11 +90,7 @@ void Form1::buildControls()
         *values[i] = readOut(Surface, across[i], 720, 972, 252);
     }
 
-    Picture1 = new PictureBox(Surface);
-    Picture1->setAutoRedraw(true);
-    Picture1->setBackColor(RGB(0, 0, 0));
-    Picture1->onPaint = KeptPicturePaint;
-    Picture1->onMouseUp = [this](Qt::MouseButton b, double, double) { PopUpOnRightButton(Menu_Context, b); };
+    Picture1 = NewKeptPicture(Surface, Menu_Context);
     SizePicture();
 
     Timer1 = MakeRunTimer(Command_Go, Scroll_Speed, this, 100, [this] { Timer1_Timer(); });

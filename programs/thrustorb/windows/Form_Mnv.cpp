@@ -118,11 +118,7 @@ void Form_Mnv::buildControls()
     connect(Command_Begin, &QPushButton::clicked, this, [this] { Command_Begin_Click(); });
     connect(Command_Cancel, &QPushButton::clicked, this, [this] { Command_Cancel_Click(); });
 
-    Picture1 = new PictureBox(Surface);
-    Picture1->setAutoRedraw(true);
-    Picture1->setBackColor(RGB(0, 0, 0));
-    Picture1->onPaint = KeptPicturePaint;
-    Picture1->onMouseUp = [this](Qt::MouseButton b, double, double) { PopUpOnRightButton(Menu_Context, b); };
+    Picture1 = NewKeptPicture(Surface, Menu_Context);
     sizePicture();
 
     Timer1 = MakeRunTimer(Command_Go, Scroll_Speed, this, 80, [this] { Timer1_Timer(); });

@@ -114,17 +114,9 @@ void Form1::buildControls()
     Label5 = CaptionAt(Surface, QStringLiteral("Orbital motion"), PictureLeft, PictureTop - 270);
     Label6 = CaptionAt(Surface, QStringLiteral("Velocity Space"), PictureLeft, PictureTop - 270);
 
-    Picture1 = new PictureBox(Surface);
-    Picture1->setAutoRedraw(true);
-    Picture1->setBackColor(RGB(0, 0, 0));
-    Picture2 = new PictureBox(Surface);
-    Picture2->setAutoRedraw(true);
-    Picture2->setBackColor(RGB(0, 0, 0));
     // Both pictures keep their drawing: a repaint shows it as it stands.
-    Picture1->onPaint = KeptPicturePaint;
-    Picture2->onPaint = KeptPicturePaint;
-    Picture1->onMouseUp = [this](Qt::MouseButton b, double, double) { PopUpOnRightButton(Menu_Context, b); };
-    Picture2->onMouseUp = [this](Qt::MouseButton b, double, double) { PopUpOnRightButton(Menu_Context, b); };
+    Picture1 = NewKeptPicture(Surface, Menu_Context);
+    Picture2 = NewKeptPicture(Surface, Menu_Context);
 
     Image1 = new QLabel(Picture1);
     Image1->setPixmap(SunPicture());

@@ -212,3 +212,21 @@ TEST(WindowHandlers, OptionItemsAndThePopUp)
     EXPECT_EQ(quits, 1);
     SetQuitAction(nullptr);
 }
+
+// A kept picture built before its window's context menu still pops that
+// menu up: the menu is read at the click.
+TEST(WindowHandlers, AKeptPictureFindsTheMenuBuiltAfterIt)
+{
+    QWidget w;
+    QMenu* context = nullptr;
+    PictureBox* picture = NewKeptPicture(&w, context);
+    QMenu later;
+    later.addAction("Restart");
+    context = &later;
+    picture->onMouseUp(Qt::LeftButton, 0, 0);
+    EXPECT_FALSE(later.isVisible());
+    picture->onMouseUp(Qt::RightButton, 0, 0);
+    EXPECT_TRUE(later.isVisible());
+    later.hide();
+    picture->onPaint(); // keeps its drawing: nothing to do
+}
