@@ -78,15 +78,10 @@ BENCHMARK(BM_MultorbDefaultTick);
 
 namespace {
 
-void BM_MultorbHelioTick25(benchmark::State& state)
+// A star with 24 light planets on nested orbits that never touch, with
+// monthly time marks.
+void LoadTwentyFourPlanets(multorb::MULTORB& m)
 {
-    multorb::MultorbProgram p;
-    p.Main(QString());
-    multorb::Form_Helio& w = *p.Helio;
-    p.M.ScreenWidth = 1920 * 15;
-    p.M.ScreenHeight = 1080 * 15;
-    w.resize(1920 * 6 / 10, 1080 * 85 / 100);
-    multorb::MULTORB& m = p.M;
     m.PlanetCount = 24;
     m.ResizeAll(24);
     for (int i = 1; i <= 24; ++i) {
@@ -103,7 +98,13 @@ void BM_MultorbHelioTick25(benchmark::State& state)
     m.ComputeYear();
     m.SetColors();
     m.SetInitialState();
-    w.Mnu_Rescale_Click();
+}
+
+// Ticks of a running window at the fastest speed, the events between them
+// untimed; a merger would change what is measured.
+template <class Window>
+void TimeTicks(benchmark::State& state, Window& w, const multorb::MULTORB& m)
+{
     w.Scroll_Speed->setValue(1);
     w.Command_Restart_Click();
     w.Command_Go_Click();
@@ -118,6 +119,20 @@ void BM_MultorbHelioTick25(benchmark::State& state)
     }
     state.SetItemsProcessed(state.iterations());
 }
+
+void BM_MultorbHelioTick25(benchmark::State& state)
+{
+    multorb::MultorbProgram p;
+    p.Main(QString());
+    multorb::Form_Helio& w = *p.Helio;
+    p.M.ScreenWidth = 1920 * 15;
+    p.M.ScreenHeight = 1080 * 15;
+    w.resize(1920 * 6 / 10, 1080 * 85 / 100);
+    multorb::MULTORB& m = p.M;
+    LoadTwentyFourPlanets(m);
+    w.Mnu_Rescale_Click();
+    TimeTicks(state, w, m);
+}
 BENCHMARK(BM_MultorbHelioTick25)->Unit(benchmark::kMicrosecond);
 
 // The same system in the two-pane window of the centre of mass and planet 1,
@@ -129,39 +144,12 @@ void BM_MultorbCenGeoTick25(benchmark::State& state)
     p.M.ScreenWidth = 1920 * 15;
     p.M.ScreenHeight = 1080 * 15;
     multorb::MULTORB& m = p.M;
-    m.PlanetCount = 24;
-    m.ResizeAll(24);
-    for (int i = 1; i <= 24; ++i) {
-        m.EntryMass = 1e-5;
-        m.EntryDistance = 0.8 + 0.15 * i;
-        m.EntryPosition = 37.0 * i;
-        m.EntryVelocity = 1;
-        m.EntryDirection = -90;
-        m.EntryRadiusRatio = 0.05;
-        m.StorePlanet(i);
-    }
-    m.TimeMarks = 12;
-    m.MarksPerYear = 12;
-    m.ComputeYear();
-    m.SetColors();
-    m.SetInitialState();
+    LoadTwentyFourPlanets(m);
     m.ZoomLevel = 0;
     p.Helio->SwitchTo(8);
     multorb::MultorbView& w = *p.CenGeo;
     w.resize(1920 * 95 / 100, 1080 * 90 / 100);
-    w.Scroll_Speed->setValue(1);
-    w.Command_Restart_Click();
-    w.Command_Go_Click();
-    w.Timer1->timer().stop();
-    QCoreApplication::processEvents();
-    for (auto _ : state) {
-        w.AdvanceAnimation();
-        state.PauseTiming();
-        if (m.PlanetCount != 24 || !w.Running()) state.SkipWithError("a merger in the benchmark system");
-        QCoreApplication::processEvents();
-        state.ResumeTiming();
-    }
-    state.SetItemsProcessed(state.iterations());
+    TimeTicks(state, w, m);
 }
 BENCHMARK(BM_MultorbCenGeoTick25)->Unit(benchmark::kMicrosecond);
 
