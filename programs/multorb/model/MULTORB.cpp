@@ -135,6 +135,7 @@ void MULTORB::SetInitialState()
     TimeDirection = 1;
     CollidedPlanets = CollidedStar = EarthLost = false;
     TickCount = 0;
+    ElapsedTime = 0;
     MarkCount = 0;
     YearCount = 0;
     RunTicksPerMark = TicksPerMark;

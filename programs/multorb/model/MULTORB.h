@@ -74,6 +74,9 @@ public:
     int MarksPerYear = 6;
     int TicksPerMark = 156;
     long long TickCount = 0;
+    // The simulated time since the start, each tick counted at the step it
+    // was made with (Change Step and a merger alter the step mid-run).
+    double ElapsedTime = 0;
     int MarkCount = 0;
     int YearCount = 0;
     int TimeDirection = 1;

@@ -106,13 +106,15 @@ bool MultorbPrint::PrintItem(bool afterAMark)
                vbInformation, QStringLiteral("Warning"));
         return false;
     }
-    const double months = double(M.TickCount) / M.TicksPerMark / M.MarksPerYear;
+    // The interval is the simulated time: ticks made before a Change Step or
+    // a merger's stretch are not as long as those of the print run.
+    const double simulatedYears = M.ElapsedTime / M.YearLength;
     QString text;
     const bool years = M.YearCount != 0 || (afterAMark && M.MarkCount >= M.MarksPerYear);
     if (years) {
         text = QStringLiteral("The hard copy will display the trajectory of motion for the time interval of ") +
                QString::number(M.YearCount) + QStringLiteral(" years ") +
-               QString::fromStdString(Format((months - M.YearCount) * 12, "#0.0")) +
+               QString::fromStdString(Format(std::max(0.0, simulatedYears - M.YearCount) * 12, "#0.0")) +
                QStringLiteral(" months (up to the current time of the simulation).  Does this time interval "
                               "satisfy you?");
     } else {
@@ -120,27 +122,24 @@ bool MultorbPrint::PrintItem(bool afterAMark)
                               "during the time interval which you would like to be displayed on the hard copy "
                               "and only then click on the menu item <Print>.  Presently you have performed the "
                               "simulation only for ") +
-               QString::fromStdString(Format(months * 12, "#0.0")) +
+               QString::fromStdString(Format(simulatedYears * 12, "#0.0")) +
                QStringLiteral(" months.  Does this time interval satisfy you?");
     }
     if (MsgBox(text, vbYesNo + vbQuestion, QStringLiteral("Print job")) != vbYes) return false;
     M.PrintEndYears = years ? M.YearCount : 0;
     M.PrintEndMarks = M.MarkCount;
     M.PrintEndTicks = M.TickCount;
-    // The interval in ticks of the step the print run will use: a merger in
-    // the heliocentric window stretched the ticks per mark, and the figure
-    // still covers the time the user confirmed.
-    const long long marks = (long long)M.PrintEndYears * M.MarksPerYear + M.PrintEndMarks;
-    const long long rest = M.TicksPerMark > 0 ? M.TickCount % M.TicksPerMark : 0;
-    const int run = M.PlanetCount < M.InitialPlanetCount ? M.RunTicksPerMark : M.TicksPerMark;
-    OrderedTicks = M.PlanetCount < M.InitialPlanetCount
-                       ? marks * run + (long long)std::llround(double(rest) * run / std::max(1, M.TicksPerMark))
-                       : M.TickCount;
+    // The interval in ticks of the step the print run will use: the step
+    // the run started with, or the one Change Step chose since.
+    const double printTick = M.YearLength / double(M.RunTicksPerMark) / M.MarksPerYear;
+    OrderedTicks = std::llround(M.ElapsedTime / printTick);
     Dialog->ShowForPrint();
-    // The heading counts the planets and the caption names the frame of the
+    // The heading counts the planets the figure starts with (a merger on the
+    // screen does not change them) and the caption names the frame of the
     // figure; typed once here, they stay as the user edits them.
-    Dialog->Text_Header->setPlainText(QStringLiteral("Planetary System (") + QString::number(M.PlanetCount) +
-                                      QStringLiteral(" planets)"));
+    const int planets = M.InitialPlanetCount;
+    Dialog->Text_Header->setPlainText(QStringLiteral("Planetary System (") + QString::number(planets) +
+                                      (planets == 1 ? QStringLiteral(" planet)") : QStringLiteral(" planets)")));
     QString caption;
     switch (M.FrameCode) {
     case 3: caption = QStringLiteral("Fig. 1  Orbits of planets in the inertial center-of-mass reference frame"); break;

@@ -15,6 +15,7 @@ void Form_Helio::AdvanceAnimation()
 {
     SyncPane();
     M.TickCount += M.TimeDirection;
+    M.ElapsedTime += M.TimeDirection * M.TimeStep * M.SubSteps;
     M.IntegrateSteps();
     M.ComputeHelio();
     if (M.CollidedPlanets || M.CollidedStar) {

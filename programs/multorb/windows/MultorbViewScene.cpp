@@ -457,6 +457,7 @@ void MultorbView::AdvanceAnimation()
         return;
     }
     M.TickCount += M.TimeDirection;
+    M.ElapsedTime += M.TimeDirection * M.TimeStep * M.SubSteps;
     M.IntegrateSteps();
     ComputeFrames();
     if (M.CollidedPlanets || M.CollidedStar) {

@@ -134,6 +134,55 @@ TEST(Print, TheFigureCoversTheConfirmedTime)
         EXPECT_EQ(r.m->PlanetCount, 2);
         EXPECT_NE(r.m->BodyColor[1], r.m->BodyColor[2]);
     }
+    // Change Step > Increase during the run: the ticks before it were
+    // shorter than the print run's, and the figure still covers the time
+    // the question named.
+    {
+        PrintRun r;
+        double shown = r.HelioTicks(1200);
+        r.program->Helio->Mnu_Increase->trigger();
+        const double tick = r.m->TimeStep * r.m->SubSteps;
+        shown += r.HelioTicks(300);
+        r.program->Helio->Mnu_Print->trigger();
+        ASSERT_FALSE(r.boxes.calls.isEmpty());
+        const double months = (shown / r.m->YearLength - r.m->YearCount) * 12;
+        EXPECT_TRUE(r.boxes.calls.last().text.contains(
+            QString::number(r.m->YearCount) + " years " + QString::fromStdString(orr::Format(months, "#0.0")) +
+            " months"))
+            << r.boxes.calls.last().text.toStdString();
+        r.dlg->Command_Print_Click();
+        EXPECT_NEAR(r.program->Print->PrintedTime, shown, tick);
+    }
+}
+
+TEST(Print, TheHeadingCountsThePlanetsOfTheStart)
+{
+    // After a merger on the screen the figure still runs the system from its
+    // start; one planet is named in the singular.
+    struct Case {
+        const char* commandLine;
+        int removed;
+        QString heading;
+    };
+    const Case cases[] = {
+        {"7", 0, "Planetary System (2 planets)"},
+        {"", 2, "Planetary System (1 planet)"},
+    };
+    for (const Case& c : cases) {
+        PrintRun r(c.commandLine);
+        if (c.removed > 0) {
+            r.program->Helio->Mnu_Input_Click();
+            for (int i = 0; i < c.removed; ++i) r.program->Input->Command_Remove_Click();
+            r.program->Input->Command_Ok_Click();
+        }
+        const int start = r.m->PlanetCount;
+        for (int i = 0; i < 40 && r.m->PlanetCount == start && start > 1; ++i) r.HelioTicks(500);
+        if (start > 1) ASSERT_LT(r.m->PlanetCount, start) << c.commandLine;
+        r.HelioTicks(1000);
+        r.program->Helio->Mnu_Print->trigger();
+        ASSERT_TRUE(r.dlg->isVisible()) << c.commandLine;
+        EXPECT_EQ(r.dlg->Text_Header->toPlainText(), c.heading);
+    }
 }
 
 TEST(Print, TheQuestionOfEachWindow)
