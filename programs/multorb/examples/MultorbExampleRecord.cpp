@@ -74,19 +74,33 @@ std::optional<std::string> MultorbExampleRecord::Check(const MultorbExamplePaylo
     const int t = e.TimeMarks;
     if (t != 0 && t != 1 && t != 2 && t != 6 && t != 12) return "The example gives an unknown number of time marks.";
     if (e.ZoomLevel < -20 || e.ZoomLevel > 20) return "The example gives a zoom far outside any picture.";
-    if (!finite(e.StarRadius) || e.StarRadius <= 0) return "The star of the example has no size.";
-    if (e.StarRadius > 1000) return "The star of the example is larger than any picture.";
+    // An example holds no value the input window would refuse: a star far
+    // smaller than its range makes every planet touch it at the first step.
+    if (!finite(e.StarRadius) || e.StarRadius < 0.01 || e.StarRadius > 0.05)
+        return "The star radius of the example lies outside the admissible values, between 0.01 and 0.05 "
+               "astronomical units.";
     for (const PlanetEntry& b : e.Planets) {
         if (!finite(b.Mass) || !finite(b.Distance) || !finite(b.Position) || !finite(b.Velocity) ||
             !finite(b.Direction) || !finite(b.Radius))
             return "A value of the example is not a number.";
-        if (b.Mass < 0 || b.Radius < 0) return "A planet of the example has a negative mass or radius.";
-        if (b.Distance <= 0) return "A planet of the example starts at the centre of the star.";
-        // Far beyond what the windows can show; values this large would
-        // not fit the single-precision places of the pictures.
-        if (b.Distance > 1e4 || b.Mass > 1e3 || b.Radius > 1e3 || std::fabs(b.Velocity) > 1e3 ||
-            std::fabs(b.Position) > 1e6 || std::fabs(b.Direction) > 1e6)
-            return "A value of the example lies far outside what the program can show.";
+        if (b.Mass < 0 || b.Mass > 1)
+            return "A planet of the example has a mass ratio m/M outside the admissible values, between 0 and 1.";
+        if (b.Distance < 0.2 || b.Distance > 40)
+            return "A planet of the example starts at a distance outside the admissible values, between 0.2 and "
+                   "40 astronomical units.";
+        if (b.Velocity < 0 || b.Velocity > 3)
+            return "A planet of the example has an initial velocity outside the admissible values, between 0.0 "
+                   "and 3.0 units of the unperturbed circular velocity.";
+        // The record keeps the radius in AU; the input window takes it as a
+        // share of the star's, which the division may carry a hair across.
+        const double ratio = b.Radius / e.StarRadius;
+        if (ratio < 0.05 * (1 - 1e-9) || ratio > 1 + 1e-9)
+            return "A planet of the example has a radius outside the admissible values, between 0.05 and 1.0 of "
+                   "the star radius.";
+        // Angles are taken modulo a full turn, but values this large would
+        // lose their degrees to rounding.
+        if (std::fabs(b.Position) > 1e6 || std::fabs(b.Direction) > 1e6)
+            return "An angle of the example lies far outside what the program can show.";
     }
     return std::nullopt;
 }

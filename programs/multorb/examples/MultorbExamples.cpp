@@ -17,6 +17,7 @@ MultorbExamples::MultorbExamples(orr::ExampleHost& host, MULTORB& module, QWidge
 {
     Label_Comment->setToolTip(QStringLiteral(" Description of the selected example "));
     Text_Comment->setToolTip(QStringLiteral(" Type in your description of the example "));
+    NotFoundQuestionGap = QStringLiteral(" ");
 }
 
 void MultorbExamples::ShowExamplesHelp()

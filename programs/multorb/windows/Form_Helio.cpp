@@ -22,7 +22,7 @@ Form_Helio::Form_Helio(MULTORB& module, QWidget* parent)
     : MultorbWindow(module, QStringLiteral(" Planetary System  --  Heliocentric Frame"), parent)
 {
     setMinimumSize(tw(MinWidth - NonClientWidth), tw(MinHeight - NonClientHeight));
-    buildStrip(QColor(255, 255, 192));
+    buildStrip(QColor(255, 255, 128));
 
     Picture_Helio = new orr::frames::PanePicture(Surface);
     Picture_Helio->setAutoRedraw(true);
@@ -122,9 +122,12 @@ void Form_Helio::Command_Go_Click()
         if (!BoxShown && M.OsculatingOn) DrawAllOsculating();
         Timer1->setRunning(false);
         Timer1->timer().stop();
-    } else {
-        Timer1->setRunning(true);
+        return;
     }
+    // The context menu's Start / Pause never starts what the disabled Go
+    // button refuses, nor a system whose planets all fell into the star.
+    if (!Command_Go->isEnabled() || M.PlanetCount < 1) return;
+    Timer1->setRunning(true);
 }
 
 void Form_Helio::Mnu_View_Click()

@@ -63,18 +63,31 @@ TEST(ExampleRecord, RoundTripKeepsEveryValue)
 
 TEST(ExampleRecord, RefusedRecordsChangeNothing)
 {
+    // A record holds nothing the input window would refuse, and says why.
     const struct {
         const char* what;
         std::function<void(MultorbExamplePayload&)> spoil;
+        const char* reason;
     } cases[] = {
-        {"star of no size", [](auto& p) { p.StarRadius = 0; }},
-        {"unknown window", [](auto& p) { p.FrameCode = 9; }},
-        {"unknown marks", [](auto& p) { p.TimeMarks = 5; }},
-        {"planet at the star's centre", [](auto& p) { p.Planets[0].Distance = 0; }},
-        {"not a number", [](auto& p) { p.Planets[0].Velocity = std::nan(""); }},
-        {"negative mass", [](auto& p) { p.Planets[0].Mass = -1; }},
-        {"a planet far beyond any picture", [](auto& p) { p.Planets[0].Distance = 1e300; }},
-        {"twenty planets", [](auto& p) { p.Planets.resize(20, p.Planets[0]); }},
+        {"star of no size", [](auto& p) { p.StarRadius = 0; }, "star radius"},
+        {"star of a denormal size", [](auto& p) { p.StarRadius = 1e-320; }, "between 0.01 and 0.05"},
+        {"star just below its range", [](auto& p) { p.StarRadius = 0.0099; }, "star radius"},
+        {"star above its range", [](auto& p) { p.StarRadius = 0.06; }, "star radius"},
+        {"unknown window", [](auto& p) { p.FrameCode = 9; }, "display window"},
+        {"unknown marks", [](auto& p) { p.TimeMarks = 5; }, "time marks"},
+        {"planet at the star's centre", [](auto& p) { p.Planets[0].Distance = 0; }, "between 0.2 and 40"},
+        {"planet closer than 0.2 AU", [](auto& p) { p.Planets[0].Distance = 0.19; }, "distance"},
+        {"planet beyond 40 AU", [](auto& p) { p.Planets[0].Distance = 40.5; }, "distance"},
+        {"a planet far beyond any picture", [](auto& p) { p.Planets[0].Distance = 1e300; }, "distance"},
+        {"not a number", [](auto& p) { p.Planets[0].Velocity = std::nan(""); }, "not a number"},
+        {"negative mass", [](auto& p) { p.Planets[0].Mass = -1; }, "mass ratio"},
+        {"mass above the star's", [](auto& p) { p.Planets[0].Mass = 1.5; }, "between 0 and 1"},
+        {"negative velocity", [](auto& p) { p.Planets[0].Velocity = -0.5; }, "initial velocity"},
+        {"velocity above 3", [](auto& p) { p.Planets[0].Velocity = 3.5; }, "between 0.0 and 3.0"},
+        {"planet radius below 0.05 of the star's", [](auto& p) { p.Planets[0].Radius = 0.001; }, "radius"},
+        {"planet larger than the star", [](auto& p) { p.Planets[0].Radius = 0.04; }, "between 0.05 and 1.0"},
+        {"an angle beyond rounding", [](auto& p) { p.Planets[0].Direction = 1e9; }, "angle"},
+        {"twenty planets", [](auto& p) { p.Planets.resize(20, p.Planets[0]); }, "19 planets"},
     };
     for (const auto& c : cases) {
         MULTORB m;
@@ -82,8 +95,34 @@ TEST(ExampleRecord, RefusedRecordsChangeNothing)
         MultorbExamplePayload p;
         p.Planets = {{0.001, 1, 0, 1, -90, 0.003}};
         c.spoil(p);
-        EXPECT_TRUE(host.Apply(p)) << c.what;
+        const auto reason = host.Apply(p);
+        ASSERT_TRUE(reason) << c.what;
+        EXPECT_NE(reason->find(c.reason), std::string::npos) << c.what << ": " << *reason;
         EXPECT_EQ(m.PlanetCount, 3) << c.what;
+    }
+}
+
+TEST(ExampleRecord, ValuesAtTheInputWindowsLimitsAreApplied)
+{
+    // The ends of every range the input window accepts, the planet's radius
+    // given in AU as the record keeps it.
+    const std::vector<PlanetEntry> planets = {
+        {0, 0.2, -180, 0, 180, 0.01 * 0.05},
+        {1, 40, 359.9, 3, -180, 0.01},
+        {0.001, 1, 0, 1, -90, 0.01 * 0.35},
+    };
+    for (double star : {0.01, 0.05}) {
+        MULTORB m;
+        MultorbExampleRecord host(m);
+        MultorbExamplePayload p;
+        p.StarRadius = star;
+        for (PlanetEntry b : planets) {
+            b.Radius *= star / 0.01;
+            p.Planets.push_back(b);
+        }
+        EXPECT_FALSE(host.Apply(p)) << star << ": " << host.Apply(p).value_or("");
+        EXPECT_EQ(m.PlanetCount, 3);
+        EXPECT_EQ(m.StarRadius, star);
     }
 }
 

@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTemporaryDir>
 
 using namespace multorb;
 
@@ -136,4 +137,25 @@ TEST(ExamplesWindow, SaveNeverWritesOverTheShippedBasicSet)
     ASSERT_TRUE(basic.open(QIODevice::ReadOnly));
     EXPECT_EQ(basic.readAll(), before);
     QFile::remove(elsewhere);
+}
+
+TEST(ExamplesWindow, MissingBasicSetAsksWithABlankBeforeTheQuestion)
+{
+    // Also a folder in the set's place is no set.
+    for (bool folder : {false, true}) {
+        MultorbRun r;
+        const QString before = QDir::currentPath();
+        QTemporaryDir empty;
+        QDir::setCurrent(empty.path());
+        if (folder) QDir(empty.path()).mkdir(QStringLiteral("multorb1.dat"));
+        r.boxes.answer = orr::vbNo;
+        r.w->Mnu_Examples_Click();
+        QDir::setCurrent(before);
+        ASSERT_FALSE(r.boxes.calls.isEmpty()) << folder;
+        EXPECT_EQ(r.boxes.calls[0].text,
+                  "File multorb1.dat (with the examples data) not found. Will you try to find it yourself?")
+            << folder;
+        EXPECT_FALSE(r.program->ExamplesWindow->isVisible());
+        EXPECT_TRUE(r.input->isVisible());
+    }
 }

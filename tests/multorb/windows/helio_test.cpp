@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <QElapsedTimer>
+#include <QLabel>
+#include <QPixmap>
 
 using namespace multorb;
 
@@ -15,6 +17,7 @@ TEST(Helio, StartsWithTheDefaultSystem)
     EXPECT_FALSE(r.input->isVisible());
     EXPECT_EQ(r.m->PlanetCount, 3);
     EXPECT_EQ(r.w->Label_Years->text(), "0");
+    EXPECT_EQ(r.w->Label_Years->grab().toImage().pixelColor(1, 1), QColor(255, 255, 128));
     EXPECT_EQ(r.w->Command_Go->text(), "&Go");
     // The View menu opens the geocentric window in place of this one.
     r.w->Mnu_View_Click();
@@ -100,6 +103,15 @@ TEST(Helio, LastPlanetIntoTheStarEndsTheRun)
     EXPECT_FALSE(r.w->Running());
     EXPECT_FALSE(r.w->Command_Go->isEnabled());
     EXPECT_EQ(r.w->Command_Go->text(), "&Go");
+    // The context menu's Start / Pause starts no empty run, also after a
+    // resize has redrawn the picture.
+    r.w->Menu_StartPause->trigger();
+    EXPECT_FALSE(r.w->Running());
+    r.w->resize(r.w->width() + 40, r.w->height());
+    QCoreApplication::processEvents();
+    r.w->Menu_StartPause->trigger();
+    EXPECT_FALSE(r.w->Running());
+    EXPECT_EQ(r.m->PlanetCount, 0);
     // Erase with no planet left is a restart.
     r.w->Command_Erase_Click();
     EXPECT_EQ(r.m->PlanetCount, 1);
