@@ -2,6 +2,7 @@
 
 #include "Dialogs.h"
 #include "Numbers.h"
+#include "Osculating.h"
 #include "PrintSet.h"
 #include "PrintSetConfig.h"
 #include "Printer.h"
@@ -272,48 +273,34 @@ void MultorbPrint::DrawStarMark(PrintSet& d, float x, float y, int k)
 
 void MultorbPrint::PrintOsculatingEllipse(PrintSet& d, float ox, float oy, double x, double y, double vx, double vy)
 {
-    const double S = PrintScale;
-    const double sigma = x * vy - y * vx < 0 ? -1 : 1;
-    const double r = std::hypot(x, y), v = std::hypot(vx, vy);
-    if (v == 0 || r == 0) return;
-    const double beta = v * v * r;
-    if (beta >= 2) return;
-    const double a = r / (2 - beta);
-    if (a > 20) return;
-    const double phi = std::atan2(x, y);
-    const double c = sigma * (x * vx + y * vy) / (r * v);
-    double e = std::sqrt(std::max(0.0, (beta - 1) * (beta - 1) + (1 - (beta - 1) * (beta - 1)) * c * c));
-    if (c == 0 && v == 1 / std::sqrt(r)) e = 0;
-    if (1 - e < 0.001) return;
-    const double s = std::sqrt(std::max(0.0, 1 - c * c));
-    const double q = a * (1 - e), Q = a * (1 + e), pp = (1 + e) * q;
-    const double w = s * s - 1 / beta;
-    double omega = c != 0 && s < 1 && w != 0 ? std::atan(-s * c / w) : 0;
-    if (w < 0) omega += Pi;
+    using namespace orr::frames;
+    // A start along the radius has no ellipse around the star.
+    if (x * vy - y * vx == 0) return;
+    OsculatingMember paper;
+    paper.aMax = 20;
+    paper.eMax = 0.999;
+    const auto conic = ComputeOsculatingConic(paper, true, x, y, vx, vy);
+    if (!conic) return;
+    OsculatingPlace at;
+    at.cx = ox;
+    at.cy = oy;
+    at.s = PrintScale;
+    auto inside = [this](const QPointF& q) { return InClip(float(q.x()), float(q.y())); };
     Printer& p = d.Page();
     p.DrawWidth = 1;
-    auto point = [&](double theta, double& px, double& py) {
-        const double rho = pp / (1 + e * std::cos(theta + omega));
-        px = ox + rho * S * std::sin(theta + phi);
-        py = oy - rho * S * std::cos(theta + phi);
-    };
-    double theta = 0, x1, y1;
-    point(theta, x1, y1);
-    for (int step = 0; step < 500; ++step) {
-        theta -= sigma * 0.01256637061435916;
-        double x2, y2;
-        point(theta, x2, y2);
-        if (InClip(float(x1), float(y1)) && InClip(float(x2), float(y2))) p.Line(x1, y1, x2, y2, Black);
-        x1 = x2;
-        y1 = y2;
+    QPointF from = CurvePoint(*conic, at, 0);
+    for (int i = 1; i <= ChordCount; ++i) {
+        const QPointF to = CurvePoint(*conic, at, -i * conic->sigma * ChordAngle);
+        if (inside(from) && inside(to)) p.Line(from.x(), from.y(), to.x(), to.y(), Black);
+        from = to;
     }
-    if (e > 0.01) {
-        const double sa = std::sin(phi - omega), ca = std::cos(phi - omega);
-        const double p1x = ox + q * S * sa, p1y = oy - q * S * ca;
-        const double p2x = ox - Q * S * sa, p2y = oy + Q * S * ca;
-        if (InClip(float(p1x), float(p1y)) && InClip(float(p2x), float(p2y))) {
-            p.Line(p1x, p1y, p2x, p2y, Black);
-            p.Circle(ox - (Q - q) * S * sa, oy + (Q - q) * S * ca, nearest(0.4 * MarkRadius[1]), Black);
+    if (conic->e > 0.01) {
+        const QPointF pericentre = ConicPoint(*conic, at, -conic->theta0, conic->rp);
+        const QPointF apocentre = ConicPoint(*conic, at, Pi - conic->theta0, conic->ra);
+        if (inside(pericentre) && inside(apocentre)) {
+            p.Line(pericentre.x(), pericentre.y(), apocentre.x(), apocentre.y(), Black);
+            const QPointF focus = ConicPoint(*conic, at, Pi - conic->theta0, conic->ra - conic->rp);
+            p.Circle(focus.x(), focus.y(), nearest(0.4 * MarkRadius[1]), Black);
         }
     }
 }

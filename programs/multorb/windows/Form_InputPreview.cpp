@@ -2,6 +2,7 @@
 // each planet with its unperturbed orbit, its line of apsides and its empty
 // focus. Never animated; redrawn whole on every change.
 #include "Form_Input.h"
+#include "MultorbPane.h"
 
 #include "Numbers.h"
 #include "Osculating.h"
@@ -91,23 +92,9 @@ void Form_Input::RedrawPreview()
 
 void Form_Input::DrawSun(int x, int y)
 {
-    orr::frames::PanePicture& c = *Picture_Helio;
-    const int R0 = M.PixRadius2[0];
-    const QColor pen = Q(M.HeadOutlineColor);
-    c.DrawModeValue = DrawMode::Copy;
-    c.FillStyleValue = FillStyle::Transparent;
-    c.Circle(x, y, R0 + 1, pen);
-    c.Line(x - PreviewRay, y, x - R0, y, pen);
-    c.Line(x, y - PreviewRay, x, y - R0, pen);
-    c.Line(x + PreviewRay, y, x + R0, y, pen);
-    c.Line(x, y + PreviewRay, x, y + R0, pen);
-    for (int sx : {-1, 1})
-        for (int sy : {-1, 1})
-            c.Line(x + sx * PreviewDiagOuter, y + sy * PreviewDiagOuter, x + sx * PreviewDiagInner,
-                   y + sy * PreviewDiagInner, pen);
-    c.FillStyleValue = FillStyle::Solid;
-    c.FillColor = Q(M.BodyColor[0]);
-    c.Circle(x, y, R0, pen);
+    Picture_Helio->DrawModeValue = DrawMode::Copy;
+    DrawStarSymbol(*Picture_Helio, x, y, M.PixRadius2[0], PreviewRay, PreviewDiagOuter, PreviewDiagInner,
+                   Q(M.HeadOutlineColor), Q(M.BodyColor[0]));
 }
 
 void Form_Input::DrawOsculatingEllipse(float x, float y, double vx, double vy)

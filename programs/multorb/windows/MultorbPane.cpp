@@ -23,6 +23,22 @@ const QColor StarDiscColor(255, 128, 0);
 
 } // namespace
 
+void DrawStarSymbol(orr::Canvas& c, int x, int y, int r, int ray, int diagOuter, int diagInner, const QColor& pen,
+                    const QColor& fill)
+{
+    c.FillStyleValue = FillStyle::Transparent;
+    c.Circle(x, y, r + 1, pen);
+    c.Line(x - ray, y, x - r, y, pen);
+    c.Line(x, y - ray, x, y - r, pen);
+    c.Line(x + ray, y, x + r, y, pen);
+    c.Line(x, y + ray, x, y + r, pen);
+    for (int sx : {-1, 1})
+        for (int sy : {-1, 1}) c.Line(x + sx * diagOuter, y + sy * diagOuter, x + sx * diagInner, y + sy * diagInner, pen);
+    c.FillStyleValue = FillStyle::Solid;
+    c.FillColor = fill;
+    c.Circle(x, y, r, pen);
+}
+
 int ix(double v)
 {
     if (!std::isfinite(v)) return -1000000;
@@ -130,22 +146,9 @@ void MultorbPane::Trace(float x1, float y1, float x2, float y2, const Rgb& colou
 
 void MultorbPane::DrawSun(int x, int y)
 {
-    PanePicture& c = *Picture;
-    const int R0 = (*Radius)[0];
     const QColor pen = M.DarkSky ? Q(M.HeadOutlineColor) : QColor(0, 0, 0);
-    c.DrawModeValue = DrawMode::Copy;
-    c.FillStyleValue = FillStyle::Transparent;
-    c.Circle(x, y, R0 + 1, pen);
-    c.Line(x - RayReach, y, x - R0, y, pen);
-    c.Line(x, y - RayReach, x, y - R0, pen);
-    c.Line(x + RayReach, y, x + R0, y, pen);
-    c.Line(x, y + RayReach, x, y + R0, pen);
-    for (int sx : {-1, 1})
-        for (int sy : {-1, 1})
-            c.Line(x + sx * DiagOuter, y + sy * DiagOuter, x + sx * DiagInner, y + sy * DiagInner, pen);
-    c.FillStyleValue = FillStyle::Solid;
-    c.FillColor = StarDiscColor;
-    c.Circle(x, y, R0, pen);
+    Picture->DrawModeValue = DrawMode::Copy;
+    DrawStarSymbol(*Picture, x, y, (*Radius)[0], RayReach, DiagOuter, DiagInner, pen, StarDiscColor);
 }
 
 void MultorbPane::DrawSunAt(float fx, float fy, const Rgb& fill, const Rgb& line)
@@ -163,21 +166,7 @@ void MultorbPane::DrawSunAt(float fx, float fy, const Rgb& fill, const Rgb& line
         Picture->FillColor = Q(fill);
         return;
     }
-    PanePicture& c = *Picture;
-    const int x = ix(fx), y = ix(fy), r = (*Radius)[0];
-    const QColor pen = Q(line);
-    c.FillStyleValue = FillStyle::Transparent;
-    c.Circle(x, y, r + 1, pen);
-    c.Line(x - RayReach, y, x - r, y, pen);
-    c.Line(x, y - RayReach, x, y - r, pen);
-    c.Line(x + RayReach, y, x + r, y, pen);
-    c.Line(x, y + RayReach, x, y + r, pen);
-    for (int sx : {-1, 1})
-        for (int sy : {-1, 1})
-            c.Line(x + sx * DiagOuter, y + sy * DiagOuter, x + sx * DiagInner, y + sy * DiagInner, pen);
-    c.FillStyleValue = FillStyle::Solid;
-    c.FillColor = Q(fill);
-    c.Circle(x, y, r, pen);
+    DrawStarSymbol(*Picture, ix(fx), ix(fy), (*Radius)[0], RayReach, DiagOuter, DiagInner, Q(line), Q(fill));
 }
 
 void MultorbPane::XorStarAt(float x, float y)

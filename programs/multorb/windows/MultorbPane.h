@@ -22,6 +22,14 @@ int ix(double v);
 
 enum class PaneKind { Helio, Center, Geo };
 
+// The star symbol in the picture's current drawing mode: a ring of radius
+// r + 1, four axial rays from `ray` to r pixels from the centre, four
+// diagonal rays from (diagOuter, diagOuter) to (diagInner, diagInner) off
+// the centre, and a disc of radius r filled with `fill`, all bordered in
+// `pen`. The fill stays solid in `fill` afterwards.
+void DrawStarSymbol(orr::Canvas& c, int x, int y, int r, int ray, int diagOuter, int diagInner, const QColor& pen,
+                    const QColor& fill);
+
 // The drawing bounds a window shares among its panes: a place is drawable
 // when VisibleMin < x < VisibleMaxX and VisibleMin < y < VisibleMaxY.
 struct DrawBounds {

@@ -177,7 +177,9 @@ TEST(Print, TheHeadingCountsThePlanetsOfTheStart)
         }
         const int start = r.m->PlanetCount;
         for (int i = 0; i < 40 && r.m->PlanetCount == start && start > 1; ++i) r.HelioTicks(500);
-        if (start > 1) ASSERT_LT(r.m->PlanetCount, start) << c.commandLine;
+        if (start > 1) {
+            ASSERT_LT(r.m->PlanetCount, start) << c.commandLine;
+        }
         r.HelioTicks(1000);
         r.program->Helio->Mnu_Print->trigger();
         ASSERT_TRUE(r.dlg->isVisible()) << c.commandLine;
