@@ -66,7 +66,6 @@ BENCHMARK(BM_MultorbDefaultTick);
 // default window of a 1920 x 1080 screen. The repaint that follows runs
 // outside the measured time.
 #include "MultorbProgram.h"
-#include "windows/Form_Helio.h"
 #include "windows/MultorbView.h"
 #include "MultorbPrint.h"
 #include "PrintSet.h"
@@ -124,7 +123,7 @@ void BM_MultorbHelioTick25(benchmark::State& state)
 {
     multorb::MultorbProgram p;
     p.Main(QString());
-    multorb::Form_Helio& w = *p.Helio;
+    multorb::MultorbView& w = *p.Helio;
     p.M.ScreenWidth = 1920 * 15;
     p.M.ScreenHeight = 1080 * 15;
     w.resize(1920 * 6 / 10, 1080 * 85 / 100);

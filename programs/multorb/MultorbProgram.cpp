@@ -3,7 +3,7 @@
 #include "About.h"
 #include "DecimalCommaTest.h"
 #include "System.h"
-#include "windows/Form_Helio.h"
+#include "Twips.h"
 #include "windows/Form_Input.h"
 #include "windows/MultorbView.h"
 #include "MultorbPrint.h"
@@ -20,12 +20,7 @@ namespace multorb {
 
 MultorbProgram::MultorbProgram()
 {
-    Helio = std::make_unique<Form_Helio>(M);
-    Helio->ExitProgram = [this] { ExitProgram(); };
-    Helio->ShowAbout = [this] { ShowAbout(); };
-    Helio->ShowFrameWindow = [this] { ShowFrameWindow(); };
-    Helio->FrameWindowExists = [this](int code) { return FrameWindow(code) != nullptr; };
-    Helio->ShowInput = [this] { ShowInput(); };
+    Helio = std::make_unique<MultorbView>(M, HelioDesign());
     Center = std::make_unique<MultorbView>(M, CenterDesign());
     Geo = std::make_unique<MultorbView>(M, GeoDesign());
     HelCen = std::make_unique<MultorbView>(M, HelCenDesign());
@@ -35,6 +30,7 @@ MultorbProgram::MultorbProgram()
         v->ExitProgram = [this] { ExitProgram(); };
         v->ShowAbout = [this] { ShowAbout(); };
         v->ShowFrameWindow = [this] { ShowFrameWindow(); };
+        v->FrameWindowExists = [this](int code) { return FrameWindow(code) != nullptr; };
         v->ShowInput = [this] { ShowInput(); };
     }
     Input = std::make_unique<Form_Input>(M);
@@ -44,7 +40,6 @@ MultorbProgram::MultorbProgram()
         ShowInput();
     };
     auto showPrintJob = [this] { Print->PrintItem(M.FrameCode != 1); };
-    Helio->ShowPrintJob = showPrintJob;
     for (MultorbView* v : Views()) v->ShowPrintJob = showPrintJob;
     Input->ShowFrameWindow = [this] { ShowFrameWindow(); };
     Input->ExitProgram = [this] { ExitProgram(); };
@@ -55,7 +50,6 @@ MultorbProgram::MultorbProgram()
     ExampleHost = std::make_unique<MultorbExampleRecord>(M);
     ExamplesWindow = std::make_unique<MultorbExamples>(*ExampleHost, M);
     auto showExamples = [this] { ExamplesWindow->Show(); };
-    Helio->ShowExamples = showExamples;
     for (MultorbView* v : Views()) v->ShowExamples = showExamples;
     Input->ShowExamples = showExamples;
     ExamplesWindow->ShowInput = [this] { ShowInput(); };
@@ -95,7 +89,14 @@ void MultorbProgram::Main(const QString& commandLine)
     orr::DecimalCommaTest();
     M.LoadDefaultSystem();
     M.SetInitialState();
-    Helio->Form_Load();
+    // The screen's size in twips and, on a large screen, larger discs.
+    M.ScreenWidth = orr::ScreenWidth();
+    M.ScreenHeight = orr::ScreenHeight();
+    const bool large = M.ScreenWidth >= 15001;
+    M.MaxStarPixels = large ? 12 : 9;
+    M.MinStarPixels = large ? 6 : 5;
+    M.MaxPlanetPixels = large ? 8 : 6;
+    M.MinPlanetPixels = large ? 3 : 2;
     for (MultorbView* v : Views()) v->Form_Load();
     Input->Form_Load();
     orr::Hourglass(false);
@@ -115,10 +116,10 @@ void MultorbProgram::Main(const QString& commandLine)
 
 std::vector<MultorbView*> MultorbProgram::Views() const
 {
-    return {Center.get(), Geo.get(), HelCen.get(), HelGeo.get(), CenGeo.get()};
+    return {Helio.get(), Center.get(), Geo.get(), HelCen.get(), HelGeo.get(), CenGeo.get()};
 }
 
-QWidget* MultorbProgram::FrameWindow(int frameCode) const
+MultorbView* MultorbProgram::FrameWindow(int frameCode) const
 {
     switch (frameCode) {
     case 1: return Helio.get();
@@ -133,7 +134,6 @@ QWidget* MultorbProgram::FrameWindow(int frameCode) const
 
 void MultorbProgram::HideFrameWindows()
 {
-    if (Helio->isVisible()) Helio->hide();
     for (MultorbView* v : Views())
         if (v->isVisible()) v->hide();
 }
@@ -141,13 +141,12 @@ void MultorbProgram::HideFrameWindows()
 void MultorbProgram::ShowFrameWindow()
 {
     if (!FrameWindow(M.FrameCode)) M.FrameCode = 1;
-    QWidget* w = FrameWindow(M.FrameCode);
+    MultorbView* w = FrameWindow(M.FrameCode);
     if (w->isMinimized()) w->showNormal();
     else w->show();
     w->raise();
     w->activateWindow();
-    if (M.FrameCode == 1) Helio->hook();
-    else static_cast<MultorbView*>(w)->hook();
+    w->hook();
 }
 
 void MultorbProgram::ShowInput()

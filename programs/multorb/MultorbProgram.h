@@ -12,7 +12,6 @@ class QWidget;
 
 namespace multorb {
 
-class Form_Helio;
 class Form_Input;
 class MultorbView;
 class MultorbPrint;
@@ -34,8 +33,8 @@ public:
     // window, so that a window is always on the screen.
     void ShowFrameWindow();
     // The display window of a frame code, or null.
-    QWidget* FrameWindow(int frameCode) const;
-    // The five windows besides the heliocentric one.
+    MultorbView* FrameWindow(int frameCode) const;
+    // The six display windows, the heliocentric one first.
     std::vector<MultorbView*> Views() const;
     // Hides every display window on the screen.
     void HideFrameWindows();
@@ -45,10 +44,10 @@ public:
     void ShowAbout();
 
     MULTORB M;
-    std::unique_ptr<Form_Helio> Helio;
-    // The other five display windows: centre of mass (3), geocentric (5),
-    // and the pairs helio/centre (4), helio/geo (6), centre/geo (8).
-    std::unique_ptr<MultorbView> Center, Geo, HelCen, HelGeo, CenGeo;
+    // The six display windows: heliocentric (1), centre of mass (3),
+    // geocentric (5), and the pairs helio/centre (4), helio/geo (6),
+    // centre/geo (8).
+    std::unique_ptr<MultorbView> Helio, Center, Geo, HelCen, HelGeo, CenGeo;
     std::unique_ptr<Form_Input> Input;
     // The print job: the dialog and the print run.
     std::unique_ptr<MultorbPrint> Print;

@@ -1,4 +1,4 @@
-// MultorbView: the designs of the five windows, their pictures and panes,
+// MultorbView: the designs of the six windows, their pictures and panes,
 // activation, size, the pause, the Print item, the View menu and the hook.
 #include "MultorbView.h"
 
@@ -21,7 +21,42 @@ constexpr long NonClientHeight = 345;
 } // namespace
 
 // ---------------------------------------------------------------------------
-// The five designs
+// The six designs
+
+namespace {
+// Star-symbol sizes on the star's ring: rays 2 R1 + 2 and diagonals
+// 1.4 R1 + 1 or + 2.
+constexpr StarSizeRule RuleA{false, 2, 1, 1};
+constexpr StarSizeRule RuleB{false, 2, 2, 0};
+} // namespace
+
+ViewDesign HelioDesign()
+{
+    ViewDesign d;
+    d.FrameCode = 1;
+    d.Caption = QStringLiteral(" Planetary System  --  Heliocentric Frame");
+    d.Panes = {PaneKind::Helio};
+    d.RedrawOrder = {0};
+    d.ViewItems = {{QStringLiteral("&Center-of-Mass Frame"), 3}, {QStringLiteral("&Geocentric Frame"), 5},
+                   {QString(), 0},
+                   {QStringLiteral("Helio- and Geo &Frames"), 6},
+                   {QStringLiteral("&Helio- and C-of-M Frames"), 4},
+                   {QStringLiteral("C-of-&M and Geo- Frames"), 8}};
+    d.YearsBack = QColor(255, 255, 128);
+    d.PictureWidth = 6000;
+    d.PictureHeight = 4000;
+    d.LoadPlace = std::array<double, 4>{0.02, 0.05, 0.6, 0.85};
+    d.SceneDrawsStars = true;
+    d.ResizeEnablesGo = true;
+    d.OsculatingOnPause = true;
+    d.HelioOsculatingLimit = 40;
+    d.HelioReach = {1.05, true, 1, true};
+    d.MergerStretchesTicks = true;
+    d.NewBoxKeepsPause = true;
+    d.ZoomInSizes = d.RectLeadSizes = {false, 1, 1, 1};
+    d.ZoomOutSizes = {true, 2, 2, 0};
+    return d;
+}
 
 ViewDesign CenterDesign()
 {
@@ -30,6 +65,10 @@ ViewDesign CenterDesign()
     d.Caption = QStringLiteral(" Planetary System  --  Center-of-Mass Frame");
     d.Panes = {PaneKind::Center};
     d.RedrawOrder = {0};
+    d.OsculatingOnPause = true;
+    d.OsculatingOffWhenClose = true;
+    d.ZoomInSizes = d.RectLeadSizes = {false, 1, 1, 0};
+    d.ZoomOutSizes = RuleA;
     d.ViewItems = {{QStringLiteral("&Heliocentric Frame"), 1}, {QStringLiteral("&Geocentric Frame"), 5},
                    {QString(), 0},
                    {QStringLiteral("Helio- and C-of-&M Frames"), 4},
@@ -46,6 +85,9 @@ ViewDesign GeoDesign()
     d.Panes = {PaneKind::Geo};
     d.RedrawOrder = {0};
     d.StartPause = QStringLiteral("Start /Pause");
+    d.OsculatingOffWhenClose = true;
+    d.ZoomInSizes = d.RectLeadSizes = RuleB;
+    d.ZoomOutSizes = {true, 2, 2, 0};
     d.ViewItems = {{QStringLiteral("&Heliocentric Frame"), 1}, {QStringLiteral("&Center-of-Mass Frame"), 3},
                    {QString(), 0},
                    {QStringLiteral("Helio- and Geo- &Frames"), 6},
@@ -62,6 +104,8 @@ static ViewDesign TwoPaneDesign()
     d.Width = 0.95;
     d.Height = 0.9;
     d.Print = PrintItem::Message;
+    d.NewBoxKeepsPause = true;
+    d.ZoomOutSizes = RuleA;
     return d;
 }
 
@@ -73,9 +117,12 @@ ViewDesign HelCenDesign()
     d.Panes = {PaneKind::Helio, PaneKind::Center};
     d.Lead = 1;
     d.RedrawOrder = {1, 0};
-    d.InRule = 'A';
-    d.RectLeadRule = 'B';
-    d.RectOtherRule = 'B';
+    d.HelioReach = {1.1, false, 1.1, false};
+    d.ViewScaleOfFirstPane = true;
+    d.FirstStarFollowsLeadOnZoomIn = true;
+    d.ZoomInSizes = RuleA;
+    d.RectLeadSizes = RuleB;
+    d.RectOtherSizes = RuleB;
     d.ViewItems = {{QStringLiteral("&Heliocentric Frame"), 1}, {QStringLiteral("&Center-of-Mass Frame"), 3},
                    {QStringLiteral("&Geocentric Frame"), 5}, {QString(), 0},
                    {QStringLiteral("Helio- and Geo- &Frames"), 6},
@@ -93,9 +140,11 @@ ViewDesign HelGeoDesign()
     d.RedrawOrder = {1, 0};
     d.Sounds = false;
     d.GeoStarStartMark = false;
-    d.InRule = 'B';
-    d.RectLeadRule = 'A';
-    d.RectOtherRule = 'A';
+    d.HelioOsculatingLimit = 10;
+    d.HelioReach = {1, true, 1, false};
+    d.ZoomInSizes = RuleB;
+    d.RectLeadSizes = RuleA;
+    d.RectOtherSizes = RuleA;
     d.ViewItems = {{QStringLiteral("&Heliocentric Frame"), 1}, {QStringLiteral("&Center-of-Mass Frame"), 3},
                    {QStringLiteral("&Geocentric Frame"), 5}, {QString(), 0},
                    {QStringLiteral("Helio- and C-of-M &Frames"), 4},
@@ -113,9 +162,9 @@ ViewDesign CenGeoDesign()
     d.RedrawOrder = {0, 1};
     d.Print = PrintItem::None;
     d.Bold = false;
-    d.InRule = 'A';
-    d.RectLeadRule = 'A';
-    d.RectOtherRule = 'B';
+    d.ZoomInSizes = RuleA;
+    d.RectLeadSizes = RuleA;
+    d.RectOtherSizes = RuleB;
     d.ViewItems = {{QStringLiteral("&Heliocentric Frame"), 1}, {QStringLiteral("&Center-of-Mass Frame"), 3},
                    {QStringLiteral("&Geocentric Frame"), 5}, {QString(), 0},
                    {QStringLiteral("Helio- and C-of-&M Frames"), 4},
@@ -131,7 +180,7 @@ MultorbView::MultorbView(MULTORB& module, ViewDesign design, QWidget* parent)
 {
     if (Design.Panes.size() == 2) setMinimumSize(tw(6500 - NonClientWidth), tw(4500 - NonClientHeight));
     else setMinimumSize(tw(6550 - NonClientWidth), tw(4600 - NonClientHeight));
-    buildStrip(QColor(255, 255, 0));
+    buildStrip(Design.YearsBack);
     buildPictures();
     buildRunControl();
     MenuDesign menus;
@@ -159,12 +208,23 @@ bool MultorbView::HasGeo() const
     return std::any_of(Design.Panes.begin(), Design.Panes.end(), [](PaneKind k) { return k == PaneKind::Geo; });
 }
 
+QAction* MultorbView::ViewAction(int frameCode) const
+{
+    size_t n = 0;
+    for (const auto& [caption, code] : Design.ViewItems) {
+        if (code == 0) continue;
+        if (code == frameCode) return n < ViewActions.size() ? ViewActions[n] : nullptr;
+        ++n;
+    }
+    return nullptr;
+}
+
 void MultorbView::buildPictures()
 {
     for (size_t n = 0; n < Design.Panes.size(); ++n) {
         auto* pic = new orr::frames::PanePicture(Surface);
         pic->setAutoRedraw(true);
-        pic->setGeometry(twRect(120 + long(n) * 5520, 600, 5415, 5535));
+        pic->setGeometry(twRect(120 + long(n) * 5520, 600, Design.PictureWidth, Design.PictureHeight));
         const bool geoSingle = Design.Panes.size() == 1 && Design.Panes[0] == PaneKind::Geo;
         pic->setFontName(geoSingle ? QStringLiteral("MS Sans Serif") : QStringLiteral("Microsoft Sans Serif"));
         pic->setFontSize(geoSingle ? 8.25 : 7.5);
@@ -181,12 +241,11 @@ void MultorbView::buildPictures()
             // A single picture uses the first disc sizes whatever its frame.
             pane->Radius = &M.PixRadius1;
             pane->Outline = &M.PixOutline1;
-            pane->OsculatingOffWhenClose = true;
         }
+        pane->OsculatingOffWhenClose = Design.OsculatingOffWhenClose;
+        if (pane->Kind == PaneKind::Helio) pane->OsculatingLimit = Design.HelioOsculatingLimit;
         Panes.push_back(std::move(pane));
     }
-    // The osculating ellipses' limits of semi-major axis.
-    if (Design.FrameCode == 6) PaneOf(PaneKind::Helio)->OsculatingLimit = 10;
 }
 
 // ---------------------------------------------------------------------------
@@ -195,6 +254,10 @@ void MultorbView::buildPictures()
 void MultorbView::Form_Load()
 {
     Timer1->timer().setInterval(Scroll_Speed->Value());
+    if (Design.LoadPlace) {
+        const auto& [left, top, width, height] = *Design.LoadPlace;
+        PlaceOnScreen(left, top, width, height);
+    }
     ApplyPictureColors();
 }
 
@@ -212,6 +275,22 @@ void MultorbView::Form_Activate()
     ComputeLayout();
     M.SetTimeStep();
     RedrawAll(true);
+}
+
+void MultorbView::RedrawResized()
+{
+    RedrawAll(true);
+    if (Design.ResizeEnablesGo) Command_Go->setEnabled(true);
+}
+
+void MultorbView::RedrawAgain(bool commonField)
+{
+    if (!Design.SceneDrawsStars) {
+        RedrawAll(commonField);
+        return;
+    }
+    ComputeFrames();
+    for (int k : Design.RedrawOrder) RedrawScene(k);
 }
 
 void MultorbView::SizePictures()
@@ -237,7 +316,11 @@ void MultorbView::SizePictures()
     for (auto* p : Pictures) p->setFontBold(bold);
 }
 
-void MultorbView::hook() { TakeUpChecks(); }
+void MultorbView::hook()
+{
+    if (Design.ResizeEnablesGo) Command_Go->setEnabled(true);
+    TakeUpChecks();
+}
 
 // ---------------------------------------------------------------------------
 // Run control and the Print item
@@ -245,19 +328,30 @@ void MultorbView::hook() { TakeUpChecks(); }
 void MultorbView::Command_Go_Click()
 {
     if (Running()) {
-        // The centre-of-mass window shows the osculating orbits of its frame
-        // when paused.
-        if (!TwoPanes() && Panes[0]->Kind == PaneKind::Center && !Panes[0]->BoxShown && M.OsculatingOn)
-            Panes[0]->DrawOsculating();
+        if (Design.OsculatingOnPause && !Pane(0).BoxShown && M.OsculatingOn) Pane(0).DrawOsculating();
         Timer1->setRunning(false);
         Timer1->timer().stop();
         return;
     }
     // The context menu's Start / Pause never starts what the disabled Go
-    // button refuses (a run stopped by a merger, a lost planet 1).
-    if (!Command_Go->isEnabled()) return;
-    if (HasGeo() && M.PlanetCount < 1) return;
+    // button refuses (a run stopped by a merger, a lost planet 1), nor a
+    // system whose planets all fell into the star.
+    if (!Command_Go->isEnabled() || M.PlanetCount < 1) return;
     Timer1->setRunning(true);
+}
+
+void MultorbView::Mnu_View_Click()
+{
+    MultorbWindow::Mnu_View_Click();
+    // Only the display windows that this build has can be chosen.
+    for (const auto& [caption, code] : Design.ViewItems)
+        if (QAction* a = ViewAction(code)) a->setEnabled(FrameWindowExists && FrameWindowExists(code));
+}
+
+void MultorbView::SwitchTo(int frameCode)
+{
+    if (!FrameWindowExists || !FrameWindowExists(frameCode)) return;
+    MultorbWindow::SwitchTo(frameCode);
 }
 
 void MultorbView::Mnu_Print_Click()

@@ -73,6 +73,15 @@ void MultorbView::ComputeLayout()
     Bounds.VisibleMaxY = PicHeight + 2 * d;
 }
 
+float MultorbView::HelioExtent(int planets) const
+{
+    const HelioReachRule& rule = Design.HelioReach;
+    const int n = rule.EveryEntered ? int(M.Distance.size()) - 1 : planets;
+    float e = rule.FromFirst ? (n >= 1 ? float(1.05 * M.Distance[1]) : 1.0f) : float(rule.Floor);
+    for (int i = 1; i <= n; ++i) e = std::max(e, float(rule.Factor * Reach(M, i)));
+    return e;
+}
+
 void MultorbView::SetFractions(const MultorbPane& p)
 {
     const double side = std::min(PicWidth, PicHeight);
@@ -86,7 +95,9 @@ void MultorbView::LayoutSingle()
 {
     MultorbPane& p = Pane(0);
     const int n = std::min(M.PlanetCount, int(M.Distance.size()) - 1);
-    if (p.Kind == PaneKind::Center) {
+    if (p.Kind == PaneKind::Helio) {
+        p.Extent = HelioExtent(n);
+    } else if (p.Kind == PaneKind::Center) {
         float e = 1;
         for (int i = 1; i <= n; ++i) {
             const double d = M.Distance[i], v = M.Velocity[i];
@@ -125,15 +136,7 @@ void MultorbView::LayoutTwo()
         MultorbPane& p = *pp;
         float e = 1;
         switch (p.Kind) {
-        case PaneKind::Helio:
-            if (Design.FrameCode == 4) {
-                e = 1.1f;
-                for (int i = 1; i <= n; ++i) e = std::max(e, float(1.1 * Reach(M, i)));
-            } else {
-                e = n >= 1 ? float(1.05 * M.Distance[1]) : 1.0f;
-                for (int i = 1; i <= n; ++i) e = std::max(e, float(Reach(M, i)));
-            }
-            break;
+        case PaneKind::Helio: e = HelioExtent(n); break;
         case PaneKind::Center:
             e = 1;
             for (int i = 1; i <= n; ++i) e = std::max(e, float(1.1 * Reach(M, i) / (1 + M.Mass[i])));
@@ -155,7 +158,7 @@ void MultorbView::LayoutTwo()
     }
     MultorbPane& lead = Pane(Design.Lead);
     MultorbPane& other = Pane(1 - Design.Lead);
-    if (Design.FrameCode == 4) M.ViewScale = Pane(0).Scale;
+    if (Design.ViewScaleOfFirstPane) M.ViewScale = Pane(0).Scale;
     const int r0 = StarPixels(M, lead.Scale);
     (*lead.Radius)[0] = r0;
     for (int i = 1; i <= M.PlanetCount; ++i) (*lead.Radius)[i] = PlanetPixels(M, i, r0);
@@ -194,6 +197,7 @@ void MultorbView::RedrawScene(int k)
     MultorbPane& p = Pane(k);
     p.BoxShown = false;
     DrawingBox = MovingBox = false;
+    if (Design.SceneDrawsStars) p.DrawStars();
     p.DrawAxes();
     if (TwoPanes()) {
         MultorbPane& q = Pane(1 - k);
@@ -231,10 +235,9 @@ void MultorbView::Mnu_Out_Click()
     ZoomAll(0.8f, false);
 }
 
-static void SizesByRule(MultorbPane& p, int ring, char rule)
+static void SizesByRule(MultorbPane& p, const StarSizeRule& rule)
 {
-    if (rule == 'B') p.SetStarSizes(ring, 2, 2, 0);
-    else p.SetStarSizes(ring, 2, 1, 1);
+    p.SetStarSizes(rule.OnDisc ? (*p.Radius)[0] : (*p.Outline)[0], rule.RayAdd, rule.DiagAdd, rule.InnerSub);
 }
 
 void MultorbView::ZoomPaneTo(int k, bool lead)
@@ -252,20 +255,13 @@ void MultorbView::ZoomPaneTo(int k, bool lead)
         (*p.Radius)[i] = r;
         (*p.Outline)[i] = r + 1;
     }
-    const int ring = (*p.Outline)[0];
-    if (TwoPanes()) {
-        SizesByRule(p, ring, lead ? Design.RectLeadRule : Design.RectOtherRule);
-    } else if (p.Kind == PaneKind::Center) {
-        p.SetStarSizes(ring, 1, 1, 0);
-    } else {
-        p.SetStarSizes(ring, 2, 2, 0);
-    }
+    SizesByRule(p, lead ? Design.RectLeadSizes : Design.RectOtherSizes);
     Bounds.VisibleMin = -2 * p.DiagOuter;
     Bounds.VisibleMaxX = PicWidth + 2 * p.DiagOuter;
     Bounds.VisibleMaxY = PicHeight + 2 * p.DiagOuter;
     p.Scale = SafeScale(double(p.Scale) * b);
     if (!TwoPanes()) SetFractions(p);
-    p.DrawStars();
+    if (!Design.SceneDrawsStars) p.DrawStars();
     RedrawScene(k);
 }
 
@@ -291,23 +287,16 @@ void MultorbView::ZoomAll(float f, bool in)
         p.Scale = SafeScale(double(p.Scale) * f);
     }
     MultorbPane& lead = Pane(Design.Lead);
+    if (TwoPanes() && in && Design.FirstStarFollowsLeadOnZoomIn) {
+        (*Pane(0).Radius)[0] = (*lead.Radius)[0];
+        (*Pane(0).Outline)[0] = (*lead.Outline)[0];
+    }
+    SizesByRule(lead, in ? Design.ZoomInSizes : Design.ZoomOutSizes);
     if (TwoPanes()) {
-        if (in && Design.FrameCode == 4) {
-            // The heliocentric star takes the centre-of-mass star's size.
-            (*Pane(0).Radius)[0] = (*Pane(1).Radius)[0];
-            (*Pane(0).Outline)[0] = (*Pane(1).Outline)[0];
-        }
-        SizesByRule(lead, (*lead.Outline)[0], in ? Design.InRule : 'A');
         MultorbPane& other = Pane(1 - Design.Lead);
         other.RayReach = lead.RayReach;
         other.DiagOuter = lead.DiagOuter;
         other.DiagInner = lead.DiagInner;
-    } else if (lead.Kind == PaneKind::Center) {
-        if (in) lead.SetStarSizes((*lead.Outline)[0], 1, 1, 0);
-        else lead.SetStarSizes((*lead.Outline)[0], 2, 1, 1);
-    } else {
-        if (in) lead.SetStarSizes((*lead.Outline)[0], 2, 2, 0);
-        else lead.SetStarSizes((*lead.Radius)[0], 2, 2, 0);
     }
     if (in || !TwoPanes()) {
         Bounds.VisibleMin = -2 * lead.DiagOuter;
@@ -315,14 +304,14 @@ void MultorbView::ZoomAll(float f, bool in)
         Bounds.VisibleMaxY = PicHeight + 2 * lead.DiagOuter;
     }
     if (!TwoPanes()) SetFractions(lead);
-    RedrawAll(true);
+    RedrawAgain(true);
 }
 
 void MultorbView::Mnu_Rescale_Click()
 {
     M.ZoomLevel = 0;
     ComputeLayout();
-    RedrawAll(true);
+    RedrawAgain(true);
 }
 
 // ---------------------------------------------------------------------------
@@ -352,9 +341,9 @@ void MultorbView::Picture_MouseDown(int k, Qt::MouseButton button, double x, dou
         p.Picture->unsetCursor();
         Placed = false;
     } else if (button == Qt::LeftButton) {
-        // A new rectangle in a two-pane window's heliocentric or geocentric
-        // pane leaves the run paused after the release.
-        if (TwoPanes() && p.Kind != PaneKind::Center) WasRunning = Running();
+        // A new rectangle in a heliocentric or geocentric pane of some
+        // windows leaves the run paused after the release.
+        if (Design.NewBoxKeepsPause && p.Kind != PaneKind::Center) WasRunning = Running();
         DrawingBox = true;
         p.BoxLeft = ix(x);
         p.BoxTop = ix(y);
@@ -531,7 +520,7 @@ void MultorbView::MergerAftermath()
         }
         p.Picture->DrawModeValue = DrawMode::Copy;
     }
-    const MULTORB::MergerKind kind = M.CompleteMerger(false);
+    const MULTORB::MergerKind kind = M.CompleteMerger(Design.MergerStretchesTicks);
     LastMessage = QString::fromStdString(M.MergerMessage(kind));
     bool stop = kind == MULTORB::MergerKind::Star && M.PlanetCount == 0;
     if (HasGeo() && kind == MULTORB::MergerKind::Star && k == 1) {
@@ -539,8 +528,8 @@ void MultorbView::MergerAftermath()
         stop = true;
     }
     if (stop) {
-        // The timer switches itself off at its next event.
         Timer1->setRunning(false);
+        Timer1->timer().stop();
         Command_Go->setEnabled(false);
     }
     for (int n = int(Panes.size()) - 1; n >= 0; --n) Pane(n).MessageBand(LastMessage);

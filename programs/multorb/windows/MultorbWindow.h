@@ -1,8 +1,7 @@
 // What every multorb display window has in common: the strip of controls
 // above the pictures, the menus, the run control, the options, time marks,
-// Change Step, Reverse, help, and the window's events. The heliocentric
-// window and the MultorbView windows add their pictures, their layout, the
-// tick and the full redraw.
+// Change Step, Reverse, help, and the window's events. MultorbView adds the
+// pictures, their layout, the tick and the full redraw.
 #pragma once
 
 #include "HScrollBar.h"

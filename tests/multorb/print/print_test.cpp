@@ -8,7 +8,6 @@
 #include "PrintedPage.h"
 #include "Printer.h"
 #include "System.h"
-#include "windows/Form_Helio.h"
 #include "windows/Form_Input.h"
 #include "windows/MultorbView.h"
 
@@ -52,7 +51,7 @@ struct PrintRun {
     // Ticks of the heliocentric window; returns the simulated time.
     double HelioTicks(long n)
     {
-        Form_Helio& w = *program->Helio;
+        MultorbView& w = *program->Helio;
         if (!w.Running()) w.Command_Go_Click();
         w.Timer1->timer().stop();
         double t = 0;
@@ -231,7 +230,7 @@ TEST(Print, CancelWhileBusyLeavesNoFigure)
     bool helioRan = true;
     QTimer::singleShot(0, [&] {
         // A display window's timer during the run moves nothing.
-        Form_Helio& w = *r.program->Helio;
+        MultorbView& w = *r.program->Helio;
         ticksAtCancel = r.m->TickCount;
         w.Timer1->setRunning(true);
         w.Timer1_Timer();

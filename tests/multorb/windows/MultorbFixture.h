@@ -7,7 +7,6 @@
 #include "MultorbProgram.h"
 #include "Numbers.h"
 #include "System.h"
-#include "windows/Form_Helio.h"
 #include "windows/Form_Input.h"
 #include "windows/MultorbView.h"
 
@@ -18,7 +17,7 @@
 struct MultorbRun {
     BoxRecorder boxes;
     std::unique_ptr<multorb::MultorbProgram> program;
-    multorb::Form_Helio* w = nullptr;
+    multorb::MultorbView* w = nullptr;
     multorb::Form_Input* input = nullptr;
     multorb::MULTORB* m = nullptr;
 
@@ -44,7 +43,7 @@ struct MultorbRun {
         if (!w->Running()) w->Command_Go_Click();
         w->Timer1->timer().stop();
     }
-    QImage Picture() const { return w->Picture_Helio->keptImage().copy(); }
+    QImage Picture() const { return w->Pictures[0]->keptImage().copy(); }
 };
 
 // The number of pixels of a colour in an image.

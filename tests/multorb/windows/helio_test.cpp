@@ -21,7 +21,7 @@ TEST(Helio, StartsWithTheDefaultSystem)
     EXPECT_EQ(r.w->Command_Go->text(), "&Go");
     // The View menu opens the geocentric window in place of this one.
     r.w->Mnu_View_Click();
-    EXPECT_TRUE(r.w->Mnu_Geo->isEnabled());
+    EXPECT_TRUE(r.w->ViewAction(5)->isEnabled());
     r.w->SwitchTo(5);
     EXPECT_FALSE(r.w->isVisible());
     EXPECT_TRUE(r.program->Geo->isVisible());
@@ -121,30 +121,31 @@ TEST(Helio, LastPlanetIntoTheStarEndsTheRun)
 TEST(Helio, ZoomRectangle)
 {
     MultorbRun r;
+    MultorbPane& p = r.w->Pane(0);
     const float scale = r.m->ViewScale;
     // Dragged from right to left and bottom to top: normalised, given the
     // picture's aspect, and Zoom In through it enlarges the scale.
-    r.w->Picture_MouseDown(Qt::LeftButton, 300, 300);
-    r.w->Picture_MouseMove(Qt::LeftButton, 200, 250);
-    r.w->Picture_MouseUp(Qt::LeftButton, 200, 250);
-    ASSERT_TRUE(r.w->BoxShown);
-    EXPECT_LE(r.w->BoxLeft, r.w->BoxRight);
+    r.w->Picture_MouseDown(0, Qt::LeftButton, 300, 300);
+    r.w->Picture_MouseMove(0, Qt::LeftButton, 200, 250);
+    r.w->Picture_MouseUp(0, Qt::LeftButton, 200, 250);
+    ASSERT_TRUE(p.BoxShown);
+    EXPECT_LE(p.BoxLeft, p.BoxRight);
     EXPECT_NEAR(double(r.w->BoxWidth) / r.w->BoxHeight, double(r.w->PicWidth) / r.w->PicHeight, 0.02);
     // A double-click outside does not zoom; inside it does.
-    r.w->Picture_MouseMove({}, r.w->BoxLeft - 5, r.w->BoxTop - 5);
-    r.w->Picture_DblClick();
+    r.w->Picture_MouseMove(0, {}, p.BoxLeft - 5, p.BoxTop - 5);
+    r.w->Picture_DblClick(0);
     EXPECT_EQ(r.m->ViewScale, scale);
-    r.w->Picture_MouseMove({}, (r.w->BoxLeft + r.w->BoxRight) / 2, (r.w->BoxTop + r.w->BoxBottom) / 2);
-    r.w->Picture_DblClick();
+    r.w->Picture_MouseMove(0, {}, (p.BoxLeft + p.BoxRight) / 2, (p.BoxTop + p.BoxBottom) / 2);
+    r.w->Picture_DblClick(0);
     EXPECT_GT(r.m->ViewScale, scale);
-    EXPECT_FALSE(r.w->BoxShown);
+    EXPECT_FALSE(p.BoxShown);
     // Far zoomed out, the least rectangle has no height: it is dropped and
     // the layout stays.
     for (int i = 0; i < 40; ++i) r.w->Mnu_Out_Click();
     const float far = r.m->ViewScale;
-    r.w->Picture_MouseDown(Qt::LeftButton, 100, 100);
-    r.w->Picture_MouseUp(Qt::LeftButton, 100, 100);
-    EXPECT_FALSE(r.w->BoxShown);
+    r.w->Picture_MouseDown(0, Qt::LeftButton, 100, 100);
+    r.w->Picture_MouseUp(0, Qt::LeftButton, 100, 100);
+    EXPECT_FALSE(p.BoxShown);
     r.w->Mnu_In_Click();
     EXPECT_FLOAT_EQ(r.m->ViewScale, far * 1.25f);
     // Rescale returns to level 0.
