@@ -4,6 +4,7 @@
 #include "MissileFixture.h"
 #include "FieldOccasions.h"
 #include "Help.h"
+#include "PrintSet.h"
 #include "Typing.h"
 
 #include <QAction>
@@ -454,4 +455,35 @@ TEST(MissileWindow, HelpKeyOfTheExamplesWindow)
     r.m->HelpTopic = 7; // as an applied example may set it
     orr::SendHelpKey(r.program->Examples.get());
     EXPECT_EQ(orr::ShownHelpTopic(), 7);
+}
+
+// After a flight the read-outs belong to it: an example applied starts with
+// its time at zero, in its own units; opening Examples or Print in between
+// leaves "&Next" for the next launch.
+TEST(MissileWindow, ReadOutsAfterAFinishedFlight)
+{
+    MissileRun r;
+    r.w->Mnu_Input_Click();
+    r.w->Option_SI->setChecked(true);
+    r.w->Option_Units_Click();
+    r.w->Command_Ok_Click();
+    r.Fly();
+    ASSERT_EQ(r.w->Command_Go->text(), "&Next");
+    ASSERT_NE(r.w->Label_time->text(), "0:00:00");
+    r.w->Mnu_Examples_Click();
+    EXPECT_EQ(r.w->Command_Go->text(), "&Next");
+    r.examples().hide();
+    r.w->Mnu_Print_Click();
+    EXPECT_EQ(r.w->Command_Go->text(), "&Next");
+    r.program->PrintJob->hide();
+
+    r.w->Mnu_Examples_Click();
+    auto& ex = r.examples();
+    const auto found = ex.List1->findItems(QStringLiteral("A family and its envelope"), Qt::MatchStartsWith);
+    ASSERT_EQ(found.size(), 1);
+    ex.List1->setCurrentItem(found.front());
+    ex.List1_Click();
+    ex.Command_OK_Click();
+    EXPECT_EQ(r.w->Label_time->text(), r.m->NaturalUnits ? "0.000" : "0:00:00");
+    EXPECT_EQ(r.w->Command_Go->text(), "&Start");
 }
