@@ -190,11 +190,15 @@ void THRUSTORB2::AfterDueManeuver()
 {
     for (;;) {
         if (ManeuverIndex >= LastManeuver()) {
-            ManeuverEntry spare;
-            spare.Impulse = CurrentImpulse;
-            spare.Direction = Up;
-            spare.Reference = false;
-            Maneuvers.push_back(spare);
+            // A rerun reaches the spare line its first flight left: the
+            // list already ends with one and must not grow at every run.
+            if (Maneuvers.back().Time >= 0) {
+                ManeuverEntry spare;
+                spare.Impulse = CurrentImpulse;
+                spare.Direction = Up;
+                spare.Reference = false;
+                Maneuvers.push_back(spare);
+            }
             ReproduceMode = false;
             ManeuverIndex = LastManeuver();
             return;

@@ -187,6 +187,26 @@ TEST(Timetable, ReproduceSwitchesToStoreAtTheEnd)
     EXPECT_EQ(m.FormatManeuver(1).Direction, "Manual");
 }
 
+TEST(Timetable, RerunsLeaveTheListAsTheFirstFlightLeftIt)
+{
+    // The first flight appends one spare line after the last maneuver; the
+    // reruns find it there and append none.
+    THRUSTORB2 m;
+    m.Maneuvers = {{10, Backward, true, 0.25}};
+    std::vector<ManeuverEntry> afterFirst;
+    for (int run = 0; run < 3; ++run) {
+        m.ReproduceMode = true;
+        m.ResetSimulation();
+        while (m.F.StepCount < 20) m.Step();
+        EXPECT_FALSE(m.ReproduceMode) << run;
+        EXPECT_EQ(m.ManeuverIndex, 1) << run;
+        if (run == 0) afterFirst = m.Maneuvers;
+        EXPECT_EQ(m.Maneuvers, afterFirst) << run;
+    }
+    ASSERT_EQ(afterFirst.size(), 2u);
+    EXPECT_EQ(m.FormatManeuver(1).Time, "Indef.");
+}
+
 TEST(Timetable, InSITheTimeBoxCountsTheStationsOwnPeriod)
 {
     // One period of a station h planet radii up lasts 1.4064 (1 + h)^1.5 h.
