@@ -2,6 +2,7 @@
 
 #include <cfenv>
 #include <climits>
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -85,12 +86,16 @@ void roundFixed(double ax, int fracDigits, std::string& intPart, std::string& fr
     intPart = nz == std::string::npos ? "" : intPart.substr(nz);
 }
 
-std::string formatTimeOfDay(double days)
+std::string formatElapsed(double days)
 {
-    double secs = std::fmod(std::fabs(days), 1.0) * 86400.0;
-    long total = std::lround(secs) % 86400;
-    char buf[32];
-    std::snprintf(buf, sizeof buf, "%ld:%02ld:%02ld", total / 3600, (total / 60) % 60, total % 60);
+    // An elapsed time: the hours go on past a day instead of starting again,
+    // so that a 25-hour flight never reads as one hour. Held at 4E8 days,
+    // which no run reaches, so that the count cannot overflow.
+    double secs = std::min(std::fabs(days), 4e8) * 86400.0;
+    if (!(secs >= 0)) secs = 0; // NaN
+    const long long total = std::llround(secs);
+    char buf[40];
+    std::snprintf(buf, sizeof buf, "%lld:%02lld:%02lld", total / 3600, (total / 60) % 60, total % 60);
     return buf;
 }
 
@@ -132,7 +137,7 @@ long IntDiv(double a, double b)
 
 std::string Format(double x, const std::string& pattern)
 {
-    if (pattern == "h:nn:ss") return formatTimeOfDay(x);
+    if (pattern == "h:nn:ss") return formatElapsed(x);
     if (std::isnan(x)) return "NaN";
     if (std::isinf(x)) return x > 0 ? "Inf" : "-Inf";
 

@@ -29,7 +29,8 @@ long IntDiv(double a, double b);
 // (shown when significant), one decimal point written as the locale's
 // separator (a comma when DecimalComma is set), the last digit rounded half
 // away from zero, a minus sign for a negative result. "h:nn:ss" writes a
-// number of days as the time of that day.
+// number of days as an elapsed time in hours, minutes and seconds, the hours
+// counting on past 24 ("25:00:00").
 std::string Format(double x, const std::string& pattern);
 
 // Number text as files and Str write it: a blank for zero or more, otherwise a

@@ -24,12 +24,22 @@ QString boundText(double v)
 
 bool NumericKeyAllowed(const QString& text, int cursor, bool hasSelection, QChar key, bool isSigned)
 {
-    if (key.isDigit()) return true;
     if (key == QChar('\b')) return true;
+    // Nothing goes in front of a leading minus sign ("5-0.5"); a selection
+    // that starts there replaces the sign with the rest.
+    if (cursor == 0 && !hasSelection && text.startsWith('-')) return false;
+    if (key.isDigit()) return true;
     QChar sep = DecimalComma ? QChar(',') : QChar('.');
     if (key == sep) return hasSelection || !text.contains(sep);
     if (key == QChar('-') && isSigned) return cursor == 0 && (hasSelection || !text.contains('-'));
     return false;
+}
+
+bool NumericKeyAllowed(const QLineEdit* box, QChar key, bool isSigned)
+{
+    // A key typed over a selection takes the selection's place.
+    const int at = box->hasSelectedText() ? box->selectionStart() : box->cursorPosition();
+    return NumericKeyAllowed(box->text(), at, box->hasSelectedText(), key, isSigned);
 }
 
 NumericField::NumericField(QLineEdit* text, HScrollBar* bar, const FieldDesign& design, QObject* parent)
@@ -57,7 +67,7 @@ NumericField::NumericField(QLineEdit* text, HScrollBar* bar, const FieldDesign& 
         syncing_ = false;
     };
     connect(text_, &QLineEdit::textEdited, this, [this](const QString&) {
-        if (text_->text().isEmpty()) return;
+        if (!holdsNumber()) return; // a lone "-" is not zero yet
         double v = typedValue();
         if (design_.Fold) v = design_.Fold(v);
         if (!(v >= design_.Min && v <= design_.Max)) return; // judged when the field is left (NaN too)
@@ -68,6 +78,13 @@ NumericField::NumericField(QLineEdit* text, HScrollBar* bar, const FieldDesign& 
         if (onChange) onChange();
     });
     showValue();
+}
+
+bool NumericField::holdsNumber() const
+{
+    // An empty box, or a signed one holding only its sign, changes no value.
+    const QString t = text_->text().trimmed();
+    return !t.isEmpty() && t != QStringLiteral("-");
 }
 
 double NumericField::typedValue() const
@@ -85,10 +102,10 @@ int NumericField::barValueFor(double v) const
     return CInt(std::clamp(v, lo, hi) * design_.Factor);
 }
 
-void NumericField::showValue()
+void NumericField::showValue(const std::string& pattern)
 {
     syncing_ = true;
-    text_->setText(QString::fromStdString(Format(value_, design_.Pattern)));
+    text_->setText(QString::fromStdString(Format(value_, pattern)));
     syncing_ = false;
 }
 
@@ -120,8 +137,8 @@ QString NumericField::rangeMessage() const
 bool NumericField::check()
 {
     if (checking_) return true;
-    if (text_->text().trimmed().isEmpty()) {
-        showValue();
+    if (!holdsNumber()) {
+        showValue(orPattern(design_.RefillPattern));
         return true;
     }
     double v = typedValue();
@@ -137,7 +154,7 @@ bool NumericField::check()
             syncing_ = true;
             bar_->setValue(barValueFor(v));
             syncing_ = false;
-            showValue();
+            showValue(orPattern(design_.AcceptedPattern));
             if (changed && onChange) onChange();
             return true;
         }
@@ -148,6 +165,7 @@ bool NumericField::check()
             syncing_ = false;
             if (onChange) onChange();
         }
+        if (!design_.AcceptedPattern.empty()) showValue(design_.AcceptedPattern);
         if (onAccepted) onAccepted();
         return true;
     }
@@ -156,9 +174,10 @@ bool NumericField::check()
     if (design_.Clamp) {
         double bound = v < design_.Min ? design_.Min : design_.Max;
         setValue(bound);
+        showValue(orPattern(design_.MessagePattern));
         if (onChange) onChange();
     } else {
-        showValue();
+        showValue(orPattern(design_.MessagePattern));
     }
     text_->setFocus();
     text_->selectAll();
@@ -179,9 +198,7 @@ bool NumericField::eventFilter(QObject* o, QEvent* e)
         if (t.isEmpty() || k->key() == Qt::Key_Backspace || k->key() == Qt::Key_Delete ||
             k->key() == Qt::Key_Tab || k->key() == Qt::Key_Backtab || (k->modifiers() & Qt::ControlModifier))
             return false; // navigation, editing and shortcuts pass
-        if (!NumericKeyAllowed(text_->text(), text_->cursorPosition(), text_->hasSelectedText(), t.at(0),
-                               design_.Signed))
-            return true;
+        if (!NumericKeyAllowed(text_, t.at(0), design_.Signed)) return true;
         return false;
     }
     if (e->type() == QEvent::FocusOut) {

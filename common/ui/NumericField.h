@@ -21,8 +21,14 @@ struct FieldDesign {
     QString Title;          // the quantity: title of the range message
     double Min = 0, Max = 1; // admissible values
     double Factor = 1000;   // bar value = value x factor
-    std::string Pattern = "0.0##"; // display pattern of the box
-    std::string BarPattern;        // the box's pattern when the bar moves (empty: Pattern)
+    // The box's display pattern at each occasion. Pattern is the one for a
+    // value set from code; an empty one of the others falls back on it,
+    // except AcceptedPattern, whose absence leaves an accepted text as typed.
+    std::string Pattern = "0.0##";
+    std::string BarPattern;      // the bar moves
+    std::string AcceptedPattern; // an admissible value typed and the box left
+    std::string RefillPattern;   // the box left empty gets the value back
+    std::string MessagePattern;  // the bound after the range message
     bool Signed = false;    // a minus sign may start the text
     bool Clamp = true;      // clamp a refused value (otherwise the old value stays)
     QString Message;        // empty: "Admissible values are between <Min> and <Max>"
@@ -34,9 +40,12 @@ struct FieldDesign {
     std::function<double(double)> Fold;
 };
 
-// The key filter's decision for one typed character, given the text and the
-// cursor position before it; true lets the key through.
+// The key filter's decision for one typed character, given the text before
+// it and the place the character goes to (with a selection, its start); true
+// lets the key through.
 bool NumericKeyAllowed(const QString& text, int cursor, bool hasSelection, QChar key, bool isSigned);
+// The same for a key typed into a box, at its caret or over its selection.
+bool NumericKeyAllowed(const QLineEdit* box, QChar key, bool isSigned);
 
 class NumericField : public QObject {
     Q_OBJECT
@@ -67,10 +76,13 @@ protected:
     bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
+    bool holdsNumber() const;
     double typedValue() const;
     int barValueFor(double v) const;
-    void showValue();
-    const std::string& barPattern() const { return design_.BarPattern.empty() ? design_.Pattern : design_.BarPattern; }
+    void showValue(const std::string& pattern);
+    void showValue() { showValue(design_.Pattern); }
+    const std::string& orPattern(const std::string& p) const { return p.empty() ? design_.Pattern : p; }
+    const std::string& barPattern() const { return orPattern(design_.BarPattern); }
 
     QLineEdit* text_;
     HScrollBar* bar_;

@@ -61,10 +61,19 @@ TEST(Format, CommaLocaleWritesAComma)
     EXPECT_EQ(NumText(0.5), " .5");
 }
 
-TEST(Format, TimeOfDay)
+TEST(Format, ElapsedTimeNeverWrapsAtADay)
 {
-    EXPECT_EQ(Format(0.5, "h:nn:ss"), "12:00:00");
-    EXPECT_EQ(Format(1.0 / 24 + 2.0 / 1440 + 3.0 / 86400, "h:nn:ss"), "1:02:03");
+    struct Case { double days; const char* expected; };
+    const Case cases[] = {
+        {0, "0:00:00"},
+        {0.5, "12:00:00"},
+        {1.0 / 24 + 2.0 / 1440 + 3.0 / 86400, "1:02:03"},
+        {1, "24:00:00"},
+        {25.0 / 24, "25:00:00"},
+        {19.5 + 1.0 / 1440, "468:01:00"},
+        {1.0 / 86400 * 59.6, "0:01:00"}, // the seconds round up into the minute
+    };
+    for (const Case& c : cases) EXPECT_EQ(Format(c.days, "h:nn:ss"), c.expected) << c.days;
 }
 
 TEST(NumText, FileForms)

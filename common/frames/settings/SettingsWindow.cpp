@@ -478,11 +478,7 @@ void SettingsWindow::refuseValue(int row, const QString& message, const QString&
 
 bool SettingsWindow::keyAllowed(int row, QChar key) const
 {
-    const QLineEdit* box = Text[row];
-    if (key.isDigit() && D.rows[row].isSigned && box->cursorPosition() == 0 && !box->hasSelectedText() &&
-        box->text().startsWith('-'))
-        return false; // nothing goes in front of the sign
-    return NumericKeyAllowed(box->text(), box->cursorPosition(), box->hasSelectedText(), key, D.rows[row].isSigned);
+    return NumericKeyAllowed(Text[row], key, D.rows[row].isSigned);
 }
 
 bool SettingsWindow::eventFilter(QObject* o, QEvent* e)

@@ -93,16 +93,7 @@ std::string ListLine(const LaunchEntry& e, bool naturalUnits)
            Format(e.DragCoefficient, "#0.00#");
 }
 
-std::string TimeText(double days)
-{
-    long total = long(std::nearbyint(days * 86400.0));
-    if (total < 0) total = 0;
-    total %= 86400;
-    const long h = total / 3600, m = total / 60 % 60, s = total % 60;
-    char buf[16];
-    std::snprintf(buf, sizeof buf, "%ld:%02ld:%02ld", h, m, s);
-    return buf;
-}
+std::string TimeText(double days) { return Format(std::max(days, 0.0), "h:nn:ss"); }
 
 std::string ElapsedText(double elapsed, bool naturalUnits)
 {

@@ -74,7 +74,8 @@ struct OrbitLabels {
 };
 OrbitLabels ShowOrbitParameters(const LaunchEntry& e, bool naturalUnits);
 
-// "h:nn:ss" of a number of days.
+// A number of days as an elapsed time, "h:nn:ss" with the hours going on
+// past 24.
 std::string TimeText(double days);
 // The time read-out: low-orbit periods, or days as a time in SI.
 std::string ElapsedText(double elapsed, bool naturalUnits);

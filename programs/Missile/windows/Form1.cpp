@@ -254,7 +254,8 @@ void Form1::SyncMenus()
 
 void Form1::Mnu_Examples_Click()
 {
-    Timer1->setRunning(false);
+    // Stopping an idle timer would put "&Go" where "&Next" waits.
+    if (Running()) Timer1->setRunning(false);
     if (M.ZoomShown) {
         M.ZoomShown = false;
         if (Zoom) Zoom->hide();
@@ -384,6 +385,7 @@ void Form1::Picture2_GotFocus()
     HidePanel();
     Timer1->setRunning(false);
     M.CurrentLaunch = 1;
+    M.ElapsedTime = 0; // the old flight's time would read in the new units
     if (M.LaunchCount() == 1) M.Sequential = true;
     if (!M.Sequential) {
         M.ZoomShown = false;

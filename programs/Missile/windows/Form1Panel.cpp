@@ -88,7 +88,9 @@ void Form1::buildPanel()
     vertical->adjustSize();
     Label_Atmosphere = label(Panel_Settings, QString(), 3140, 3010, 1900);
 
-    // The fields in the units that do not change.
+    // The fields in the units that do not change. Each box has its patterns
+    // for the panel filled, the bar moved, a value typed and accepted, the
+    // box refilled and the bound after the message.
     auto angleDesign = [](const QString& title) {
         FieldDesign d;
         d.Title = title;
@@ -96,6 +98,7 @@ void Form1::buildPanel()
         d.Max = 180;
         d.Factor = 100;
         d.Pattern = "##0.0##";
+        d.AcceptedPattern = d.RefillPattern = "##0.0####";
         d.Signed = true;
         d.Message = QStringLiteral("Admissible values are between -180 and 180 degrees");
         d.SmallChange = 10;
@@ -111,7 +114,7 @@ void Form1::buildPanel()
         Command_Add->setEnabled(true);
     };
     FieldDesign angle = angleDesign(QStringLiteral("Initial Angle"));
-    angle.Pattern = "0.000";
+    angle.BarPattern = "0.000";
     AngleField = new NumericField(Text_Angle, Scroll_Angle, angle, this);
     AngleField->onChange = [this] {
         if (filling) return;
@@ -123,7 +126,10 @@ void Form1::buildPanel()
     k.Min = 0;
     k.Max = 10;
     k.Factor = 3000;
-    k.Pattern = "0.0##";
+    k.Pattern = "0.00##";
+    k.BarPattern = k.MessagePattern = "0.0##";
+    k.AcceptedPattern = "0.0#";
+    k.RefillPattern = "0.0###";
     k.Message = QStringLiteral("Admissible values are between 0 and 10.");
     k.SmallChange = 30;
     k.LargeChange = 300;
@@ -223,12 +229,15 @@ void Form1::makeUnitFields()
     if (natural) {
         hd.Max = 20;
         hd.Factor = 1000;
-        hd.Pattern = "#0.0#####";
+        hd.Pattern = "#0.0###";
+        hd.BarPattern = hd.MessagePattern = "#0.0#####";
+        hd.AcceptedPattern = hd.RefillPattern = "0.0###";
         hd.Message = QStringLiteral("Admissible values are between 0 and 20.0");
     } else {
         hd.Max = 20 * PlanetKm;
         hd.Factor = 1000 / PlanetKm;
-        hd.Pattern = "####0";
+        hd.Pattern = hd.MessagePattern = "####0";
+        hd.AcceptedPattern = hd.RefillPattern = "###0";
         hd.Message = QStringLiteral("Admissible values are between 0 and 127 400");
     }
     HeightField = new NumericField(Text_Height, Scroll_Height, hd, this);
@@ -249,7 +258,9 @@ void Form1::makeUnitFields()
     if (natural) {
         ad.Max = 1;
         ad.Factor = 20000;
-        ad.Pattern = "#0.0#####";
+        ad.Pattern = "0.0###";
+        ad.BarPattern = ad.MessagePattern = "#0.0#####";
+        ad.RefillPattern = "0.00##";
         ad.Message = QStringLiteral("Admissible values are between 0 and 1.0");
     } else {
         ad.Max = PlanetKm;
@@ -289,7 +300,9 @@ void Form1::makeVelocityField()
     if (natural) {
         vd.Max = 2;
         vd.Factor = 10000;
-        vd.Pattern = "0.0###";
+        vd.Pattern = "0.0#####";
+        vd.BarPattern = "0.0###";
+        vd.AcceptedPattern = vd.RefillPattern = vd.MessagePattern = "0.0####";
         vd.Message = QStringLiteral("Admissible values are between 0.0 and 2.0");
     } else {
         // The bound is never above two local circular velocities, so that
@@ -297,6 +310,8 @@ void Form1::makeVelocityField()
         vd.Max = MaxSpeedKmS(h);
         vd.Factor = 10000 * std::sqrt(1 + h) / CircularKmS;
         vd.Pattern = "#0.0###";
+        vd.AcceptedPattern = vd.RefillPattern = "0.0###";
+        vd.MessagePattern = "#0.0####";
         vd.Message = QStringLiteral("Admissible values are between 0.0 and ") +
                      QString::fromStdString(Format(vd.Max, "#0.0##")) + QStringLiteral(" km/s");
     }

@@ -104,15 +104,20 @@ void Form1::buildPanel()
     grid->addWidget(Command_Default, row++, 1);
 
     // The fields, each with the module's range; every bar moves by 10 and
-    // 100 of its units.
-    auto field = [](const QString& title, double min, double max, double factor, const char* pattern,
+    // 100 of its units. The patterns: from the bar (and from code), typed
+    // and accepted, the empty box refilled, the bound after the message.
+    struct Patterns { const char *bar, *accepted, *refill, *message; };
+    auto field = [](const QString& title, double min, double max, double factor, Patterns p,
                     const QString& message) {
         FieldDesign d;
         d.Title = title;
         d.Min = min;
         d.Max = max;
         d.Factor = factor;
-        d.Pattern = pattern;
+        d.Pattern = p.bar;
+        d.AcceptedPattern = p.accepted;
+        d.RefillPattern = p.refill;
+        d.MessagePattern = p.message;
         d.Message = message;
         d.SmallChange = 10;
         d.LargeChange = 100;
@@ -120,22 +125,24 @@ void Form1::buildPanel()
     };
     MassField = new NumericField(Text_Mass, Scroll_Mass,
                                  field(QStringLiteral("Ratio of the masses m/M"), InputLimits::MassMin,
-                                       InputLimits::MassMax, 1000, "0.000",
+                                       InputLimits::MassMax, 1000, {"0.000", "#0.0########", "0.0#####", "0.0#####"},
                                        QStringLiteral("Admissible values are between 0 and 100")),
                                  this);
     // The bar reaches q = 10 only; larger ratios are typed.
     Scroll_Mass->setRange(0, 10000);
     VelocityField = new NumericField(Text_Velocity, Scroll_Velocity,
                                      field(QStringLiteral("Transverse relative velocity"), InputLimits::VelocityMin,
-                                           InputLimits::VelocityMax, 10000, "0.0####",
+                                           InputLimits::VelocityMax, 10000,
+                                           {"0.0####", "0.0######", "0.0#####", "0.0######"},
                                            QStringLiteral("Admissible values are between 0.4 and 1.3")),
                                      this);
     VelcenField = new NumericField(Text_Velcen, Scroll_Velcen,
                                    field(QStringLiteral("Center-of-mass velocity"), InputLimits::CmVelocityMin,
-                                         InputLimits::CmVelocityMax, 10000, "0.0####",
+                                         InputLimits::CmVelocityMax, 10000, {"0.0####", "0.0#####", "0.0####", "0.0#####"},
                                          QStringLiteral("Admissible values are between 0 and 2.0")),
                                    this);
-    FieldDesign angle = field(QStringLiteral("Direction"), -180, 180, 100, "##0.0####", QString());
+    FieldDesign angle = field(QStringLiteral("Direction"), -180, 180, 100,
+                              {"##0.0####", "##0.0###", "##0.0###", "##0.0###"}, QString());
     angle.Signed = true;
     angle.Fold = &DBL_GLB::FoldDegrees;
     AngleField = new NumericField(Text_Angle, Scroll_Angle, angle, this);

@@ -40,7 +40,10 @@ FieldDesign design(const QString& title, double min, double max, double factor, 
     d.Min = min;
     d.Max = max;
     d.Factor = factor;
-    d.Pattern = pattern;
+    // The bar, the typed value and the bound after the message share the
+    // row's pattern; an emptied box gets its value back shorter.
+    d.Pattern = d.AcceptedPattern = pattern;
+    d.RefillPattern = "0.0##";
     d.Message = message;
     d.Signed = isSigned;
     d.SmallChange = 10;

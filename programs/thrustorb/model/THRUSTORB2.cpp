@@ -76,7 +76,7 @@ ManeuverTexts THRUSTORB2::FormatManeuver(int i) const
         return t;
     }
     if (NaturalUnits) t.Time = orr::Format(m.Time / 1800.0, "0.000");
-    else t.Time = orr::Format(m.Time / 1800.0 / 24 * double(LowOrbitHours), "h:nn:ss");
+    else t.Time = orr::Format(m.Time / 1800.0 / 24 * StationPeriodHours(), "h:nn:ss");
     static const char* const names[] = {"Up", "Down", "Forward", "Backward"};
     t.Direction = m.Direction >= 0 && m.Direction <= 3 ? names[m.Direction] : "Manual";
     return t;
@@ -98,7 +98,7 @@ int THRUSTORB2::FindLatestManeuver() const
 
 int32_t THRUSTORB2::TimeBoxSteps(double value) const
 {
-    const double t = NaturalUnits ? value * 1800 : value * 1800 / double(LowOrbitHours) / 3600;
+    const double t = NaturalUnits ? value * 1800 : value * 1800 / StationPeriodHours() / 3600;
     return int32_t(orr::CLng(t));
 }
 
@@ -190,11 +190,15 @@ void THRUSTORB2::AfterDueManeuver()
 {
     for (;;) {
         if (ManeuverIndex >= LastManeuver()) {
-            ManeuverEntry spare;
-            spare.Impulse = CurrentImpulse;
-            spare.Direction = Up;
-            spare.Reference = false;
-            Maneuvers.push_back(spare);
+            // A rerun reaches the spare line its first flight left: the
+            // list already ends with one and must not grow at every run.
+            if (Maneuvers.back().Time >= 0) {
+                ManeuverEntry spare;
+                spare.Impulse = CurrentImpulse;
+                spare.Direction = Up;
+                spare.Reference = false;
+                Maneuvers.push_back(spare);
+            }
             ReproduceMode = false;
             ManeuverIndex = LastManeuver();
             return;
@@ -211,7 +215,7 @@ void THRUSTORB2::passOverStale()
         LoadEntry(ManeuverIndex + 1);
 }
 
-void THRUSTORB2::SetDragLimit() { DragLimitRadius = 1 + 20 * AtmosphereHeight; }
+void THRUSTORB2::SetDragLimit() { DragLimitRadius = 1 + 20 * AtmosphereScale(); }
 
 void THRUSTORB2::RenewDragOn() { DragOn = AtmosphereHeight > 0.0001 && DragCoefficient > 0; }
 
@@ -251,18 +255,22 @@ void THRUSTORB2::MeasureHeights()
     PlanetRadius = 1 / (1 + StationHeight);
     const float b = float((1 + MaxHeight) * PlanetRadius);
     EscapeRadius = std::max(3.0f, float(3 * std::sqrt(2 * double(b) * double(b))));
+    SetDragLimit();
 }
+
+double THRUSTORB2::StationPeriodHours() const { return double(LowOrbitHours) * std::pow(1 + StationHeight, 1.5); }
 
 void THRUSTORB2::ResetSimulation()
 {
     F = FlightState{};
     LoadEntry(0);
+    SetDragLimit(); // the height may have changed since the atmosphere was set
     if (NaturalUnits) {
         TimePerStep = 1.0f / 1800;
         ClockStep = TimeStep;
     } else {
-        TimePerStep = float(1.0 / 1800 / 24 * double(LowOrbitHours));
-        ClockStep = 2 * Pi / 1800 * double(LowOrbitHours);
+        TimePerStep = float(1.0 / 1800 / 24 * StationPeriodHours());
+        ClockStep = 2 * Pi / 1800 * StationPeriodHours();
     }
     StepsPerTick = std::min(5, orr::nearest(MaxHeight + 3));
     StepsPerTick = std::max(1, StepsPerTick);
@@ -280,7 +288,7 @@ void THRUSTORB2::IntegrateStep()
         orr::DragState s{F.X, F.Y, F.VX, F.VY, F.R, F.Speed};
         orr::DragTerms t;
         t.K = F.DragInEffect;
-        t.ScaleHeight = AtmosphereHeight;
+        t.ScaleHeight = AtmosphereScale();
         t.SurfaceRadius = PlanetRadius;
         orr::StepWithDrag(s, TimeStep, t);
         F.X = s.X, F.Y = s.Y, F.VX = s.VX, F.VY = s.VY, F.R = s.R, F.Speed = s.Speed;
@@ -401,6 +409,7 @@ void THRUSTORB2::ResetForReplay()
 {
     F = FlightState{};
     LoadEntry(0);
+    SetDragLimit(); // the height may have changed since the atmosphere was set
 }
 
 bool THRUSTORB2::ReplayStep(ImpulseListener* l)

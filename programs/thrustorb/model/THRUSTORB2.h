@@ -2,7 +2,8 @@
 // orbit above a planet and changes its velocity by impulses, given by hand or
 // fired from a timetable at their steps. Units: the station's orbit radius,
 // the planet's gravitational parameter 1 (so the station's circular velocity
-// is 1 and its period 2 pi); the station height is entered in planet radii.
+// is 1 and its period 2 pi); the station height and the atmosphere's height
+// are entered in planet radii.
 //
 // The module holds the parameters, the timetable with its list texts, the
 // flight (the Kepler step above the drag limit, the drag step below it), the
@@ -23,8 +24,8 @@ namespace thr {
 constexpr double Pi = 3.14159265358979;
 constexpr int StepsPerPeriod = 1800;
 constexpr double TimeStep = 6.28318530717958 / 1800;
-// The period of a circular orbit at the planet's surface, in hours: in SI
-// units one station period counts as this, whatever the station height.
+// The period of a circular orbit at the planet's surface, in hours; a
+// station h planet radii up takes (1 + h)^1.5 times as long.
 constexpr float LowOrbitHours = float(2 * 3.14159265358979 * 6370 / 7.905 / 3600);
 // The planet's radius (km) and the circular velocity at its surface (km/s).
 constexpr double EarthRadiusKm = 6370;
@@ -168,8 +169,14 @@ public:
     std::vector<float> TraceX, TraceY, RelTraceX, RelTraceY;
     int TraceIndex = 0;
 
-    // Recomputes 1 + h, the planet's radius, b and the escape radius.
+    // Recomputes 1 + h, the planet's radius, b, the escape radius and the
+    // drag limit.
     void MeasureHeights();
+    // The station's period in hours, at its height.
+    double StationPeriodHours() const;
+    // The atmosphere's height in orbit radii: the scale height of the drag
+    // law and of the drawn atmosphere.
+    double AtmosphereScale() const { return AtmosphereHeight / (1 + StationHeight); }
     void ResetSimulation();
     void IntegrateStep();
     void ComputeImpulse(int direction);

@@ -143,7 +143,9 @@ void Replay::background()
     p.DrawStyleValue = DrawStyle::Solid;
     p.DrawWidth = 1;
     p.ForeColor = Black;
-    const double H = M.AtmosphereHeight;
+    // Drawn when thicker than 0.01 planet radii, at its height in orbit radii.
+    const bool air = M.AtmosphereHeight > 0.01;
+    const double H = M.AtmosphereScale();
     if (r.Inertial) {
         const Bounds& b = M.PrintBounds;
         const double dx = b.MaxX - b.MinX, dy = b.MaxY - b.MinY;
@@ -159,7 +161,7 @@ void Replay::background()
         };
         axes();
         p.Circle(L.CenterX, L.CenterY, L.Scale, Black);
-        if (H > 0.01) {
+        if (air) {
             p.DrawStyleValue = DrawStyle::Dot;
             p.Circle(L.CenterX, L.CenterY, L.Rpp + H * L.Scale, Black);
             p.DrawStyleValue = DrawStyle::Solid;
@@ -191,7 +193,7 @@ void Replay::background()
         };
         axes();
         if (x0 < -R && x1 > R && y0 < -R && y1 > R) {
-            if (H > 0.01) {
+            if (air) {
                 p.DrawStyleValue = DrawStyle::Dot;
                 p.Circle(L.RelCenterX, L.RelCenterY, L.Rrp + H * L.RelScale, Black);
                 p.DrawStyleValue = DrawStyle::Solid;
@@ -206,7 +208,7 @@ void Replay::background()
             p.Line(px, py, px + m, py - l, Black);
             p.Line(px, py, px + l, py - m, Black);
         } else {
-            if (H > 0.01) {
+            if (air) {
                 p.DrawWidth = R > 0.5 ? 2 : 1;
                 for (int i = 0; i < 2000; ++i) {
                     const double phi = i * double(0.0031415927f);

@@ -146,7 +146,7 @@ void Form_Mnv::DrawPlanet()
     p.FillStyleValue = FillStyle::Transparent;
     if (M.DragOn) {
         p.DrawStyleValue = DrawStyle::Dot;
-        p.Circle(CenterX, CenterY, rp + M.AtmosphereHeight * ViewScale, Red);
+        p.Circle(CenterX, CenterY, rp + M.AtmosphereScale() * ViewScale, Red);
         p.DrawStyleValue = DrawStyle::Solid;
     }
     if (M.PredictedCurve) {

@@ -146,7 +146,7 @@ void Form_Rel::RedrawRelative()
     }
     if (M.DragOn) {
         p.DrawStyleValue = DrawStyle::Dot;
-        p.Circle(RelCenterX, RelCenterY, rr + M.AtmosphereHeight * RelScale, Red);
+        p.Circle(RelCenterX, RelCenterY, rr + M.AtmosphereScale() * RelScale, Red);
         p.DrawStyleValue = DrawStyle::Solid;
     }
     p.Line(0, RelCenterY, W, RelCenterY, Grey);

@@ -26,6 +26,12 @@ TEST(NumericKeyFilter, PassesDigitsOneSeparatorAndALeadingMinus)
         {"12", 0, false, '-', true, false, true},
         {"12", 1, false, '-', true, false, false},   // only at the start
         {"-12", 0, false, '-', true, false, false},  // only once
+        {"1.5", 0, true, '-', true, false, true},    // over a selection from the start
+        {"1.5", 1, true, '-', true, false, false},   // ... but not over one further on
+        {"-0.5", 0, false, '5', true, false, false}, // nothing in front of the sign
+        {"-0.5", 0, false, '.', true, false, false},
+        {"-0.5", 0, true, '5', true, false, true},   // unless it replaces the sign
+        {"-0.5", 1, false, '5', true, false, true},
         {"12", 0, false, '-', false, false, false},  // unsigned field
         {"", 0, false, '\b', false, false, true},
     };
@@ -35,6 +41,35 @@ TEST(NumericKeyFilter, PassesDigitsOneSeparatorAndALeadingMinus)
             << c.text << " + " << c.key;
     }
     DecimalComma = false;
+}
+
+TEST(NumericField, SignedBoxTakesWhatIsTypedOverASelection)
+{
+    // Ctrl+A then "-1" gives -1; a digit in front of the sign is dropped.
+    struct Case { const char* start; bool selectAll; int caret; const char* keys; double value; };
+    const Case cases[] = {
+        {"0.5", true, 0, "-1", -1},
+        {"-0.5", false, 0, "5", -0.5},
+        {"-0.5", true, 0, "2", 2},
+        {"0.5", false, 0, "-", -0.5},
+    };
+    for (const Case& c : cases) {
+        QWidget w;
+        auto* text = new QLineEdit(&w);
+        auto* bar = new HScrollBar(&w);
+        FieldDesign design;
+        design.Min = -5;
+        design.Max = 5;
+        design.Signed = true;
+        NumericField f(text, bar, design);
+        text->setText(c.start);
+        text->setFocus();
+        if (c.selectAll) QTest::keyClick(text, Qt::Key_A, Qt::ControlModifier);
+        else text->setCursorPosition(c.caret);
+        QTest::keyClicks(text, c.keys);
+        EXPECT_TRUE(f.check()) << c.start << " " << c.keys;
+        EXPECT_EQ(f.value(), c.value) << c.start << " " << c.keys << " -> " << text->text().toStdString();
+    }
 }
 
 TEST(NumericField, BarAndBoxDriveEachOtherAndTheLeaveCheckClamps)

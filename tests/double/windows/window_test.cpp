@@ -2,6 +2,7 @@
 // run control, frames, the command line, options, the settings panel and
 // its refusals on every path, help, About, Print and the ending items.
 #include "DoubleFixture.h"
+#include "FieldOccasions.h"
 #include "Help.h"
 #include "System.h"
 #include "Twips.h"
@@ -392,6 +393,42 @@ TEST(DoublePanel, FieldsClampRefuseAndFold)
     EXPECT_TRUE(r.m->CenterFrame);
     EXPECT_TRUE(r.w->Option_Center->isChecked());
     EXPECT_EQ(r.Back(), before);
+}
+
+// Each box is written in its own format at each moment: from its bar,
+// typed and accepted, refilled when left empty, and the bound after the
+// range message.
+TEST(DoublePanel, BoxesShowTheirFormatAtEveryOccasion)
+{
+    enum Box { Mass, Velocity, Velcen, Angle };
+    struct Case { Box box; Occasion occasion; const char* input; const char* shown; };
+    const Case cases[] = {
+        {Mass, Occasion::Bar, "2500", "2.500"},
+        {Mass, Occasion::Typed, "2.5", "2.5"},
+        {Mass, Occasion::Typed, "0.1234567891234", "0.123456789"},
+        {Mass, Occasion::Emptied, "", "0.5"},
+        {Mass, Occasion::Typed, "150", "100.0"}, // the bar stops at 10, the ratio is 100
+        {Velocity, Occasion::Bar, "12345", "1.2345"},
+        {Velocity, Occasion::Typed, "0.41234567", "0.4123457"},
+        {Velocity, Occasion::Emptied, "", "1.22"},
+        {Velocity, Occasion::Typed, "0.3", "0.4"},
+        {Velcen, Occasion::Bar, "5000", "0.5"},
+        {Velcen, Occasion::Typed, "1.1234567", "1.123457"},
+        {Velcen, Occasion::Emptied, "", "0.2"},
+        {Velcen, Occasion::Typed, "2.5", "2.0"},
+        {Angle, Occasion::Bar, "12345", "123.45"},
+        {Angle, Occasion::Typed, "-30.123456", "-30.1235"},
+        {Angle, Occasion::Typed, "200", "-160.0"},
+        {Angle, Occasion::Typed, "-", "-30.0"}, // a lone sign changes nothing
+        {Angle, Occasion::Emptied, "", "-30.0"},
+    };
+    for (const Case& c : cases) {
+        DoubleRun r;
+        r.w->Mnu_Input_Click();
+        r.w->activateWindow();
+        orr::NumericField* fields[] = {r.w->MassField, r.w->VelocityField, r.w->VelcenField, r.w->AngleField};
+        EXPECT_EQ(BoxAfter(fields[c.box], c.occasion, c.input), c.shown) << c.box << " " << c.input;
+    }
 }
 
 // A value being typed that the module refuses (a velocity of 0 or one that

@@ -99,6 +99,9 @@ TEST(Elements, OrbitLabelsInBothUnits)
     EXPECT_EQ(s.Period, "01:24:20");
     EXPECT_EQ(s.Height, "0.000");
     EXPECT_FALSE(s.PeriodUnitsShown);
+    // A circular orbit 20 radii up at 1.25 takes 19.5 days: its hours go on
+    // past a day.
+    EXPECT_EQ(ShowOrbitParameters(LaunchEntry{0, 90, 20, 1.25, 0}, false).Period, "467:25:51");
 }
 
 TEST(ListLine, ColumnsInBothUnits)
@@ -129,6 +132,7 @@ TEST(TimeText, HoursMinutesSeconds)
     EXPECT_EQ(TimeText(1.0 / 24 + 61.0 / 86400), "1:01:01");
     EXPECT_EQ(ElapsedText(0.5, true), "0.500");
     EXPECT_EQ(ElapsedText(0.5, false), "12:00:00");
+    EXPECT_EQ(ElapsedText(25.0 / 24, false), "25:00:00");
 }
 
 TEST(PolarAngle, FromTheUpDirection)

@@ -2,7 +2,9 @@
 // family's stop after one period, the input panel's fields in both units,
 // Add and its limit, the command line and the zoom.
 #include "MissileFixture.h"
+#include "FieldOccasions.h"
 #include "Help.h"
+#include "PrintSet.h"
 #include "Typing.h"
 
 #include <QAction>
@@ -102,7 +104,7 @@ TEST(MissileWindow, FieldsInBothUnits)
     TypeInto(r.w->Text_Angle, "270");
     EXPECT_EQ(r.m->InputLaunch.LaunchAngle, -90);
     r.w->AngleField->check();
-    EXPECT_EQ(r.w->Text_Angle->text(), "-90.000");
+    EXPECT_EQ(r.w->Text_Angle->text(), "-90.0");
     // A height beyond 20 radii is reported and clamped.
     TypeInto(r.w->Text_Height, "25");
     EXPECT_FALSE(r.w->HeightField->check());
@@ -117,6 +119,60 @@ TEST(MissileWindow, FieldsInBothUnits)
     r.w->Option_Natural->setChecked(true);
     r.w->Option_Units_Click();
     EXPECT_EQ(r.w->Text_Height->text(), "0.5");
+}
+
+// Each box is written in its own format at each moment: the panel filled,
+// the bar moved, a value typed and accepted, the box refilled when left
+// empty, the bound after the range message; in both units.
+TEST(MissilePanel, BoxesShowTheirFormatAtEveryOccasion)
+{
+    enum Box { Position, Height, Velocity, Angle, Resistance, Atmosphere };
+    enum Fill { Filled = -1 };
+    struct Case { bool km; Box box; int occasion; const char* input; const char* shown; };
+    constexpr int Bar = int(Occasion::Bar), Typed = int(Occasion::Typed), Emptied = int(Occasion::Emptied);
+    const Case cases[] = {
+        {false, Position, Filled, "", "0.0"},
+        {false, Position, Bar, "1234", "12.34"},
+        {false, Position, Typed, "-12.3456789", "-12.34568"},
+        {false, Position, Emptied, "", "0.0"},
+        {false, Angle, Filled, "", "45.0"},
+        {false, Angle, Bar, "4600", "46.000"},
+        {false, Angle, Typed, "270", "-90.0"},
+        {false, Angle, Typed, "-", "45.0"}, // a lone sign changes nothing
+        {false, Angle, Emptied, "", "45.0"},
+        {false, Resistance, Filled, "", "1.00"},
+        {false, Resistance, Bar, "6000", "2.0"},
+        {false, Resistance, Typed, "1.234", "1.23"},
+        {false, Resistance, Emptied, "", "1.0"},
+        {false, Resistance, Typed, "11", "10.0"},
+        {false, Height, Filled, "", "0.0"},
+        {false, Height, Bar, "1500", "1.5"},
+        {false, Height, Typed, "0.1234567", "0.1235"},
+        {false, Height, Typed, "25", "20.0"},
+        {false, Velocity, Filled, "", "1.25"},
+        {false, Velocity, Bar, "12345", "1.2345"},
+        {false, Velocity, Typed, "1.2345678", "1.23457"},
+        {false, Velocity, Emptied, "", "1.25"},
+        {false, Velocity, Typed, "3", "2.0"},
+        {false, Atmosphere, Bar, "1", "0.00005"},
+        {false, Atmosphere, Emptied, "", "0.02"},
+        {true, Height, Filled, "", "0"},
+        {true, Height, Typed, "1000.4", "1000"},
+        {true, Velocity, Typed, "7.123456", "7.1235"},
+        {true, Velocity, Typed, "16", "15.81"},
+        {true, Atmosphere, Filled, "", "127"},
+    };
+    for (const Case& c : cases) {
+        MissileRun r;
+        if (c.km) r.m->NaturalUnits = false;
+        r.w->Mnu_Input_Click();
+        r.w->activateWindow();
+        orr::NumericField* fields[] = {r.w->LatitudeField, r.w->HeightField,     r.w->VelocityField,
+                                       r.w->AngleField,    r.w->ResistanceField, r.w->AtmosphereField};
+        const QString shown = c.occasion == Filled ? fields[c.box]->textBox()->text()
+                                                   : BoxAfter(fields[c.box], Occasion(c.occasion), c.input);
+        EXPECT_EQ(shown.toStdString(), c.shown) << c.km << " " << c.box << " " << c.occasion << " " << c.input;
+    }
 }
 
 TEST(MissileWindow, SpeedInKilometresIsBoundedByTwoLocalCircularVelocities)
@@ -399,4 +455,35 @@ TEST(MissileWindow, HelpKeyOfTheExamplesWindow)
     r.m->HelpTopic = 7; // as an applied example may set it
     orr::SendHelpKey(r.program->Examples.get());
     EXPECT_EQ(orr::ShownHelpTopic(), 7);
+}
+
+// After a flight the read-outs belong to it: an example applied starts with
+// its time at zero, in its own units; opening Examples or Print in between
+// leaves "&Next" for the next launch.
+TEST(MissileWindow, ReadOutsAfterAFinishedFlight)
+{
+    MissileRun r;
+    r.w->Mnu_Input_Click();
+    r.w->Option_SI->setChecked(true);
+    r.w->Option_Units_Click();
+    r.w->Command_Ok_Click();
+    r.Fly();
+    ASSERT_EQ(r.w->Command_Go->text(), "&Next");
+    ASSERT_NE(r.w->Label_time->text(), "0:00:00");
+    r.w->Mnu_Examples_Click();
+    EXPECT_EQ(r.w->Command_Go->text(), "&Next");
+    r.examples().hide();
+    r.w->Mnu_Print_Click();
+    EXPECT_EQ(r.w->Command_Go->text(), "&Next");
+    r.program->PrintJob->hide();
+
+    r.w->Mnu_Examples_Click();
+    auto& ex = r.examples();
+    const auto found = ex.List1->findItems(QStringLiteral("A family and its envelope"), Qt::MatchStartsWith);
+    ASSERT_EQ(found.size(), 1);
+    ex.List1->setCurrentItem(found.front());
+    ex.List1_Click();
+    ex.Command_OK_Click();
+    EXPECT_EQ(r.w->Label_time->text(), r.m->NaturalUnits ? "0.000" : "0:00:00");
+    EXPECT_EQ(r.w->Command_Go->text(), "&Start");
 }

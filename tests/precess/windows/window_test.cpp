@@ -4,6 +4,7 @@
 // messages on every path that closes it, options, zoom, resizing, help,
 // About and the ending items.
 #include "PrecessFixture.h"
+#include "FieldOccasions.h"
 #include "PrecessPrint.h"
 #include "Help.h"
 #include "Twips.h"
@@ -264,6 +265,48 @@ TEST(PrecessWindow, RangeMessagesOfTheFields)
     EXPECT_DOUBLE_EQ(r.m->Oblateness, -1);
     EXPECT_DOUBLE_EQ(r.m->InitialDistance, 20);
     EXPECT_DOUBLE_EQ(r.m->InitialVelocity, 1.35);
+}
+
+// Each box is written in its own format at each moment: from its bar, typed
+// and accepted, refilled when left empty, the bound after the message; and a
+// minus typed over the oblateness box's selection makes it negative.
+TEST(PrecessWindow, BoxesShowTheirFormatAtEveryOccasion)
+{
+    enum Box { Oblat, Distance, Velocity };
+    struct Case { Box box; Occasion occasion; const char* input; const char* shown; };
+    const Case cases[] = {
+        {Oblat, Occasion::Bar, "-4321", "-0.21605"},
+        {Oblat, Occasion::Typed, "-1", "-1.0"},
+        {Oblat, Occasion::Typed, "0.123456", "0.12346"},
+        {Oblat, Occasion::Emptied, "", "0.5"},
+        {Oblat, Occasion::Typed, "-", "0.5"}, // a lone sign changes nothing
+        {Oblat, Occasion::Typed, "-3", "-1.0"},
+        {Distance, Occasion::Bar, "12345", "12.345"},
+        {Distance, Occasion::Typed, "12.3456789", "12.34568"},
+        {Distance, Occasion::Emptied, "", "8.0"},
+        {Distance, Occasion::Typed, "25", "20.0"},
+        {Velocity, Occasion::Bar, "6000", "0.6"},
+        {Velocity, Occasion::Typed, "0.6543219", "0.65432"},
+        {Velocity, Occasion::Emptied, "", "0.55"},
+        {Velocity, Occasion::Typed, "2", "1.35"},
+    };
+    for (const Case& c : cases) {
+        PrecessRun r;
+        r.w->Mnu_Input_Click();
+        r.w->activateWindow();
+        orr::NumericField* fields[] = {r.w->OblatField, r.w->DistanceField, r.w->VelocityField};
+        EXPECT_EQ(BoxAfter(fields[c.box], c.occasion, c.input).toStdString(), c.shown) << c.box << " " << c.input;
+    }
+    // Ctrl+A and "-1" over the whole box, as the user replaces a value.
+    PrecessRun r;
+    r.w->Mnu_Input_Click();
+    r.w->activateWindow();
+    r.w->Text_Oblat->setFocus();
+    QTest::keyClick(r.w->Text_Oblat, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(r.w->Text_Oblat, "-1");
+    EXPECT_TRUE(r.w->OblatField->check());
+    EXPECT_EQ(r.m->Oblateness, -1);
+    EXPECT_EQ(r.w->Text_Oblat->text(), "-1.0");
 }
 
 // A value typed beyond a bar already at its bound never reaches the layout,

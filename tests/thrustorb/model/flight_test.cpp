@@ -3,6 +3,7 @@
 // escape, the drag step and the osculating orbit.
 #include "THRUSTORB2.h"
 
+#include "DragStep.h"
 #include "KeplerStep.h"
 #include "Numbers.h"
 
@@ -287,16 +288,56 @@ TEST(Flight, OsculatingOrbitIsTheSameConicInEitherDirection)
     EXPECT_FALSE(ComputeOsculatingOrbit(0, 1, 0, -0.5));
 }
 
-TEST(Flight, InSIUnitsAStationPeriodReadsTheLowOrbitPeriod)
+TEST(Flight, InSIUnitsTheClockCountsTheStationsPeriodPastADay)
 {
-    for (double h : {0.2, 1.0, 4.0}) {
+    // After one period the clock reads the station's period at its height;
+    // at h = 5 two periods pass a day and the hours go on (the clock adds up
+    // single-precision steps: 3 s over the 41 hours).
+    struct Case { double h; int periods; const char* text; };
+    const Case cases[] = {
+        {0.01, 1, "1:25:39"},
+        {1, 1, "3:58:41"},
+        {5, 2, "41:20:26"},
+    };
+    for (const Case& c : cases) {
         THRUSTORB2 m;
         m.NaturalUnits = false;
-        m.StationHeight = h;
+        m.StationHeight = c.h;
+        m.MaxHeight = c.h;
         m.MeasureHeights();
         m.Maneuvers = {{-1, Forward, true, 0.0}};
         m.ResetSimulation();
-        FlyTo(m, 1800);
-        EXPECT_EQ(orr::Format(m.ElapsedTime, "h:nn:ss"), "1:24:23") << h;
+        FlyTo(m, 1800 * c.periods);
+        EXPECT_EQ(orr::Format(m.ElapsedTime, "h:nn:ss"), c.text) << c.h;
+        EXPECT_NEAR(m.ClockAngle, 2 * Pi * m.StationPeriodHours() * c.periods, 1e-6) << c.h; // a turn an hour
+    }
+}
+
+TEST(Flight, TheAtmosphereEnteredInPlanetRadiiActsInOrbitRadii)
+{
+    // H planet radii are H / (1 + h) orbit radii: in the drag law and in the
+    // limit of the drag, whatever the station's height.
+    struct Case { double h, H, limit; };
+    const Case cases[] = {{1, 0.05, 1.5}, {0.25, 0.1, 2.6}, {4, 0.05, 1.2}};
+    for (const Case& c : cases) {
+        THRUSTORB2 m = OnePush(Backward, 0.05);
+        m.StationHeight = c.h;
+        m.AtmosphereHeight = c.H;
+        m.DragCoefficient = 1;
+        m.MeasureHeights();
+        m.RenewDragOn();
+        m.ResetSimulation();
+        EXPECT_NEAR(m.DragLimitRadius, c.limit, 1e-12) << c.h;
+        m.Step(); // the push; from now on the drag acts
+        const FlightState before = m.F;
+        orr::DragState s{before.X, before.Y, before.VX, before.VY, before.R, before.Speed};
+        orr::DragTerms t;
+        t.K = 1;
+        t.ScaleHeight = c.H / (1 + c.h);
+        t.SurfaceRadius = 1 / (1 + c.h);
+        orr::StepWithDrag(s, TimeStep, t);
+        m.IntegrateStep();
+        EXPECT_DOUBLE_EQ(m.F.VX, s.VX) << c.h;
+        EXPECT_DOUBLE_EQ(m.F.VY, s.VY) << c.h;
     }
 }

@@ -31,10 +31,10 @@ TEST(Timetable, DefaultListLines)
     THRUSTORB2 m;
     EXPECT_EQ(Lines(m), (std::vector<std::string>{"0.112     0.100     Forward", "0.112     1.600     Backward",
                                                   "0.112     3.000     Forward", "0.112     4.500     Backward"}));
-    // In SI units the impulse in km/s and the time of day.
+    // In SI units the impulse in km/s and the elapsed time, past a day too.
     m.NaturalUnits = false;
-    m.Maneuvers[0].Time = m.TimeBoxSteps(25 * 3600);
-    EXPECT_EQ(m.FormatManeuver(0).Time, "1:00:00");
+    m.Maneuvers[0].Time = 7 * 1800; // seven periods of 3.978 h
+    EXPECT_EQ(m.FormatManeuver(0).Time, "27:50:44");
     EXPECT_EQ(m.FormatManeuver(0).Velocity, "0.627");
     m.Maneuvers[1].Direction = 9;
     EXPECT_EQ(m.FormatManeuver(1).Direction, "Manual");
@@ -185,4 +185,43 @@ TEST(Timetable, ReproduceSwitchesToStoreAtTheEnd)
     EXPECT_EQ(m.LastManeuver(), 1);
     EXPECT_EQ(m.ManeuverIndex, 1);
     EXPECT_EQ(m.FormatManeuver(1).Direction, "Manual");
+}
+
+TEST(Timetable, RerunsLeaveTheListAsTheFirstFlightLeftIt)
+{
+    // The first flight appends one spare line after the last maneuver; the
+    // reruns find it there and append none.
+    THRUSTORB2 m;
+    m.Maneuvers = {{10, Backward, true, 0.25}};
+    std::vector<ManeuverEntry> afterFirst;
+    for (int run = 0; run < 3; ++run) {
+        m.ReproduceMode = true;
+        m.ResetSimulation();
+        while (m.F.StepCount < 20) m.Step();
+        EXPECT_FALSE(m.ReproduceMode) << run;
+        EXPECT_EQ(m.ManeuverIndex, 1) << run;
+        if (run == 0) afterFirst = m.Maneuvers;
+        EXPECT_EQ(m.Maneuvers, afterFirst) << run;
+    }
+    ASSERT_EQ(afterFirst.size(), 2u);
+    EXPECT_EQ(m.FormatManeuver(1).Time, "Indef.");
+}
+
+TEST(Timetable, InSITheTimeBoxCountsTheStationsOwnPeriod)
+{
+    // One period of a station h planet radii up lasts 1.4064 (1 + h)^1.5 h.
+    struct Case { double h; double seconds; const char* text; };
+    const Case cases[] = {
+        {0.01, 5139.0, "1:25:39"},
+        {1, 14321.0, "3:58:41"},
+        {5, 74412.0, "20:40:12"},
+    };
+    for (const Case& c : cases) {
+        THRUSTORB2 m;
+        m.NaturalUnits = false;
+        m.StationHeight = c.h;
+        EXPECT_EQ(m.TimeBoxSteps(c.seconds), 1800) << c.h;
+        m.Maneuvers[0].Time = 1800;
+        EXPECT_EQ(m.FormatManeuver(0).Time, c.text) << c.h;
+    }
 }

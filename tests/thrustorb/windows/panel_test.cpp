@@ -66,7 +66,7 @@ TEST(ThrustorbPanel, OkRefusesAStationInsideTheDoubleAtmosphere)
     // Then OK goes through and shows the flight with the atmosphere.
     r.w->Command_Ok_Click();
     EXPECT_FALSE(r.w->PanelShown());
-    EXPECT_NEAR(r.m->DragLimitRadius, 2, 1e-9);
+    EXPECT_NEAR(r.m->DragLimitRadius, 1 + 20 * 0.05 / 1.1, 1e-9); // the atmosphere in orbit radii
 }
 
 TEST(ThrustorbPanel, UnitsRewriteTheBoxesAndTheList)
@@ -77,14 +77,15 @@ TEST(ThrustorbPanel, UnitsRewriteTheBoxesAndTheList)
     r.w->Units_Click();
     EXPECT_EQ(r.w->Text_Height->text(), "6370");
     EXPECT_EQ(r.w->Text_Resistance->text(), "0.00");
-    EXPECT_EQ(r.ListLines().first(), "0.627     0:08:26     Forward");
+    // Step 180 is a tenth of the station's period, 3.978 h at h = 1.
+    EXPECT_EQ(r.ListLines().first(), "0.627     0:23:52     Forward");
     // In SI units the impulse bound names the circular velocity in km/s.
     EXPECT_FALSE(Enter(r, r.w->Text_Velocity, "9"));
     EXPECT_EQ(r.boxes.count("Admissible values are between 0.0 and 5.5897 km/s"), 1);
-    // A time of 25 hours is listed as 1:00:00.
-    r.w->Text_Time->setText("90000");
+    // A time beyond a day is listed in hours, to the nearest step (8 s).
+    r.w->Text_Time->setText("100000");
     r.w->Command_Add_Click();
-    EXPECT_TRUE(r.ListLines().last().contains("1:00:00"));
+    EXPECT_TRUE(r.ListLines().last().contains("     27:46:3")) << r.ListLines().last().toStdString();
 }
 
 TEST(ThrustorbPanel, TimetableButtons)
