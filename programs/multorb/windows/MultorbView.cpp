@@ -194,13 +194,6 @@ MultorbView::MultorbView(MULTORB& module, ViewDesign design, QWidget* parent)
 
 MultorbView::~MultorbView() = default;
 
-MultorbPane* MultorbView::PaneOf(PaneKind kind)
-{
-    for (auto& p : Panes)
-        if (p->Kind == kind) return p.get();
-    return nullptr;
-}
-
 bool MultorbView::HasGeo() const
 {
     return std::any_of(Design.Panes.begin(), Design.Panes.end(), [](PaneKind k) { return k == PaneKind::Geo; });
