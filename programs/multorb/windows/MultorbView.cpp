@@ -28,15 +28,21 @@ namespace {
 // 1.4 R1 + 1 or + 2.
 constexpr StarSizeRule RuleA{false, 2, 1, 1};
 constexpr StarSizeRule RuleB{false, 2, 2, 0};
+
+ViewDesign OnePaneDesign(int frameCode, const QString& caption, PaneKind kind)
+{
+    ViewDesign d;
+    d.FrameCode = frameCode;
+    d.Caption = caption;
+    d.Panes = {kind};
+    d.RedrawOrder = {0};
+    return d;
+}
 } // namespace
 
 ViewDesign HelioDesign()
 {
-    ViewDesign d;
-    d.FrameCode = 1;
-    d.Caption = QStringLiteral(" Planetary System  --  Heliocentric Frame");
-    d.Panes = {PaneKind::Helio};
-    d.RedrawOrder = {0};
+    ViewDesign d = OnePaneDesign(1, QStringLiteral(" Planetary System  --  Heliocentric Frame"), PaneKind::Helio);
     d.ViewItems = {{QStringLiteral("&Center-of-Mass Frame"), 3}, {QStringLiteral("&Geocentric Frame"), 5},
                    {QString(), 0},
                    {QStringLiteral("Helio- and Geo &Frames"), 6},
@@ -60,11 +66,7 @@ ViewDesign HelioDesign()
 
 ViewDesign CenterDesign()
 {
-    ViewDesign d;
-    d.FrameCode = 3;
-    d.Caption = QStringLiteral(" Planetary System  --  Center-of-Mass Frame");
-    d.Panes = {PaneKind::Center};
-    d.RedrawOrder = {0};
+    ViewDesign d = OnePaneDesign(3, QStringLiteral(" Planetary System  --  Center-of-Mass Frame"), PaneKind::Center);
     d.OsculatingOnPause = true;
     d.OsculatingOffWhenClose = true;
     d.ZoomInSizes = d.RectLeadSizes = {false, 1, 1, 0};
@@ -79,11 +81,7 @@ ViewDesign CenterDesign()
 
 ViewDesign GeoDesign()
 {
-    ViewDesign d;
-    d.FrameCode = 5;
-    d.Caption = QStringLiteral(" Planetary System  --  Geocentric Frame");
-    d.Panes = {PaneKind::Geo};
-    d.RedrawOrder = {0};
+    ViewDesign d = OnePaneDesign(5, QStringLiteral(" Planetary System  --  Geocentric Frame"), PaneKind::Geo);
     d.StartPause = QStringLiteral("Start /Pause");
     d.OsculatingOffWhenClose = true;
     d.ZoomInSizes = d.RectLeadSizes = RuleB;
@@ -195,13 +193,6 @@ MultorbView::MultorbView(MULTORB& module, ViewDesign design, QWidget* parent)
 }
 
 MultorbView::~MultorbView() = default;
-
-MultorbPane* MultorbView::PaneOf(PaneKind kind)
-{
-    for (auto& p : Panes)
-        if (p->Kind == kind) return p.get();
-    return nullptr;
-}
 
 bool MultorbView::HasGeo() const
 {

@@ -124,8 +124,6 @@ public:
 
     bool TwoPanes() const { return Panes.size() == 2; }
     MultorbPane& Pane(int i) { return *Panes[size_t(i)]; }
-    // The pane of a frame kind, or null.
-    MultorbPane* PaneOf(PaneKind kind);
     bool HasGeo() const;
     // The View menu's item that opens the window of a frame code, or null.
     QAction* ViewAction(int frameCode) const;

@@ -1,6 +1,8 @@
 // multorb's Examples window: OK lands in the input window with the example
 // entered, a double-click in the example's frame window, Cancel in the input
 // window; Create keeps a system only when a record can hold it whole.
+#include "ExampleFile.h"
+#include "MultorbExampleRecord.h"
 #include "MultorbFixture.h"
 
 #include <gtest/gtest.h>
@@ -158,4 +160,29 @@ TEST(ExamplesWindow, MissingBasicSetAsksWithABlankBeforeTheQuestion)
         EXPECT_FALSE(r.program->ExamplesWindow->isVisible());
         EXPECT_TRUE(r.input->isVisible());
     }
+}
+
+TEST(ExamplesWindow, AnExampleTheInputWindowWouldRefuseIsNotApplied)
+{
+    // A set whose star is far too small for the input window: applying it
+    // names the reason and leaves the system as it was.
+    ExamplesRun r;
+    QTemporaryDir folder;
+    const std::string path = (folder.path() + QStringLiteral("/tiny_star.dat")).toStdString();
+    MultorbExamplePayload p;
+    p.StarRadius = 1e-320;
+    p.Planets = {{0.001, 1, 0, 1, -90, 0.003}};
+    std::vector<orr::ExampleRecord> records(1);
+    records[0].Name = "Tiny star";
+    records[0].Count = 1;
+    records[0].Payload = p;
+    ASSERT_FALSE(orr::WriteExampleFile(path, *r.program->ExampleHost, "Mine", records));
+    ASSERT_TRUE(r.x->LoadExampleFile(QString::fromStdString(path)));
+    r.Select(0);
+    r.x->Command_OK_Click();
+    EXPECT_EQ(r.boxes.count(QStringLiteral("This example data is corrupted!  The star radius of the example lies "
+                                           "outside the admissible values")),
+              1);
+    EXPECT_EQ(r.m->PlanetCount, 3);
+    EXPECT_EQ(r.m->StarRadius, 0.03);
 }
