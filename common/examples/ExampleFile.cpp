@@ -3,6 +3,7 @@
 #include "Numbers.h"
 
 #include <filesystem>
+#include <fstream>
 #include <system_error>
 
 namespace orr {
@@ -29,6 +30,23 @@ FileError ExampleError(int number)
 }
 
 namespace {
+
+// Every item the program writes ends with its line, so a file whose last item
+// runs into its end (end-of-file marks aside) was cut inside that item: a
+// number cut short still reads as a number, only a smaller one.
+bool endsInsideAnItem(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    in.seekg(0, std::ios::end);
+    const std::streamoff size = in.tellg();
+    for (std::streamoff at = size - 1; in && at >= 0; --at) {
+        in.seekg(at);
+        const int c = in.get();
+        if (c == '\x1a') continue;
+        return !(c == '\n' || c == '\r' || c == ' ' || c == '\t' || c == ',');
+    }
+    return false;
+}
 
 // Blanks, line ends and the old end-of-file mark may follow the last record.
 bool onlyTrailingBlanks(SeqFile& f)
@@ -131,6 +149,7 @@ ExampleFileResult ReadExampleFile(const std::string& path, const ExampleHost& ho
     // The records are read as they come; a last index larger than the file
     // meets its end and is refused there, so nothing is reserved from it.
     for (int i = 0; i <= set.LastIndex; ++i) {
+        r.record = i;
         ExampleRecord rec;
         if (host.HasCountLine() && !f.readInt(rec.Count)) return readError(f.error());
         if (!f.readItem(rec.Name) || !f.readItem(rec.Comment)) return readError(f.error());
@@ -138,8 +157,10 @@ ExampleFileResult ReadExampleFile(const std::string& path, const ExampleHost& ho
         if (e || f.error()) return readError(e);
         set.Records.push_back(std::move(rec));
     }
+    if (set.LastIndex >= 0 && endsInsideAnItem(path)) return readError(ExampleError(62));
     // More records than the last index says: loading only the first ones and
     // saving the set later would drop the rest without a word.
+    r.record = -1;
     if (!onlyTrailingBlanks(f)) {
         f.close();
         r.status = ExampleFileResult::Corrupted;
@@ -147,6 +168,7 @@ ExampleFileResult ReadExampleFile(const std::string& path, const ExampleHost& ho
         return r;
     }
     f.close();
+    r.record = -1;
     r.status = ExampleFileResult::Loaded;
     return r;
 }

@@ -32,6 +32,7 @@ struct ExampleFileResult {
         ReadError, // an item missing or unreadable; `error` tells which
     } status = NotFound;
     FileError error;
+    int record = -1; // ReadError: the record being read (0 the first), -1 before the records
     ExampleSet set;
 };
 

@@ -66,6 +66,15 @@ QString errorMessage(const FileError& e)
            QStringLiteral(")");
 }
 
+// Which file, and which example of it, a damaged record is in; examples
+// count from 1 as the list shows them.
+QString whereText(const QString& path, int record)
+{
+    if (record < 0) return QStringLiteral(" in the file <") + path + QStringLiteral(">.");
+    return QStringLiteral(" in example ") + QString::number(record + 1) + QStringLiteral(" of the file <") + path +
+           QStringLiteral(">.");
+}
+
 QFont windowFont(const char* family, double size, bool bold)
 {
     QFont f(QString::fromLatin1(family));
@@ -377,7 +386,7 @@ Examples::LoadOutcome Examples::loadFile(const QString& path)
             vbCritical, QStringLiteral("Open Examples"));
         return LoadOutcome::Refused;
     case ExampleFileResult::ReadError:
-        ReportReadError(r.error);
+        ReportReadError(r.error, path, r.record);
         return LoadOutcome::ReadError;
     case ExampleFileResult::Loaded:
         break;
@@ -403,9 +412,9 @@ Examples::LoadOutcome Examples::loadFile(const QString& path)
     return LoadOutcome::Loaded;
 }
 
-void Examples::ReportReadError(const FileError& error)
+void Examples::ReportReadError(const FileError& error, const QString& path, int record)
 {
-    box(errorMessage(error), vbExclamation, QString::fromLatin1(Title));
+    box(errorMessage(error) + whereText(path, record), vbExclamation, QString::fromLatin1(Title));
     hide();
     // A view window hides itself when it opens this window, and a command
     // line shows no other window: without the hand-over the program would
@@ -657,8 +666,8 @@ void Examples::ApplySelected(int index)
     }
     Hourglass(false);
     if (!error.empty())
-        box(QStringLiteral("This example data is corrupted!  ") + fromFile(error), vbExclamation,
-            QString::fromLatin1(Title));
+        box(QStringLiteral("This example data is corrupted!  ") + fromFile(error) + whereText(SetFile, index),
+            vbExclamation, QString::fromLatin1(Title));
 }
 
 void Examples::Command_OK_Click()

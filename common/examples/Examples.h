@@ -152,8 +152,9 @@ protected:
     bool OpenKeepsCaption = false;
     // Selects a list item (-1: none) without the list's click handling.
     void SelectListItem(int index);
-    // A read error: the message, then the window hides.
-    virtual void ReportReadError(const FileError& error);
+    // A read error in the file `path` (in its record `record`, 0 the first;
+    // -1 before the records): the message, then the window hides.
+    virtual void ReportReadError(const FileError& error, const QString& path, int record);
     // The set title in Label_Examples, smaller when it is too wide.
     virtual void ShowSetTitle();
     void ShowComment(const std::string& comment);

@@ -194,7 +194,9 @@ TEST_F(ExamplesWindowTest, OkAppliesTheSelectedExampleAndRefusesOneThatWouldGive
         EXPECT_EQ(host.Applied.size(), 1u);
         EXPECT_EQ(host.State, before);
         ASSERT_EQ(boxes.calls.size(), 1);
-        EXPECT_EQ(boxes.calls[0].text, "This example data is corrupted!  Invalid procedure call or argument");
+        EXPECT_EQ(boxes.calls[0].text, QStringLiteral("This example data is corrupted!  Invalid procedure call or "
+                                                      "argument in example %1 of the file <fake_1.dat>.")
+                                           .arg(bad + 1));
         EXPECT_EQ(boxes.calls[0].title, "Examples");
         EXPECT_EQ(boxes.calls[0].style, vbExclamation);
         EXPECT_TRUE(w.isVisible());
@@ -448,9 +450,14 @@ TEST_F(ExamplesWindowTest, RefusedFileChangesNeitherListNorFileNorUnsavedEdits)
         {"another program's set", "\"$2\"\r\n\"Three's\"\r\n-1 \r\n",
          "The file <bad.dat> is either corrupted or irrelevant.  Choose another file.", true},
         {"last index below -1", head + "-5 \r\n", "The file <bad.dat> is either corrupted or irrelevant.  Choose another file.", true},
-        {"truncated", head + " 2 \r\n\"A \"\r\n\"\"\r\n 0 \r\n", "Input past end of file (Error  62)", false},
+        {"truncated", head + " 2 \r\n\"A \"\r\n\"\"\r\n 0 \r\n",
+         "Input past end of file (Error  62) in example 1 of the file <bad.dat>.", false},
         {"number out of range", head + " 0 \r\n\"A \"\r\n\"\"\r\n 99999             0 \r\n 1\r\n 1\r\n",
-         "Overflow (Error  6)", false},
+         "Overflow (Error  6) in example 1 of the file <bad.dat>.", false},
+        // " 1.5" cut after its first digit still reads as a number.
+        {"cut inside its last number", head + " 1 \r\n\"A \"\r\n\"\"\r\n 1             0 \r\n 1\r\n 1\r\n\"B \"\r\n\"\"\r\n 1             0 \r\n 1\r\n 1",
+         "Input past end of file (Error  62) in example 2 of the file <bad.dat>.", false},
+        {"the header cut", head, "Input past end of file (Error  62) in the file <bad.dat>.", false},
         {"far too large", head + "-1 \r\n" + std::string(static_cast<size_t>(MaxExampleFileSize), ' '),
          "The file <bad.dat> is far too large to hold a set of examples.  Choose another file.", true},
     };

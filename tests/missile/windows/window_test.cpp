@@ -487,3 +487,33 @@ TEST(MissileWindow, ReadOutsAfterAFinishedFlight)
     EXPECT_EQ(r.w->Label_time->text(), r.m->NaturalUnits ? "0.000" : "0:00:00");
     EXPECT_EQ(r.w->Command_Go->text(), "&Start");
 }
+
+// Every shipped example opens with every launch point inside the picture
+// that the layout fits the flights into.
+TEST(MissileWindow, EveryShippedExampleStartsInsideThePicture)
+{
+    for (int set : {0, 1}) {
+        MissileRun probe;
+        probe.w->Mnu_Examples_Click();
+        set == 0 ? probe.examples().Option_Basic_Click() : probe.examples().Option_Extended_Click();
+        const int count = probe.examples().List1->count();
+        ASSERT_GT(count, 0) << set;
+        for (int row = 0; row < count; ++row) {
+            MissileRun r;
+            r.w->Mnu_Examples_Click();
+            auto& ex = r.examples();
+            set == 0 ? ex.Option_Basic_Click() : ex.Option_Extended_Click();
+            ex.List1->setCurrentRow(row);
+            ex.List1_Click();
+            ex.Command_OK_Click();
+            const int w = r.w->Picture1->width(), h = r.w->Picture1->height();
+            for (int j = 1; j <= r.m->LaunchCount(); ++j) {
+                const orr::DragState s = r.m->StartState(j);
+                const Pix p{r.m->View.PX(s.X), r.m->View.PY(s.Y)};
+                EXPECT_TRUE(p.X >= 0 && p.X < w && p.Y >= 0 && p.Y < h)
+                    << "set " << set << ", example " << row + 1 << " (" << ex.List1->item(row)->text().toStdString()
+                    << "), launch " << j << " at " << p.X << ", " << p.Y << " in " << w << " x " << h;
+            }
+        }
+    }
+}

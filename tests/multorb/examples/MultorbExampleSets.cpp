@@ -99,7 +99,7 @@ ShippedSet BasicSet()
         const double vp = std::sqrt((1 + mp + mm) / d), vm = std::sqrt((mp + mm) / s12);
         // Planet and moon about their common centre, which circles the star.
         const double fp = mm / (mp + mm), fm = mp / (mp + mm);
-        MultorbExamplePayload p = Options(0.02, 6, 3);
+        MultorbExamplePayload p = Options(0.02, 6, 0);
         p.Planets = {FromState(mp, 0, d - fp * s12, -vp + fp * vm, 0, 0.5 * 0.02),
                      FromState(mm, 0, d + fm * s12, -vp - fm * vm, 0, 0.2 * 0.02)};
         s.Records.push_back(Record(
@@ -141,7 +141,7 @@ ShippedSet BasicSet()
             p));
     }
     {
-        MultorbExamplePayload p = Options(0.03, 6, 1);
+        MultorbExamplePayload p = Options(0.03, 6, 0);
         p.Planets = {{0.004, 1.6, 0, 1, -90, 0.4 * 0.03}, {0.003, 1.75, 0, 0.85, -90, 0.35 * 0.03}};
         s.Records.push_back(Record(
             "Close Encounter and Merger",

@@ -8,6 +8,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+
+#include <algorithm>
 
 #include <QDir>
 #include <QFile>
@@ -185,4 +188,43 @@ TEST(ExamplesWindow, AnExampleTheInputWindowWouldRefuseIsNotApplied)
               1);
     EXPECT_EQ(r.m->PlanetCount, 3);
     EXPECT_EQ(r.m->StarRadius, 0.03);
+}
+
+// Every shipped example opens with all its bodies inside the picture,
+// whatever the window's shape (inside the square of its smaller side about
+// its centre): a system that starts off the edge shows an empty sky.
+TEST(ExamplesWindow, EveryShippedExampleStartsInsideThePicture)
+{
+    for (int set : {0, 1}) {
+        ExamplesRun probe;
+        set == 0 ? probe.x->Option_Basic_Click() : probe.x->Option_Extended_Click();
+        const int count = probe.x->List1->count();
+        ASSERT_GT(count, 0) << set;
+        for (int row = 0; row < count; ++row) {
+            ExamplesRun r;
+            set == 0 ? r.x->Option_Basic_Click() : r.x->Option_Extended_Click();
+            r.Select(row);
+            r.x->List1_DblClick();
+            const std::string name = r.x->List1->item(row)->text().toStdString();
+            // (x, y) of body i in a picture w x h.
+            auto check = [&](int i, float x, float y, int w, int h) {
+                const float half = 0.5f * std::min(w, h);
+                EXPECT_TRUE(std::abs(x - 0.5f * w) < half && std::abs(y - 0.5f * h) < half)
+                    << "set " << set << ", example " << row + 1 << " (" << name << "), body " << i << " at " << x
+                    << ", " << y << " in " << w << " x " << h;
+            };
+            int shown = 0;
+            for (multorb::MultorbView* v : r.program->Views()) {
+                if (!v->isVisible()) continue;
+                ++shown;
+                for (const auto& pane : v->Panes)
+                    for (int i = 0; i <= r.m->PlanetCount; ++i) {
+                        float x = 0, y = 0;
+                        pane->PixelPlace(i, x, y);
+                        check(i, x, y, pane->PicWidth, pane->PicHeight);
+                    }
+            }
+            EXPECT_EQ(shown, 1) << set << " " << row;
+        }
+    }
 }

@@ -334,3 +334,42 @@ TEST_F(ThreeExamplesProgram, MissingBasicSetLookedForFromTheCommandLineShowsTheW
     EXPECT_TRUE(library().isVisible());
     EXPECT_DOUBLE_EQ(program->M.MassRatio, 0.3333333333333333);
 }
+
+// Every shipped example opens its view with every body that moves there
+// inside its pane.
+TEST_F(ThreeExamplesProgram, EveryShippedExampleStartsInsideThePicture)
+{
+    shipSets();
+    ScriptedBoxes boxes;
+    for (bool extended : {false, true}) {
+        start(QString()).Views->ShowExamples();
+        if (extended) library().Option_Extended->click();
+        const int count = library().List1->count();
+        ASSERT_GT(count, 0) << extended;
+        for (int row = 0; row < count; ++row) {
+            program.reset();
+            ThreeProgram& p = start(QString());
+            p.Views->ShowExamples();
+            if (extended) library().Option_Extended->click();
+            const std::string name = library().List1->item(row)->text().toStdString();
+            library().List1->setCurrentRow(row);
+            library().List1_DblClick();
+            orr::frames::ViewWindow* v = p.Views->chosen();
+            ASSERT_NE(v, nullptr) << name;
+            ASSERT_TRUE(v->isVisible()) << name;
+            for (const orr::frames::Pane& pane : v->panes) {
+                if (!pane.pic || !pane.pic->isVisible()) continue;
+                const QRect inside(0, 0, pane.pic->width(), pane.pic->height());
+                auto check = [&](const QPoint& at, const char* body) {
+                    EXPECT_TRUE(inside.contains(at)) << (extended ? "extended" : "basic") << " example " << row + 1
+                                                     << " (" << name << "), " << body << " at " << at.x() << ", "
+                                                     << at.y() << " in " << inside.width() << " x " << inside.height();
+                };
+                check(pane.planet, "planet");
+                if (pane.movesHeavier()) check(pane.heavier, "heavier");
+                if (pane.movesLighter()) check(pane.lighter, "lighter");
+            }
+        }
+        program.reset();
+    }
+}

@@ -134,3 +134,37 @@ TEST(ThrustorbExamplesWindow, HelpKeyOpensTheProgramsPage)
     orr::SendHelpKey(r.program->Examples.get());
     EXPECT_EQ(orr::ShownHelpTopic(), 10);
 }
+
+// Every shipped example opens with the probe at its station inside the
+// picture of each window it shows.
+TEST(ThrustorbExamplesWindow, EveryShippedExampleStartsInsideThePicture)
+{
+    for (int set : {0, 1}) {
+        ThrustorbRun probe;
+        probe.w->Mnu_Examples_Click();
+        set == 0 ? probe.program->Examples->Option_Basic_Click() : probe.program->Examples->Option_Extended_Click();
+        const int count = probe.program->Examples->List1->count();
+        ASSERT_GT(count, 0) << set;
+        for (int row = 0; row < count; ++row) {
+            ThrustorbRun r;
+            r.w->Mnu_Examples_Click();
+            auto* ex = r.program->Examples.get();
+            set == 0 ? ex->Option_Basic_Click() : ex->Option_Extended_Click();
+            ex->List1->setCurrentRow(row);
+            ex->List1_Click();
+            ex->Command_OK_Click();
+            const std::string name = ex->List1->item(row)->text().toStdString();
+            // The station, and the probe with it, at (0, 1): relative (0, 0).
+            const float x = r.w->CenterX, y = r.w->CenterY - r.w->ViewScale;
+            EXPECT_TRUE(x >= 0 && x < r.w->Picture1->width() && y >= 0 && y < r.w->Picture1->height())
+                << "set " << set << ", example " << row + 1 << " (" << name << ") at " << x << ", " << y;
+            if (r.m->RelShown) {
+                const QPoint at = r.rel->RelPixel(r.m->F.RelX, r.m->F.RelY);
+                const int rx = at.x(), ry = at.y();
+                EXPECT_TRUE(rx >= 0 && rx < r.rel->Pic_Rel->width() && ry >= 0 && ry < r.rel->Pic_Rel->height())
+                    << "set " << set << ", example " << row + 1 << " (" << name << ") relative at " << rx << ", "
+                    << ry;
+            }
+        }
+    }
+}

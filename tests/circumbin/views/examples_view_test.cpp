@@ -1,0 +1,63 @@
+// The shipped examples opened as the user opens them: each one's view shows
+// every body that moves there inside its pane.
+#include "BoxRecorder.h"
+#include "CircumbinProgram.h"
+#include "Examples.h"
+#include "System.h"
+#include "ViewSet.h"
+#include "ViewWindow.h"
+
+#include <QDir>
+#include <QFile>
+#include <QListWidget>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <memory>
+
+TEST(CircumbinExamples, EveryShippedExampleStartsInsideThePicture)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString oldFolder = QDir::currentPath();
+    orr::SetProgramFolder(dir.path());
+    for (const char* set : {"dbpl_1.dat", "dbpl_2.dat"})
+        ASSERT_TRUE(QFile::copy(QStringLiteral(ORRERIUM_BIN_DIR "/") + set, dir.filePath(set)));
+    BoxRecorder boxes;
+    for (bool extended : {false, true}) {
+        for (int row = 0;; ++row) {
+            auto p = std::make_unique<circumbin::CircumbinProgram>();
+            p->Main(QString());
+            p->Views->ShowExamples();
+            orr::Examples& library = *p->ExamplesWindow;
+            if (extended) library.Option_Extended->click();
+            if (row >= library.List1->count()) {
+                EXPECT_GT(row, 0) << extended;
+                break;
+            }
+            const std::string name = library.List1->item(row)->text().toStdString();
+            library.List1->setCurrentRow(row);
+            library.List1_DblClick();
+            orr::frames::ViewWindow* v = p->Views->chosen();
+            ASSERT_NE(v, nullptr) << name;
+            ASSERT_TRUE(v->isVisible()) << name;
+            int panes = 0;
+            for (const orr::frames::Pane& pane : v->panes) {
+                if (!pane.pic || !pane.pic->isVisible()) continue;
+                ++panes;
+                const QRect inside(0, 0, pane.pic->width(), pane.pic->height());
+                auto check = [&](const QPoint& at, const char* body) {
+                    EXPECT_TRUE(inside.contains(at)) << (extended ? "extended" : "basic") << " example " << row + 1
+                                                     << " (" << name << "), " << body << " at " << at.x() << ", "
+                                                     << at.y() << " in " << inside.width() << " x " << inside.height();
+                };
+                check(pane.planet, "planet");
+                if (pane.movesHeavier()) check(pane.heavier, "heavier star");
+                if (pane.movesLighter()) check(pane.lighter, "lighter star");
+            }
+            EXPECT_GT(panes, 0) << name;
+        }
+    }
+    orr::SetProgramFolder(QString());
+    QDir::setCurrent(oldFolder);
+}
