@@ -7,6 +7,7 @@
 #include <QPrintDialog>
 #include <QPrintEngine>
 #include <QPrinter>
+#include <QPicture>
 #include <QPrinterInfo>
 #include <QStandardPaths>
 #include <QTemporaryFile>
@@ -84,6 +85,65 @@ QString Printer::FailureText(const QString& error)
     return error + QStringLiteral("\n") + QStringLiteral("There was a problem printing to your system printer!");
 }
 
+// What measuring draws on and what it gives back at its end.
+struct Printer::Measure {
+    QPicture picture;
+    QPainter painter;
+    QColor foreColor, fillColor;
+    FillStyle fillStyle = FillStyle::Transparent;
+    int drawWidth = 1;
+    DrawStyle drawStyle = DrawStyle::Solid;
+    DrawMode drawMode = DrawMode::Copy;
+    double currentX = 0, currentY = 0;
+    ScaleMode scaleMode = ScaleMode::Twips;
+    QFont font;
+};
+
+void Printer::beginMeasure()
+{
+    if (measuring_) return;
+    if (!measure_) measure_ = std::make_unique<Measure>();
+    Measure& m = *measure_;
+    m.foreColor = ForeColor;
+    m.fillColor = FillColor;
+    m.fillStyle = FillStyleValue;
+    m.drawWidth = DrawWidth;
+    m.drawStyle = DrawStyleValue;
+    m.drawMode = DrawModeValue;
+    m.currentX = CurrentX;
+    m.currentY = CurrentY;
+    m.scaleMode = scaleMode();
+    m.font = font();
+    m.picture = QPicture();
+    m.painter.begin(&m.picture);
+    lowestRow_ = -1;
+    measuring_ = true;
+}
+
+long Printer::endMeasure()
+{
+    if (!measuring_) return -1;
+    measuring_ = false;
+    Measure& m = *measure_;
+    m.painter.end();
+    ForeColor = m.foreColor;
+    FillColor = m.fillColor;
+    FillStyleValue = m.fillStyle;
+    DrawWidth = m.drawWidth;
+    DrawStyleValue = m.drawStyle;
+    DrawModeValue = m.drawMode;
+    CurrentX = m.currentX;
+    CurrentY = m.currentY;
+    setScaleMode(m.scaleMode);
+    setFont(m.font);
+    return lowestRow_;
+}
+
+void Printer::changed(const QRect& deviceRect)
+{
+    if (measuring_) lowestRow_ = std::max<long>(lowestRow_, deviceRect.bottom());
+}
+
 Printer& Printer::instance()
 {
     // Never destroyed: the application ends open documents before it quits
@@ -107,6 +167,7 @@ void Printer::ensurePrinter() const
     if (!forcePdf_ && !systemPrinter_.isEmpty()) printer_->setPrinterName(systemPrinter_);
     printer_->setResolution(Resolution);
     printer_->setFullPage(false);
+    if (paper_) printer_->setPageSize(QPageSize(*paper_));
     if (forcePdf_ || !HasRealPrinter()) {
         printer_->setOutputFormat(QPrinter::PdfFormat);
         // A PDF page can be printed to its edges; a narrow margin of 4 points
@@ -141,6 +202,13 @@ void Printer::useSystemPrinter(const QString& name)
     if (open_) KillDoc();
     forcePdf_ = false;
     systemPrinter_ = name;
+    printer_.reset();
+}
+
+void Printer::usePaper(std::optional<QPageSize::PageSizeId> paper)
+{
+    if (open_) KillDoc();
+    paper_ = paper;
     printer_.reset();
 }
 
@@ -189,6 +257,8 @@ double Printer::deviceWidth() const
 double Printer::deviceHeight() const
 {
     ensurePrinter();
+    // Measured drawings may reach below the page: they are not cut there.
+    if (measuring_) return 1e7;
     return printer_->pageRect(QPrinter::DevicePixel).height();
 }
 
@@ -278,6 +348,7 @@ bool Printer::finishPdfFile()
 
 QPainter* Printer::painter()
 {
+    if (measuring_) return &measure_->painter;
     if (open_) {
         if (failed_) return nullptr;
         // A new page is started only when something is drawn on it, so that

@@ -11,8 +11,10 @@
 #include "Canvas.h"
 #include "Twips.h"
 
+#include <QPageSize>
 #include <QString>
 #include <memory>
+#include <optional>
 
 class QPrinter;
 class QWidget;
@@ -69,12 +71,22 @@ public:
     // the print queue refused it); empty when it was delivered.
     QString lastError() const { return lastError_; }
 
+    // Measuring: between beginMeasure and endMeasure drawing goes nowhere
+    // and starts no document, and the printer notes the lowest pixel row it
+    // would have reached; endMeasure returns that row (-1 when nothing was
+    // drawn) and gives back the drawing state of beginMeasure.
+    void beginMeasure();
+    long endMeasure();
+    bool measuring() const { return measuring_; }
+
     // Tests and machines without printers: force the PDF printer, into
     // `folder` (standing for the current folder when given).
     void usePdf(const QString& folder = QString());
     // Tests: print on the system's print queue `name`, its default queue
     // when empty.
     void useSystemPrinter(const QString& name = QString());
+    // Tests: the sheet's size (the printer's own when never set).
+    void usePaper(std::optional<QPageSize::PageSizeId> paper);
 
     void Cls() override {}
 
@@ -84,6 +96,7 @@ protected:
     double deviceHeight() const override;
     double twipsPerDevicePixel() const override { return double(TwipsPerInch) / Resolution; }
     QPaintDevice* fontDevice() const override;
+    void changed(const QRect& deviceRect) override;
 
 private:
     Printer();
@@ -96,12 +109,18 @@ private:
 
     mutable std::unique_ptr<QPrinter> printer_;
     QPainter painter_;
+    // Measuring: drawings recorded nowhere but for their lowest row.
+    struct Measure;
+    std::unique_ptr<Measure> measure_;
+    bool measuring_ = false;
+    long lowestRow_ = -1;
     bool open_ = false;
     bool failed_ = false;
     bool pageDirty_ = false;
     bool newPagePending_ = false;
     bool forcePdf_ = false;
     QString pdfFolder_, systemPrinter_;
+    std::optional<QPageSize::PageSizeId> paper_;
     QString docName_;
     QString currentFile_, partFile_, lastFile_, lastError_;
 };

@@ -13,6 +13,7 @@
 #include "windows/MultorbView.h"
 
 #include <QCoreApplication>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -72,6 +73,13 @@ struct PrintRun {
 };
 
 } // namespace
+
+// The dialog's help reads as plain text: no word written twice in a row.
+TEST(Print, TheHelpTextHasNoDoubledWord)
+{
+    const QStringList words = MultorbPrintConfig().HelpText.split(QRegularExpression("\\s+"), Qt::SkipEmptyParts);
+    for (int i = 1; i < words.size(); ++i) EXPECT_NE(words[i - 1], words[i]) << i;
+}
 
 TEST(Print, HeliocentricAndGeocentricFiguresOnOneSheet)
 {

@@ -18,6 +18,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include "RecordedRun.h"
 #include <gtest/gtest.h>
 
 using namespace velo;
@@ -316,4 +317,12 @@ TEST(VelocurvePrinting, NoRoomLeftStopsBegin)
     EXPECT_TRUE(r.dlg->Command_Print->isEnabled());
     EXPECT_FALSE(r.dlg->Command_End->isEnabled());
     EXPECT_EQ(PdfPages(r.eject()), 1);
+}
+
+// Go in the main window must not bury the dialog under it: the dialog is
+// owned by the window it records from.
+TEST(VelocurvePrinting, TheDialogBelongsToTheMainWindow)
+{
+    Recorded r;
+    ExpectDialogOwnedBy(*r.dlg, *r.w);
 }
