@@ -13,6 +13,7 @@
 #include <QTemporaryFile>
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 #include "Dialogs.h"
 
@@ -192,6 +193,7 @@ QString Printer::DeviceName() const
 void Printer::usePdf(const QString& folder)
 {
     if (open_) KillDoc();
+    chosenFile_.clear();
     forcePdf_ = true;
     pdfFolder_ = folder;
     printer_.reset();
@@ -200,6 +202,7 @@ void Printer::usePdf(const QString& folder)
 void Printer::useSystemPrinter(const QString& name)
 {
     if (open_) KillDoc();
+    chosenFile_.clear();
     forcePdf_ = false;
     systemPrinter_ = name;
     printer_.reset();
@@ -289,6 +292,11 @@ bool Printer::runChoiceDialog(QWidget* parent)
     QPrintDialog dlg(printer_.get(), parent);
     bool ok = dlg.exec() == QDialog::Accepted;
     printer_->setResolution(Resolution);
+    // "Print to File" leaves the printer writing PDF into the file named.
+    if (ok) {
+        chosenFile_ = printer_->outputFormat() == QPrinter::PdfFormat ? printer_->outputFileName() : QString();
+        if (!chosenFile_.isEmpty()) chosenFile_ = QFileInfo(chosenFile_).absoluteFilePath();
+    }
     return ok;
 }
 
@@ -311,6 +319,18 @@ void Printer::failDocument(const QString& error)
 
 bool Printer::startPdfFile()
 {
+    if (!chosenFile_.isEmpty()) {
+        QFile part(partName(chosenFile_));
+        if (!part.open(QIODevice::WriteOnly)) {
+            failDocument(cannotWrite(chosenFile_) + QStringLiteral(" (") + part.errorString() + QStringLiteral(")"));
+            return false;
+        }
+        part.close();
+        currentFile_ = chosenFile_;
+        partFile_ = part.fileName();
+        printer_->setOutputFileName(partFile_);
+        return true;
+    }
     // The program's folder first; where it cannot be written, the user's
     // documents folder.
     QStringList folders{pdfFolder()};
@@ -337,7 +357,11 @@ bool Printer::startPdfFile()
 bool Printer::finishPdfFile()
 {
     const bool complete = pdfComplete(partFile_);
-    if (complete) {
+    if (complete && currentFile_ == chosenFile_) {
+        // The file the user named is replaced as a whole.
+        if (std::rename(QFile::encodeName(partFile_).constData(), QFile::encodeName(currentFile_).constData()) == 0)
+            return true;
+    } else if (complete) {
         // Another document may have taken the name meanwhile.
         if (QFile::exists(currentFile_)) currentFile_ = nextPdfName(QFileInfo(currentFile_).absolutePath());
         if (QFile::rename(partFile_, currentFile_)) return true;

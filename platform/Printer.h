@@ -4,7 +4,8 @@
 // drops it, leaving no sheet and no file. Where the machine has no real
 // printer, documents become PDF files named after the program and numbered,
 // in the current folder, or in the user's documents folder where the current
-// one cannot be written. A PDF file is written beside its final name and
+// one cannot be written; a file the user chose in the printer dialog is
+// written where he chose it. A PDF file is written beside its final name and
 // takes that name only when it is complete.
 #pragma once
 
@@ -67,6 +68,8 @@ public:
     QString EndDoc();
     void KillDoc();
     QString lastOutputFile() const { return lastFile_; }
+    // The user chose a file rather than a printer in the printer dialog.
+    bool fileChosen() const { return !chosenFile_.isEmpty(); }
     // Why the last document went nowhere (its PDF file could not be written,
     // the print queue refused it); empty when it was delivered.
     QString lastError() const { return lastError_; }
@@ -120,6 +123,9 @@ private:
     bool newPagePending_ = false;
     bool forcePdf_ = false;
     QString pdfFolder_, systemPrinter_;
+    // The file the user chose in the printer dialog ("Print to File"):
+    // every document is written there; empty for the numbered files.
+    QString chosenFile_;
     std::optional<QPageSize::PageSizeId> paper_;
     QString docName_;
     QString currentFile_, partFile_, lastFile_, lastError_;

@@ -195,9 +195,10 @@ void PrintSet::endDocumentAtProgramEnd(bool tellUser)
 void PrintSet::tellPdfFile(const QString& file)
 {
     if (file.isEmpty()) return;
-    MsgBox(QStringLiteral("There is no printer on this computer: the sheet was written to the file") +
-               QStringLiteral("\n") + QDir::toNativeSeparators(file),
-           vbInformation, QStringLiteral("Print Job"));
+    const QString written = Page().HasRealPrinter()
+                                ? QStringLiteral("The sheet was written to the file")
+                                : QStringLiteral("There is no printer on this computer: the sheet was written to the file");
+    MsgBox(written + QStringLiteral("\n") + QDir::toNativeSeparators(file), vbInformation, QStringLiteral("Print Job"));
 }
 
 } // namespace printjob

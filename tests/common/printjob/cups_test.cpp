@@ -9,7 +9,12 @@
 // every job), ORR_REQUIRE_CUPS; and, by the CUPS library, CUPS_SERVER.
 #include "PrintJobSupport.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPrintDialog>
+#include <QTimer>
 #include <QDateTime>
 #include <QDeadlineTimer>
 #include <QLabel>
@@ -179,4 +184,44 @@ TEST_F(CupsPrintTest, ADroppedSheetNeverReachesTheQueue)
     ASSERT_FALSE(queued.isEmpty());
     EXPECT_TRUE(WaitForPdf(pdfDir, dropped, 0).isEmpty());
     QFile::remove(queued);
+}
+
+// "Print to File (PDF)" chosen in the printer dialog: the sheet goes to the
+// file named there, complete, and the user is told where it went, not that
+// there is no printer.
+TEST_F(CupsPrintTest, AFileChosenInThePrinterDialogGetsTheSheet)
+{
+    Printer& p = Printer::instance();
+    p.useSystemPrinter();
+    const QString chosen = QDir(folder.path()).filePath("chosen.pdf");
+    bool choiceMade = false;
+    QTimer::singleShot(0, [&] {
+        auto* d = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
+        if (!d) return;
+        auto* printers = d->findChild<QComboBox*>(QStringLiteral("printers"));
+        auto* name = d->findChild<QLineEdit*>(QStringLiteral("filename"));
+        const int toFile = printers ? printers->findText(QStringLiteral("Print to File (PDF)")) : -1;
+        if (toFile >= 0 && name) {
+            printers->setCurrentIndex(toFile);
+            name->setText(chosen);
+            choiceMade = true;
+        }
+        d->accept();
+    });
+    ASSERT_TRUE(p.runChoiceDialog(nullptr));
+    ASSERT_TRUE(choiceMade);
+    EXPECT_TRUE(p.fileChosen());
+    open();
+    boxes.calls.clear();
+    PrintSheet(UniqueMark("Chosen"));
+    ASSERT_EQ(boxes.calls.size(), 1) << boxes.texts().join(" | ").toStdString();
+    EXPECT_EQ(boxes.calls[0].text, "The sheet was written to the file\n" + QDir::toNativeSeparators(chosen));
+    EXPECT_EQ(PdfPages(chosen), 1);
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{"chosen.pdf"});
+
+    // The next sheet replaces it as a whole.
+    const QString second = UniqueMark("Again");
+    PrintSheet(second);
+    EXPECT_TRUE(PdfText(chosen).contains(second));
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{"chosen.pdf"});
 }
