@@ -6,7 +6,9 @@
 // in the current folder, or in the user's documents folder where the current
 // one cannot be written; a file the user chose in the printer dialog is
 // written where he chose it. A PDF file is written beside its final name and
-// takes that name only when it is complete.
+// takes that name only when it is complete. A document for a print queue is
+// drawn into a PDF file with the queue's page and handed to the queue whole
+// at EndDoc; a sheet the queue refuses is kept to be sent again.
 #pragma once
 
 #include "Canvas.h"
@@ -63,10 +65,19 @@ public:
     // and drawing goes nowhere until the document is ended or killed.
     bool documentFailed() const { return open_ && failed_; }
     void NewPage();
-    // Ends the document; returns the PDF file written, or an empty text for a
-    // real printer and for a document that could not be delivered.
+    // Ends the document and sends it, after the sheets a print queue refused
+    // before (they go first, in turn); with no document open it sends only
+    // those. Returns the PDF file written last, or an empty text for a real
+    // printer and for a document that could not be delivered. A sheet the
+    // print queue refuses is kept (sheetsKept) for the next EndDoc, to this
+    // printer or to another one chosen meanwhile, or to a PDF file.
     QString EndDoc();
+    // Drops the open document and every sheet kept: nothing reaches a queue.
     void KillDoc();
+    int sheetsKept() const { return static_cast<int>(kept_.size()); }
+    // The program ends with sheets kept: each becomes a numbered PDF file in
+    // the program's folder (or the user's documents folder); the files.
+    QStringList SaveKeptAsPdf();
     QString lastOutputFile() const { return lastFile_; }
     // The user chose a file rather than a printer in the printer dialog.
     bool fileChosen() const { return !chosenFile_.isEmpty(); }
@@ -111,6 +122,16 @@ private:
     void resetDocument();
 
     mutable std::unique_ptr<QPrinter> printer_;
+    // A document for a print queue is drawn into a PDF file of its own
+    // (sheetFile_) and handed to the queue as a whole at EndDoc, so that a
+    // sheet the queue refuses is still there to be sent again.
+    std::unique_ptr<QPrinter> sheet_;
+    QString sheetFile_;
+    // The refused sheets and the job titles they carry.
+    QStringList kept_, keptTitles_;
+    QString sendToQueue(const QString& file, const QString& title);
+    QString writeKeptAsPdf(const QString& file);
+    QPrinter* target() const { return sheet_ ? sheet_.get() : printer_.get(); }
     QPainter painter_;
     // Measuring: drawings recorded nowhere but for their lowest row.
     struct Measure;

@@ -379,15 +379,15 @@ void RecordingJob::Eject()
         hooks().PictureStored = false;
         d.Command_Eject->setEnabled(false);
     }
-    if (d.PageEmpty) {
+    if (d.PageEmpty && !d.Page().sheetsKept()) {
         layout();
         return;
     }
     hooks().Printing = false;
     d.ejectSheet();
-    figuresOnSheet_ = false;
+    figuresOnSheet_ = d.Page().sheetsKept() > 0;
     d.Command_End->setEnabled(false);
-    d.disableEject();
+    if (!figuresOnSheet_) d.disableEject();
 }
 
 void RecordingJob::killSheet()
@@ -413,7 +413,7 @@ bool RecordingJob::Cancel()
             figuresOnSheet_ = d.Page().documentOpen();
             if (figuresOnSheet_) d.Command_Eject->setEnabled(true);
         }
-    } else if (figuresOnSheet_ && d.Page().documentOpen()) {
+    } else if (figuresOnSheet_ && (d.Page().documentOpen() || d.Page().sheetsKept())) {
         // Figures ended on the sheet are never dropped unasked.
         const int answer = MsgBox(QStringLiteral("The figures on the sheet have not been sent to the printer.") +
                                       QStringLiteral("\nSend them now?  (No discards them.)"),
@@ -425,7 +425,7 @@ bool RecordingJob::Cancel()
         if (answer == vbYes) {
             hooks().Printing = false;
             d.ejectSheet();
-            figuresOnSheet_ = false;
+            figuresOnSheet_ = d.Page().sheetsKept() > 0;
         } else {
             killSheet();
         }
