@@ -336,8 +336,11 @@ bool Printer::finishPdfFile()
     const bool complete = pdfComplete(partFile_);
     if (complete && currentFile_ == chosenFile_) {
         // The file the user named is replaced as a whole.
-        if (std::rename(QFile::encodeName(partFile_).constData(), QFile::encodeName(currentFile_).constData()) == 0)
+        if (std::rename(QFile::encodeName(partFile_).constData(), QFile::encodeName(currentFile_).constData()) == 0) {
+            // The printer dialog offers the file chosen again, not its part.
+            printer_->setOutputFileName(chosenFile_);
             return true;
+        }
     } else if (complete) {
         // Another document may have taken the name meanwhile.
         if (QFile::exists(currentFile_)) currentFile_ = nextPdfName(QFileInfo(currentFile_).absolutePath());

@@ -194,7 +194,11 @@ void RecordingJob::Begin()
     }
     if (!makeRoomForFigure()) {
         Hourglass(false);
-        idleLook();
+        // Nothing recorded: the sheet's figures still wait for Eject.
+        if (hooks().PictureStored) d.readyLook();
+        else idleLook();
+        d.Command_Print->setEnabled(true);
+        d.Command_End->setEnabled(false);
         return;
     }
     captionAtBegin_ = d.Text_Caption->toPlainText();

@@ -10,6 +10,8 @@
 using namespace orr;
 using namespace printjob;
 
+#define EXPECT_STATE(s) expectState(State::s, __LINE__)
+
 namespace {
 const QString DoesNotFit = QStringLiteral("The figure with its caption and values does not fit on the sheet under");
 
@@ -69,8 +71,7 @@ TEST_F(RecordingFitTest, ASecondFigureThatDoesNotFitIsNeverRecorded)
         EXPECT_NE(boxes.find(DoesNotFit), nullptr);
         EXPECT_FALSE(program.hooks.Printing);
         EXPECT_EQ(program.Restarts, 1);
-        EXPECT_TRUE(dlg->Command_Print->isEnabled());
-        EXPECT_TRUE(dlg->Command_Eject->isEnabled());
+        EXPECT_STATE(Stored);
         EXPECT_TRUE(PdfFiles(folder.path()).isEmpty());
 
         // Yes: the sheet goes first, whole; the figure starts a new one.
