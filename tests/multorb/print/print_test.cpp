@@ -77,8 +77,9 @@ struct PrintRun {
 // The dialog's help reads as plain text: no word written twice in a row.
 TEST(Print, TheHelpTextHasNoDoubledWord)
 {
-    const QStringList words = MultorbPrintConfig().HelpText.split(QRegularExpression("\\s+"), Qt::SkipEmptyParts);
-    for (int i = 1; i < words.size(); ++i) EXPECT_NE(words[i - 1], words[i]) << i;
+    const QRegularExpression doubled(QStringLiteral("\\b(\\w+)\\s+\\1\\b"));
+    const auto found = doubled.match(MultorbPrintConfig().HelpText);
+    EXPECT_FALSE(found.hasMatch()) << found.captured(0).toStdString();
 }
 
 TEST(Print, HeliocentricAndGeocentricFiguresOnOneSheet)
