@@ -6,7 +6,9 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QInputDialog>
+#include <algorithm>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -73,6 +75,10 @@ BoxAnswer realMessage(const BoxCall& c)
 // The widest prompt an input box shows on one line; a longer one wraps to
 // lines of this width, so that the box stays the size of the others.
 constexpr long InputPromptTwips = 4800;
+// What the title bar takes besides the title, in pixels, and the characters
+// of a path the text line shows at once.
+constexpr int InputTitleBarPixels = 120;
+constexpr int InputPathCharacters = 48;
 
 BoxAnswer realInput(const BoxCall& c)
 {
@@ -81,6 +87,15 @@ BoxAnswer realInput(const BoxCall& c)
     dlg.setInputMode(QInputDialog::TextInput);
     dlg.setLabelText(c.text);
     dlg.setTextValue(c.defaultText);
+    // The box is wide enough for its whole title (with the title bar's icon
+    // and buttons) and for a path in its text line.
+    // (The box's layout sets its size from its controls: the text line asks
+    // for the width.)
+    if (auto* line = dlg.findChild<QLineEdit*>()) {
+        const QFontMetrics metrics = dlg.fontMetrics();
+        line->setMinimumWidth(std::max(metrics.horizontalAdvance(c.title) * 5 / 4 + InputTitleBarPixels,
+                                       metrics.averageCharWidth() * InputPathCharacters));
+    }
     if (auto* prompt = dlg.findChild<QLabel*>()) {
         const int width = tw(InputPromptTwips);
         if (prompt->fontMetrics().horizontalAdvance(c.text) > width) {

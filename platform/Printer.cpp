@@ -7,11 +7,13 @@
 #include <QPrintDialog>
 #include <QPrintEngine>
 #include <QPrinter>
+#include <QPicture>
 #include <QPrinterInfo>
 #include <QStandardPaths>
 #include <QTemporaryFile>
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 #include "Dialogs.h"
 
@@ -54,34 +56,70 @@ bool pdfComplete(const QString& file)
 // the CUPS print engine reads it when it hands the document to the queue.
 const auto CupsOptions = QPrintEngine::PrintEnginePropertyKey(0xfe00);
 
-// The CUPS print engine hands a finished document to the scheduler but drops
-// the scheduler's answer. The answer is still there as the last error of the
-// CUPS library that the engine loaded; empty when the job was accepted (or
-// no CUPS library is in use).
-QString printQueueRefusal()
-{
-#ifdef ORR_HAVE_DLFCN
-    void* cups = dlopen("libcups.so.2", RTLD_NOW | RTLD_NOLOAD);
-    if (!cups) return QString();
-    auto status = reinterpret_cast<int (*)()>(dlsym(cups, "cupsLastError"));
-    auto text = reinterpret_cast<const char* (*)()>(dlsym(cups, "cupsLastErrorString"));
-    QString refusal;
-    // Status codes above 0xFF are not successful (IPP).
-    if (status && status() > 0xFF) {
-        refusal = text && text() ? QString::fromUtf8(text()) : QString();
-        if (refusal.isEmpty()) refusal = QStringLiteral("The print queue refused the document.");
-    }
-    dlclose(cups);
-    return refusal;
-#else
-    return QString();
-#endif
-}
 } // namespace
 
 QString Printer::FailureText(const QString& error)
 {
     return error + QStringLiteral("\n") + QStringLiteral("There was a problem printing to your system printer!");
+}
+
+// What measuring draws on and what it gives back at its end.
+struct Printer::Measure {
+    QPicture picture;
+    QPainter painter;
+    QColor foreColor, fillColor;
+    FillStyle fillStyle = FillStyle::Transparent;
+    int drawWidth = 1;
+    DrawStyle drawStyle = DrawStyle::Solid;
+    DrawMode drawMode = DrawMode::Copy;
+    double currentX = 0, currentY = 0;
+    ScaleMode scaleMode = ScaleMode::Twips;
+    QFont font;
+};
+
+void Printer::beginMeasure()
+{
+    if (measuring_) return;
+    if (!measure_) measure_ = std::make_unique<Measure>();
+    Measure& m = *measure_;
+    m.foreColor = ForeColor;
+    m.fillColor = FillColor;
+    m.fillStyle = FillStyleValue;
+    m.drawWidth = DrawWidth;
+    m.drawStyle = DrawStyleValue;
+    m.drawMode = DrawModeValue;
+    m.currentX = CurrentX;
+    m.currentY = CurrentY;
+    m.scaleMode = scaleMode();
+    m.font = font();
+    m.picture = QPicture();
+    m.painter.begin(&m.picture);
+    lowestRow_ = -1;
+    measuring_ = true;
+}
+
+long Printer::endMeasure()
+{
+    if (!measuring_) return -1;
+    measuring_ = false;
+    Measure& m = *measure_;
+    m.painter.end();
+    ForeColor = m.foreColor;
+    FillColor = m.fillColor;
+    FillStyleValue = m.fillStyle;
+    DrawWidth = m.drawWidth;
+    DrawStyleValue = m.drawStyle;
+    DrawModeValue = m.drawMode;
+    CurrentX = m.currentX;
+    CurrentY = m.currentY;
+    setScaleMode(m.scaleMode);
+    setFont(m.font);
+    return lowestRow_;
+}
+
+void Printer::changed(const QRect& deviceRect)
+{
+    if (measuring_) lowestRow_ = std::max<long>(lowestRow_, deviceRect.bottom());
 }
 
 Printer& Printer::instance()
@@ -107,6 +145,7 @@ void Printer::ensurePrinter() const
     if (!forcePdf_ && !systemPrinter_.isEmpty()) printer_->setPrinterName(systemPrinter_);
     printer_->setResolution(Resolution);
     printer_->setFullPage(false);
+    if (paper_) printer_->setPageSize(QPageSize(*paper_));
     if (forcePdf_ || !HasRealPrinter()) {
         printer_->setOutputFormat(QPrinter::PdfFormat);
         // A PDF page can be printed to its edges; a narrow margin of 4 points
@@ -131,6 +170,7 @@ QString Printer::DeviceName() const
 void Printer::usePdf(const QString& folder)
 {
     if (open_) KillDoc();
+    chosenFile_.clear();
     forcePdf_ = true;
     pdfFolder_ = folder;
     printer_.reset();
@@ -139,8 +179,16 @@ void Printer::usePdf(const QString& folder)
 void Printer::useSystemPrinter(const QString& name)
 {
     if (open_) KillDoc();
+    chosenFile_.clear();
     forcePdf_ = false;
     systemPrinter_ = name;
+    printer_.reset();
+}
+
+void Printer::usePaper(std::optional<QPageSize::PageSizeId> paper)
+{
+    if (open_) KillDoc();
+    paper_ = paper;
     printer_.reset();
 }
 
@@ -189,6 +237,8 @@ double Printer::deviceWidth() const
 double Printer::deviceHeight() const
 {
     ensurePrinter();
+    // Measured drawings may reach below the page: they are not cut there.
+    if (measuring_) return 1e7;
     return printer_->pageRect(QPrinter::DevicePixel).height();
 }
 
@@ -219,6 +269,11 @@ bool Printer::runChoiceDialog(QWidget* parent)
     QPrintDialog dlg(printer_.get(), parent);
     bool ok = dlg.exec() == QDialog::Accepted;
     printer_->setResolution(Resolution);
+    // "Print to File" leaves the printer writing PDF into the file named.
+    if (ok) {
+        chosenFile_ = printer_->outputFormat() == QPrinter::PdfFormat ? printer_->outputFileName() : QString();
+        if (!chosenFile_.isEmpty()) chosenFile_ = QFileInfo(chosenFile_).absoluteFilePath();
+    }
     return ok;
 }
 
@@ -241,6 +296,18 @@ void Printer::failDocument(const QString& error)
 
 bool Printer::startPdfFile()
 {
+    if (!chosenFile_.isEmpty()) {
+        QFile part(partName(chosenFile_));
+        if (!part.open(QIODevice::WriteOnly)) {
+            failDocument(cannotWrite(chosenFile_) + QStringLiteral(" (") + part.errorString() + QStringLiteral(")"));
+            return false;
+        }
+        part.close();
+        currentFile_ = chosenFile_;
+        partFile_ = part.fileName();
+        printer_->setOutputFileName(partFile_);
+        return true;
+    }
     // The program's folder first; where it cannot be written, the user's
     // documents folder.
     QStringList folders{pdfFolder()};
@@ -267,7 +334,14 @@ bool Printer::startPdfFile()
 bool Printer::finishPdfFile()
 {
     const bool complete = pdfComplete(partFile_);
-    if (complete) {
+    if (complete && currentFile_ == chosenFile_) {
+        // The file the user named is replaced as a whole.
+        if (std::rename(QFile::encodeName(partFile_).constData(), QFile::encodeName(currentFile_).constData()) == 0) {
+            // The printer dialog offers the file chosen again, not its part.
+            printer_->setOutputFileName(chosenFile_);
+            return true;
+        }
+    } else if (complete) {
         // Another document may have taken the name meanwhile.
         if (QFile::exists(currentFile_)) currentFile_ = nextPdfName(QFileInfo(currentFile_).absolutePath());
         if (QFile::rename(partFile_, currentFile_)) return true;
@@ -278,12 +352,13 @@ bool Printer::finishPdfFile()
 
 QPainter* Printer::painter()
 {
+    if (measuring_) return &measure_->painter;
     if (open_) {
         if (failed_) return nullptr;
         // A new page is started only when something is drawn on it, so that
         // ending the document after a new page leaves no blank sheet.
         if (newPagePending_) {
-            printer_->newPage();
+            target()->newPage();
             newPagePending_ = false;
         }
         pageDirty_ = true;
@@ -298,7 +373,27 @@ QPainter* Printer::painter()
     printer_->setDocName(docName_.isEmpty() ? QCoreApplication::applicationName() : docName_);
     const bool pdf = printer_->outputFormat() == QPrinter::PdfFormat;
     if (pdf && !startPdfFile()) return nullptr;
-    if (!painter_.begin(printer_.get())) {
+    if (!pdf) {
+        // The queue's document is drawn into a PDF file with the queue's page.
+        QTemporaryFile temp(QDir(QStandardPaths::writableLocation(QStandardPaths::TempLocation))
+                                .filePath(QStringLiteral("orrerium-sheet-XXXXXX.pdf")));
+        temp.setAutoRemove(false);
+        if (!temp.open()) {
+            failDocument(cannotWrite(temp.fileName()));
+            return nullptr;
+        }
+        sheetFile_ = temp.fileName();
+        temp.close();
+        sheet_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        sheet_->setOutputFormat(QPrinter::PdfFormat);
+        sheet_->setResolution(Resolution);
+        sheet_->setFullPage(printer_->fullPage());
+        sheet_->setPageLayout(printer_->pageLayout());
+        sheet_->setDocName(printer_->docName());
+        sheet_->setCreator(QCoreApplication::applicationName());
+        sheet_->setOutputFileName(sheetFile_);
+    }
+    if (!painter_.begin(target())) {
         failDocument(pdf ? cannotWrite(currentFile_)
                          : QStringLiteral("The printer ") + printer_->printerName() +
                                QStringLiteral(" cannot start the document."));
@@ -330,8 +425,23 @@ void Printer::resetDocument()
 
 QString Printer::EndDoc()
 {
-    if (!open_) return QString();
     QString file;
+    // A document that could not be started keeps its reason.
+    if (!(open_ && failed_)) lastError_.clear();
+    if (!kept_.isEmpty()) ensurePrinter(); // another printer may have been chosen
+    // Sheets a queue refused before go first.
+    while (!kept_.isEmpty()) {
+        const QString written = printer_->outputFormat() == QPrinter::PdfFormat ? writeKeptAsPdf(kept_.first())
+                                                                                : sendToQueue(kept_.first(), keptTitles_.first());
+        if (!lastError_.isEmpty()) break;
+        QFile::remove(kept_.takeFirst());
+        keptTitles_.removeFirst();
+        if (!written.isEmpty()) file = written;
+    }
+    if (!open_) {
+        lastFile_ = file;
+        return file;
+    }
     bool renewWriter = false;
     if (!failed_) {
         const bool ended = painter_.end();
@@ -344,13 +454,25 @@ QString Printer::EndDoc()
                 // document: a new one writes that.
                 renewWriter = true;
             }
+        } else if (!ended || !pdfComplete(sheetFile_)) {
+            if (lastError_.isEmpty()) lastError_ = cannotWrite(sheetFile_);
+            QFile::remove(sheetFile_);
+        } else if (!lastError_.isEmpty()) {
+            // The queue refused an earlier sheet: this one waits behind it.
+            kept_ << sheetFile_;
+            keptTitles_ << sheet_->docName();
         } else {
-            lastError_ = printQueueRefusal();
-            if (lastError_.isEmpty() && (!ended || printer_->printerState() == QPrinter::Error))
-                lastError_ = QStringLiteral("The printer ") + printer_->printerName() +
-                             QStringLiteral(" did not take the document.");
+            sendToQueue(sheetFile_, sheet_->docName());
+            if (lastError_.isEmpty()) {
+                QFile::remove(sheetFile_);
+            } else {
+                kept_ << sheetFile_;
+                keptTitles_ << sheet_->docName();
+            }
         }
     }
+    sheet_.reset();
+    sheetFile_.clear();
     resetDocument();
     if (renewWriter) printer_.reset();
     lastFile_ = file;
@@ -359,28 +481,92 @@ QString Printer::EndDoc()
 
 void Printer::KillDoc()
 {
+    // Nothing is handed to a queue: the document and the kept sheets are
+    // files of their own, removed.
+    for (const QString& k : std::as_const(kept_)) QFile::remove(k);
+    kept_.clear();
+    keptTitles_.clear();
     if (!open_) return;
-    if (!failed_) {
-        if (printer_->outputFormat() != QPrinter::PdfFormat) {
-            // The print engine cannot abort: ending the document hands it to
-            // the queue. Asked for no copies, the queue refuses the job, so
-            // nothing reaches the paper. The user's choices then return for
-            // the next document.
-            QPrintEngine* engine = printer_->printEngine();
-            const QVariant options = engine->property(CupsOptions);
-            const QVariant copies = engine->property(QPrintEngine::PPK_CopyCount);
-            engine->setProperty(QPrintEngine::PPK_CopyCount, 1);
-            engine->setProperty(CupsOptions, options.toStringList() << QStringLiteral("copies") << QStringLiteral("0"));
-            printer_->abort();
-            painter_.end();
-            engine->setProperty(CupsOptions, options);
-            engine->setProperty(QPrintEngine::PPK_CopyCount, copies);
-        } else {
-            painter_.end();
-        }
-    }
+    if (!failed_) painter_.end();
     if (!partFile_.isEmpty()) QFile::remove(partFile_);
+    if (!sheetFile_.isEmpty()) QFile::remove(sheetFile_);
+    sheet_.reset();
+    sheetFile_.clear();
     resetDocument();
+}
+
+QString Printer::sendToQueue(const QString& file, const QString& title)
+{
+    // The queue gets the finished PDF through the CUPS library, with the
+    // choices made in the printer dialog; its refusal comes back as text.
+#ifdef ORR_HAVE_DLFCN
+    void* cups = dlopen("libcups.so.2", RTLD_NOW);
+    if (cups) {
+        using AddOption = int (*)(const char*, const char*, int, void**);
+        using PrintFile = int (*)(const char*, const char*, const char*, int, void*);
+        using FreeOptions = void (*)(int, void*);
+        auto addOption = reinterpret_cast<AddOption>(dlsym(cups, "cupsAddOption"));
+        auto printFile = reinterpret_cast<PrintFile>(dlsym(cups, "cupsPrintFile"));
+        auto freeOptions = reinterpret_cast<FreeOptions>(dlsym(cups, "cupsFreeOptions"));
+        auto errorText = reinterpret_cast<const char* (*)()>(dlsym(cups, "cupsLastErrorString"));
+        if (addOption && printFile && freeOptions) {
+            int count = 0;
+            void* options = nullptr;
+            const QStringList chosen = printer_->printEngine()->property(CupsOptions).toStringList();
+            for (int i = 0; i + 1 < chosen.size(); i += 2)
+                count = addOption(chosen[i].toUtf8().constData(), chosen[i + 1].toUtf8().constData(), count, &options);
+            if (printer_->copyCount() > 1)
+                count = addOption("copies", QByteArray::number(printer_->copyCount()).constData(), count, &options);
+            QString queue = printer_->printerName();
+            if (queue.isEmpty()) queue = QPrinterInfo::defaultPrinterName();
+            const int job = printFile(queue.toUtf8().constData(), QFile::encodeName(file).constData(),
+                                      title.toUtf8().constData(), count, options);
+            freeOptions(count, options);
+            if (job <= 0) {
+                lastError_ = errorText && errorText() ? QString::fromUtf8(errorText()) : QString();
+                if (lastError_.isEmpty())
+                    lastError_ = QStringLiteral("The printer ") + queue + QStringLiteral(" did not take the document.");
+            }
+            dlclose(cups);
+            return QString();
+        }
+        dlclose(cups);
+    }
+#endif
+    lastError_ = QStringLiteral("The printer ") + printer_->printerName() + QStringLiteral(" cannot be reached.");
+    return QString();
+}
+
+QString Printer::writeKeptAsPdf(const QString& file)
+{
+    // Where PDF files are written now (a file chosen, or the numbered ones),
+    // complete before they take their name.
+    const QString name = !chosenFile_.isEmpty() ? chosenFile_ : nextPdfName(pdfFolder());
+    const QString part = partName(name);
+    QFile::remove(part);
+    if (QFile::copy(file, part) &&
+        std::rename(QFile::encodeName(part).constData(), QFile::encodeName(name).constData()) == 0)
+        return name;
+    QFile::remove(part);
+    lastError_ = cannotWrite(name);
+    return QString();
+}
+
+QStringList Printer::SaveKeptAsPdf()
+{
+    QStringList files;
+    const QString chosen = chosenFile_;
+    chosenFile_.clear();
+    while (!kept_.isEmpty()) {
+        lastError_.clear();
+        const QString name = writeKeptAsPdf(kept_.first());
+        if (name.isEmpty()) break;
+        QFile::remove(kept_.takeFirst());
+        keptTitles_.removeFirst();
+        files << name;
+    }
+    chosenFile_ = chosen;
+    return files;
 }
 
 } // namespace orr

@@ -4,15 +4,20 @@
 // drops it, leaving no sheet and no file. Where the machine has no real
 // printer, documents become PDF files named after the program and numbered,
 // in the current folder, or in the user's documents folder where the current
-// one cannot be written. A PDF file is written beside its final name and
-// takes that name only when it is complete.
+// one cannot be written; a file the user chose in the printer dialog is
+// written where he chose it. A PDF file is written beside its final name and
+// takes that name only when it is complete. A document for a print queue is
+// drawn into a PDF file with the queue's page and handed to the queue whole
+// at EndDoc; a sheet the queue refuses is kept to be sent again.
 #pragma once
 
 #include "Canvas.h"
 #include "Twips.h"
 
+#include <QPageSize>
 #include <QString>
 #include <memory>
+#include <optional>
 
 class QPrinter;
 class QWidget;
@@ -60,14 +65,33 @@ public:
     // and drawing goes nowhere until the document is ended or killed.
     bool documentFailed() const { return open_ && failed_; }
     void NewPage();
-    // Ends the document; returns the PDF file written, or an empty text for a
-    // real printer and for a document that could not be delivered.
+    // Ends the document and sends it, after the sheets a print queue refused
+    // before (they go first, in turn); with no document open it sends only
+    // those. Returns the PDF file written last, or an empty text for a real
+    // printer and for a document that could not be delivered. A sheet the
+    // print queue refuses is kept (sheetsKept) for the next EndDoc, to this
+    // printer or to another one chosen meanwhile, or to a PDF file.
     QString EndDoc();
+    // Drops the open document and every sheet kept: nothing reaches a queue.
     void KillDoc();
+    int sheetsKept() const { return static_cast<int>(kept_.size()); }
+    // The program ends with sheets kept: each becomes a numbered PDF file in
+    // the program's folder (or the user's documents folder); the files.
+    QStringList SaveKeptAsPdf();
     QString lastOutputFile() const { return lastFile_; }
+    // The user chose a file rather than a printer in the printer dialog.
+    bool fileChosen() const { return !chosenFile_.isEmpty(); }
     // Why the last document went nowhere (its PDF file could not be written,
     // the print queue refused it); empty when it was delivered.
     QString lastError() const { return lastError_; }
+
+    // Measuring: between beginMeasure and endMeasure drawing goes nowhere
+    // and starts no document, and the printer notes the lowest pixel row it
+    // would have reached; endMeasure returns that row (-1 when nothing was
+    // drawn) and gives back the drawing state of beginMeasure.
+    void beginMeasure();
+    long endMeasure();
+    bool measuring() const { return measuring_; }
 
     // Tests and machines without printers: force the PDF printer, into
     // `folder` (standing for the current folder when given).
@@ -75,6 +99,8 @@ public:
     // Tests: print on the system's print queue `name`, its default queue
     // when empty.
     void useSystemPrinter(const QString& name = QString());
+    // Tests: the sheet's size (the printer's own when never set).
+    void usePaper(std::optional<QPageSize::PageSizeId> paper);
 
     void Cls() override {}
 
@@ -84,6 +110,7 @@ protected:
     double deviceHeight() const override;
     double twipsPerDevicePixel() const override { return double(TwipsPerInch) / Resolution; }
     QPaintDevice* fontDevice() const override;
+    void changed(const QRect& deviceRect) override;
 
 private:
     Printer();
@@ -95,13 +122,32 @@ private:
     void resetDocument();
 
     mutable std::unique_ptr<QPrinter> printer_;
+    // A document for a print queue is drawn into a PDF file of its own
+    // (sheetFile_) and handed to the queue as a whole at EndDoc, so that a
+    // sheet the queue refuses is still there to be sent again.
+    std::unique_ptr<QPrinter> sheet_;
+    QString sheetFile_;
+    // The refused sheets and the job titles they carry.
+    QStringList kept_, keptTitles_;
+    QString sendToQueue(const QString& file, const QString& title);
+    QString writeKeptAsPdf(const QString& file);
+    QPrinter* target() const { return sheet_ ? sheet_.get() : printer_.get(); }
     QPainter painter_;
+    // Measuring: drawings recorded nowhere but for their lowest row.
+    struct Measure;
+    std::unique_ptr<Measure> measure_;
+    bool measuring_ = false;
+    long lowestRow_ = -1;
     bool open_ = false;
     bool failed_ = false;
     bool pageDirty_ = false;
     bool newPagePending_ = false;
     bool forcePdf_ = false;
     QString pdfFolder_, systemPrinter_;
+    // The file the user chose in the printer dialog ("Print to File"):
+    // every document is written there; empty for the numbered files.
+    QString chosenFile_;
+    std::optional<QPageSize::PageSizeId> paper_;
     QString docName_;
     QString currentFile_, partFile_, lastFile_, lastError_;
 };

@@ -10,6 +10,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 #include <cctype>
+#include <filesystem>
 
 namespace orr {
 
@@ -43,6 +44,28 @@ std::string errorTextFor(int number)
     case ErrNotOpen: return "Bad file name or number";
     default: return "Device I/O error";
     }
+}
+// The file a replacement writes: `path` itself, or the file at the end of
+// its chain of symbolic links (a relative link leads from the link's own
+// folder). Renaming the new file over the link would replace the link with a
+// file of its own and leave the linked file as it was. False for a chain
+// that does not end.
+bool fileBehindLinks(const std::string& path, std::string& file)
+{
+    namespace fs = std::filesystem;
+    fs::path p = path;
+    // As many links as the system itself follows before it gives up.
+    for (int hop = 0; hop < 40; ++hop) {
+        std::error_code e;
+        if (!fs::is_symlink(fs::symlink_status(p, e))) {
+            file = p.string();
+            return true;
+        }
+        const fs::path next = fs::read_symlink(p, e);
+        if (e) return false;
+        p = next.is_absolute() ? next : p.parent_path() / next;
+    }
+    return false;
 }
 } // namespace
 
@@ -89,7 +112,12 @@ bool SeqFile::open(const std::string& path, Mode mode)
         open_ = true;
         return true;
     }
-    writePath_ = mode == Mode::Replace ? path + ".new~" : path;
+    target_ = path;
+    if (mode == Mode::Replace && !fileBehindLinks(path, target_)) {
+        fail(ErrPathAccess, "");
+        return false;
+    }
+    writePath_ = mode == Mode::Replace ? target_ + ".new~" : path;
     auto flags = std::ios::binary | (mode == Mode::Append ? std::ios::app : std::ios::trunc);
     out_.open(writePath_, flags);
     if (!out_) {
@@ -101,7 +129,7 @@ bool SeqFile::open(const std::string& path, Mode mode)
         // The replacement must be as writable as the file it replaces: a file
         // the user made read-only stays unsaved, with the error reported.
         struct stat st;
-        if (::stat(path.c_str(), &st) == 0 && ::access(path.c_str(), W_OK) != 0) {
+        if (::stat(target_.c_str(), &st) == 0 && ::access(target_.c_str(), W_OK) != 0) {
             out_.close();
             std::remove(writePath_.c_str());
             fail(ErrPathAccess, "");
@@ -127,7 +155,7 @@ bool SeqFile::close()
     if (mode_ == Mode::Replace) {
         if (error_) {
             std::remove(writePath_.c_str());
-        } else if (std::rename(writePath_.c_str(), path_.c_str()) != 0) {
+        } else if (std::rename(writePath_.c_str(), target_.c_str()) != 0) {
             int e = errno;
             std::remove(writePath_.c_str());
             fail(errorNumberFor(e), "");

@@ -26,7 +26,8 @@ public:
         Output,  // created, or emptied when it exists
         Append,
         Replace, // written beside the file and renamed over it at close, so a
-                 // failed write never destroys the old one
+                 // failed write never destroys the old one; through a symbolic
+                 // link, the file the link leads to is the one replaced
     };
 
     SeqFile() = default;
@@ -78,7 +79,9 @@ private:
     bool readRaw(std::string& text, bool& quoted);
     void skipSeparator();
 
-    std::string path_, writePath_;
+    // The name opened, the file it leads to (through symbolic links) and
+    // the file written until the close.
+    std::string path_, target_, writePath_;
     Mode mode_ = Mode::Input;
     bool open_ = false;
     std::ofstream out_;

@@ -81,29 +81,6 @@ std::string fileText(std::string text)
     return out;
 }
 
-// The file a save writes: `path` itself, or the file at the end of its chain
-// of symbolic links (a relative link leads from the link's own folder).
-// Renaming the new file over the link would replace the link with a file of
-// its own and leave the linked file as it was. False for a chain that does
-// not end.
-bool fileBehindLinks(const std::string& path, std::string& file)
-{
-    namespace fs = std::filesystem;
-    fs::path p = path;
-    // As many links as the system itself follows before it gives up.
-    for (int hop = 0; hop < 40; ++hop) {
-        std::error_code e;
-        if (!fs::is_symlink(fs::symlink_status(p, e))) {
-            file = p.string();
-            return true;
-        }
-        const fs::path next = fs::read_symlink(p, e);
-        if (e) return false;
-        p = next.is_absolute() ? next : p.parent_path() / next;
-    }
-    return false;
-}
-
 } // namespace
 
 ExampleFileResult ReadExampleFile(const std::string& path, const ExampleHost& host)
@@ -176,15 +153,9 @@ ExampleFileResult ReadExampleFile(const std::string& path, const ExampleHost& ho
 FileError WriteExampleFile(const std::string& path, const ExampleHost& host, const std::string& title,
                            const std::vector<ExampleRecord>& records)
 {
-    std::string file;
-    if (!fileBehindLinks(path, file)) {
-        FileError loop;
-        loop.number = 75;
-        loop.text = "Path/File access error";
-        return loop;
-    }
+    // A set reached through a symbolic link is written to the link's target.
     SeqFile f;
-    if (!f.open(file, SeqFile::Mode::Replace)) return f.error();
+    if (!f.open(path, SeqFile::Mode::Replace)) return f.error();
     f.printQuoted(fileText(host.Tag()));
     f.endLine();
     f.printQuoted(fileText(title));

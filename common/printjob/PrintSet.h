@@ -119,6 +119,12 @@ public:
     // Whether the sheet has room below its last item for a figure; when it
     // has none the user is told.
     bool RoomForFigure();
+    // Where the figure laid out now would end with all its items (heading
+    // and legend when ticked, frame, caption, values line), in twips from
+    // the top of the printable area; nothing is printed. Whether that is
+    // inside the printable area.
+    long MeasureFigureBottom();
+    bool FigureFits();
     bool ChoosePrinter();
     // The legend, the caption and the values line return the point size
     // they were printed in (after the shrink rules). The legend and the

@@ -141,6 +141,12 @@ struct PrintSetConfig {
     // End Picture enables Eject whatever it ends (a figure, a data file or
     // nothing); otherwise only after a figure.
     bool EndPictureEnablesEject = false;
+    // Cancel keeps the sheet as it is: a figure being recorded stays with
+    // what was drawn of it and leaves with the next Eject, as do the figures
+    // before it; otherwise Cancel sends or drops them, as the user chooses.
+    bool CancelKeepsSheet = false;
+    // What the no-printer message calls the figures it cannot print.
+    QString FiguresWord = QStringLiteral("plots");
 };
 
 // The tool tips and the help text of the re-run dialog as circumbin has them.

@@ -160,20 +160,27 @@ bool PrintSet::ejectSheet()
     // a blank sheet.
     QString file;
     bool ok = true;
-    if (Page().documentOpen()) {
+    if (Page().documentOpen() || Page().sheetsKept()) {
         // The sheet is sent when the PDF file is complete or the print queue
-        // took the job; otherwise the user is told why.
+        // took the job; otherwise the user is told why. A sheet the queue
+        // refused is kept with its figures, for Eject to send again.
         file = Page().EndDoc();
         if (!Page().lastError().isEmpty()) {
             ok = false;
-            MsgBox(Printer::FailureText(Page().lastError()), vbExclamation, QStringLiteral("Print Job"));
+            QString text = Printer::FailureText(Page().lastError());
+            if (Page().sheetsKept())
+                text += QStringLiteral("\n\nThe figures are kept: choose another printer if you like, and press ") +
+                        QStringLiteral("Eject to send them again.");
+            MsgBox(text, vbExclamation, QStringLiteral("Print Job"));
         }
     }
     statusLook(LightGrey, QString());
     Command_Print->setEnabled(true);
+    // The next figure starts a new sheet, also while a refused one waits.
     PageEmpty = true;
-    hooks_.PictureStored = false;
-    disableEject();
+    hooks_.PictureStored = Page().sheetsKept() > 0;
+    if (hooks_.PictureStored) Command_Eject->setEnabled(true);
+    else disableEject();
     LayoutFigure(); // the top margin box black and enabled again
     Hourglass(false);
     if (ok) tellPdfFile(file);
@@ -182,22 +189,29 @@ bool PrintSet::ejectSheet()
 
 void PrintSet::endDocumentAtProgramEnd(bool tellUser)
 {
-    if (!Page().documentOpen()) return;
+    if (!Page().documentOpen() && !Page().sheetsKept()) return;
     const QString file = Page().EndDoc();
     hooks_.PictureStored = false;
     PageEmpty = true;
-    if (tellUser && !Page().lastError().isEmpty())
-        MsgBox(Printer::FailureText(Page().lastError()), vbExclamation, QStringLiteral("Print Job"));
+    const QString error = Page().lastError();
+    // Sheets no queue took are not lost with the program: they become PDF
+    // files.
+    const QStringList saved = Page().SaveKeptAsPdf();
+    if (tellUser && !error.isEmpty())
+        MsgBox(Printer::FailureText(error), vbExclamation, QStringLiteral("Print Job"));
     else if (tellUser)
         tellPdfFile(file);
+    if (tellUser)
+        for (const QString& f : saved) tellPdfFile(f);
 }
 
 void PrintSet::tellPdfFile(const QString& file)
 {
     if (file.isEmpty()) return;
-    MsgBox(QStringLiteral("There is no printer on this computer: the sheet was written to the file") +
-               QStringLiteral("\n") + QDir::toNativeSeparators(file),
-           vbInformation, QStringLiteral("Print Job"));
+    const QString written = Page().HasRealPrinter()
+                                ? QStringLiteral("The sheet was written to the file")
+                                : QStringLiteral("There is no printer on this computer: the sheet was written to the file");
+    MsgBox(written + QStringLiteral("\n") + QDir::toNativeSeparators(file), vbInformation, QStringLiteral("Print Job"));
 }
 
 } // namespace printjob

@@ -516,7 +516,7 @@ bool ReRunJob::Cancel()
             }
             if (answer == vbYes) d.ejectSheet();
             else d.dropSheet();
-        } else if (d.Page().documentOpen()) {
+        } else if (d.Page().documentOpen() || d.Page().sheetsKept()) {
             d.Page().KillDoc();
         }
     }
@@ -527,7 +527,7 @@ bool ReRunJob::Cancel()
 
 void ReRunJob::Eject()
 {
-    if (d.PageEmpty) {
+    if (d.PageEmpty && !d.Page().sheetsKept()) {
         d.LayoutFigure();
         return;
     }

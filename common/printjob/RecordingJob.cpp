@@ -8,6 +8,7 @@
 
 #include "DataRowSink.h"
 #include "Dialogs.h"
+#include "Numbers.h"
 #include "PictureBox.h"
 #include "Printer.h"
 #include "System.h"
@@ -66,9 +67,7 @@ public:
     // A copy whose data file follows its box closes the file with it.
     void DataBoxUnticked() override
     {
-        if (!dataFile_.isOpen()) return;
-        closeDataFile(true);
-        idleLook();
+        if (dataFile_.isOpen()) endDataRound();
     }
     bool SoundsOn() const override { return true; }
 
@@ -77,9 +76,15 @@ private:
     void idleLook();
     void layout();
     void beginDataFile();
+    // The figure fits below what is on the sheet, or the user had the sheet
+    // sent or a new one started for it; false: nothing is to be recorded.
+    bool makeRoomForFigure();
     // Closes the open data file; false when its rows could not all be
     // written (the user has been told, and an old file of its name is kept).
     bool closeDataFile(bool tellUser);
+    // Whatever ends a data round: the file closed with all its rows, and the
+    // dialog idle, ready for a figure or another file.
+    void endDataRound();
     void finishRecordedFigure();
     void killSheet();
 
@@ -131,7 +136,8 @@ void RecordingJob::NoPrinter()
         return;
     }
     const int answer = MsgBox(QStringLiteral("Your system printer not detected.") + QStringLiteral("\n") +
-                                  QStringLiteral("Now instead of printing the plots ") + QStringLiteral("\n") +
+                                  QStringLiteral("Now instead of printing the ") + d.config_.FiguresWord +
+                                  QStringLiteral(" ") + QStringLiteral("\n") +
                                   QStringLiteral("you can write the data to an ASCII ") + QStringLiteral("\n") +
                                   QStringLiteral("file in order to use it later on."),
                               vbCritical + vbOKCancel, NoPrinterTitle);
@@ -186,6 +192,15 @@ void RecordingJob::Begin()
         idleLook();
         return;
     }
+    if (!makeRoomForFigure()) {
+        Hourglass(false);
+        // Nothing recorded: the sheet's figures still wait for Eject.
+        if (hooks().PictureStored) d.readyLook();
+        else idleLook();
+        d.Command_Print->setEnabled(true);
+        d.Command_End->setEnabled(false);
+        return;
+    }
     captionAtBegin_ = d.Text_Caption->toPlainText();
     headingTicked_ = d.startFigure();
     if (d.config_.NoSpaceStopsBegin && d.AvailableHeight <= 0) {
@@ -207,6 +222,37 @@ void RecordingJob::Begin()
     Hourglass(false);
     // The program sets its run up again and draws on the page from now on.
     if (host_.PrintHook) host_.PrintHook();
+}
+
+bool RecordingJob::makeRoomForFigure()
+{
+    if (d.FigureFits()) return true;
+    const QString title = QStringLiteral("Print Setup");
+    if (d.PageEmpty) {
+        MsgBox(QStringLiteral("The figure with its caption and values does not fit on the sheet.") +
+                   QStringLiteral("\nMake it smaller or the margins narrower."),
+               vbCritical, title);
+        return false;
+    }
+    const int answer =
+        MsgBox(QStringLiteral("The figure with its caption and values does not fit on the sheet under the figures ") +
+                   QStringLiteral("already there.\n\nYes sends the sheet to the printer now and puts the figure on ") +
+                   QStringLiteral("a new one; No puts it on a new sheet of the same print job; Cancel records nothing."),
+               vbExclamation + vbYesNoCancel, title);
+    if (answer == vbYes) {
+        hooks().Printing = false;
+        if (!d.ejectSheet()) return false;
+        figuresOnSheet_ = false;
+    } else if (answer == vbNo) {
+        d.Page().NewPage();
+        d.PageEmpty = true;
+        d.SetPrintUnits();
+        d.LayoutFigure();
+    } else {
+        return false;
+    }
+    // On the fresh sheet it may still be too large.
+    return makeRoomForFigure();
 }
 
 void RecordingJob::beginDataFile()
@@ -266,6 +312,19 @@ bool RecordingJob::closeDataFile(bool tellUser)
     return ok;
 }
 
+void RecordingJob::endDataRound()
+{
+    closeDataFile(true);
+    // Without a printer the data file stays the only choice.
+    const bool data = noPrinter_ && dataChosen_;
+    hooks().WritingData = data;
+    {
+        const QSignalBlocker quiet(d.Check_Write);
+        d.Check_Write->setChecked(data);
+    }
+    idleLook();
+}
+
 // ---------------------------------------------------------------------------
 // End Picture, Eject, Cancel
 
@@ -290,10 +349,7 @@ void RecordingJob::finishRecordedFigure()
 void RecordingJob::EndPicture()
 {
     if (d.config_.EndPictureEnablesEject) d.Command_Eject->setEnabled(true);
-    if (hooks().WritingData || dataFile_.isOpen()) {
-        closeDataFile(true);
-        hooks().WritingData = false;
-    }
+    if (dataFile_.isOpen()) endDataRound();
     if (d.config_.FigureByHost) {
         // Eject waits for a figure the program has put on the sheet; a
         // figure ended without one still gets its caption.
@@ -319,24 +375,23 @@ void RecordingJob::EndPicture()
 
 void RecordingJob::Eject()
 {
-    if (hooks().WritingData || dataFile_.isOpen()) {
-        closeDataFile(true);
-        hooks().WritingData = false;
+    if (dataFile_.isOpen()) {
+        endDataRound();
         return;
     }
     if (d.config_.FigureByHost) {
         hooks().PictureStored = false;
         d.Command_Eject->setEnabled(false);
     }
-    if (d.PageEmpty) {
+    if (d.PageEmpty && !d.Page().sheetsKept()) {
         layout();
         return;
     }
     hooks().Printing = false;
     d.ejectSheet();
-    figuresOnSheet_ = false;
+    figuresOnSheet_ = d.Page().sheetsKept() > 0;
     d.Command_End->setEnabled(false);
-    d.disableEject();
+    if (!figuresOnSheet_) d.disableEject();
 }
 
 void RecordingJob::killSheet()
@@ -354,7 +409,15 @@ void RecordingJob::killSheet()
 
 bool RecordingJob::Cancel()
 {
-    if (figuresOnSheet_ && d.Page().documentOpen()) {
+    if (d.config_.CancelKeepsSheet) {
+        if (hooks().Printing) {
+            hooks().Printing = false;
+            // The next figure goes under what was drawn of this one.
+            d.SetPrintTop(d.PrintTop + d.PrintHeight + static_cast<int>(IntDiv(600, d.TwipsPerPixelY)));
+            figuresOnSheet_ = d.Page().documentOpen();
+            if (figuresOnSheet_) d.Command_Eject->setEnabled(true);
+        }
+    } else if (figuresOnSheet_ && (d.Page().documentOpen() || d.Page().sheetsKept())) {
         // Figures ended on the sheet are never dropped unasked.
         const int answer = MsgBox(QStringLiteral("The figures on the sheet have not been sent to the printer.") +
                                       QStringLiteral("\nSend them now?  (No discards them.)"),
@@ -366,7 +429,7 @@ bool RecordingJob::Cancel()
         if (answer == vbYes) {
             hooks().Printing = false;
             d.ejectSheet();
-            figuresOnSheet_ = false;
+            figuresOnSheet_ = d.Page().sheetsKept() > 0;
         } else {
             killSheet();
         }
@@ -376,11 +439,7 @@ bool RecordingJob::Cancel()
     // An open data file stays open: the program goes on writing its rows,
     // and its Print item ends the file; a copy whose file follows its box
     // closes it with the dialog.
-    if (d.config_.DataFileFollowsBox && dataFile_.isOpen()) {
-        closeDataFile(true);
-        hooks().WritingData = false;
-        d.Check_Write->setChecked(false);
-    }
+    if (d.config_.DataFileFollowsBox && dataFile_.isOpen()) endDataRound();
     if (!dataFile_.isOpen()) idleLook();
     d.hideDialog();
     if (host_.Cancelled) host_.Cancelled();

@@ -65,7 +65,7 @@ MissileProgram::MissileProgram()
     host.Cancelled = [this] {
         if (Main1->isMinimized()) Main1->showNormal();
     };
-    PrintJob = std::make_unique<printjob::PrintSet>(MissileConfig(), Hooks, std::move(host));
+    PrintJob = std::make_unique<printjob::PrintSet>(MissileConfig(), Hooks, std::move(host), Main1.get());
     Main1->PrintJob = [this, placed = false]() mutable {
         // Loaded beside the main window; later where the user left it.
         if (!placed) {

@@ -19,7 +19,7 @@ DoubleProgram::DoubleProgram()
     host.PrintLegend = [](printjob::PrintSet& d) { PrintLegend(d); };
     host.PrintParameterValues = [this](printjob::PrintSet& d) { PrintParameterValues(d, M); };
     host.PrintHook = [this] { Main1->Picture2_GotFocus(); };
-    PrintJob = std::make_unique<printjob::PrintSet>(printjob::RecordingConfig(), Hooks, std::move(host));
+    PrintJob = std::make_unique<printjob::PrintSet>(printjob::RecordingConfig(), Hooks, std::move(host), Main1.get());
     Main1->PrintJob = [this] { PrintJob->ShowForRecording(); };
 }
 

@@ -48,6 +48,7 @@ printjob::PrintSetConfig EllipsolawPrintConfig()
     c.EjectAlwaysEnabled = true;
     c.CaptionOnItsOwnLine = true;
     c.CaptionGap = 500;
+    c.FiguresWord = QStringLiteral("figures");
     c.ToolTips = {
         {QStringLiteral("Command_Print"), QStringLiteral(" Start drawing the figure ")},
         {QStringLiteral("Command_End"), QStringLiteral(" End drawing the figure ")},
@@ -71,7 +72,7 @@ EllipsolawProgram::EllipsolawProgram()
     host.PrintLegend = [](printjob::PrintSet& d) { PrintLegend(d); };
     host.PrintParameterValues = [this](printjob::PrintSet& d) { PrintParameterValues(d, M); };
     host.PrintHook = [this] { Main1->Picture3_GotFocus(); };
-    PrintJob = std::make_unique<printjob::PrintSet>(EllipsolawPrintConfig(), Hooks, std::move(host));
+    PrintJob = std::make_unique<printjob::PrintSet>(EllipsolawPrintConfig(), Hooks, std::move(host), Main1.get());
     Main1->PrintJob = [this] { PrintJob->ShowForRecording(); };
     Main1->EndRecording = [this] { PrintJob->Picture_Link_GotFocus(); };
     // The open orbits have no printed figure: the dialog left open offers

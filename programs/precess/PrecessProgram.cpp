@@ -16,7 +16,7 @@ PrecessProgram::PrecessProgram()
     host.PrintParameterValues = [this](printjob::PrintSet& d) { PrintParameterValues(d, M); };
     // Begin hands the focus to the Go button, which restarts the run.
     host.PrintHook = [this] { Main1->Command_Go_GotFocus(); };
-    PrintJob = std::make_unique<printjob::PrintSet>(PrecessPrintConfig(), Hooks, std::move(host));
+    PrintJob = std::make_unique<printjob::PrintSet>(PrecessPrintConfig(), Hooks, std::move(host), Main1.get());
     Main1->PrintDialog = PrintJob.get();
 }
 

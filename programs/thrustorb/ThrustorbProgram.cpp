@@ -101,7 +101,7 @@ ThrustorbProgram::ThrustorbProgram()
     printjob::RecordingHost host;
     host.PrintLegend = [](printjob::PrintSet& d) { PrintLegend(d); };
     host.PrintHook = [this] { Main1->Picture2_GotFocus(); };
-    PrintJob = std::make_unique<printjob::PrintSet>(ManeuverPrintConfig(), Hooks, std::move(host));
+    PrintJob = std::make_unique<printjob::PrintSet>(ManeuverPrintConfig(), Hooks, std::move(host), Main1.get());
     Main1->PrintJob = PrintJob.get();
 }
 

@@ -19,7 +19,7 @@ VelocurveProgram::VelocurveProgram()
     host.PrintParameterValues = [this](printjob::PrintSet& d) { PrintParameterValues(d, M.LayoutVelocity); };
     // Begin hands the focus to Go: the recorded run starts from its start.
     host.PrintHook = [this] { Main1->Command_Go_GotFocus(); };
-    PrintJob = std::make_unique<printjob::PrintSet>(VelocurvePrintConfig(), Hooks, std::move(host));
+    PrintJob = std::make_unique<printjob::PrintSet>(VelocurvePrintConfig(), Hooks, std::move(host), Main1.get());
     Main1->PrintJob = [this] { PrintJob->ShowForRecording(); };
     Main1->EndFigure = [this] { PrintJob->Picture_Link_GotFocus(); };
 }

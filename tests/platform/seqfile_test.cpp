@@ -198,3 +198,43 @@ TEST_F(SeqFileTest, ClosingWithoutCloseStillWritesEveryRow)
     std::string c = contents(path("d.dat"));
     EXPECT_EQ(std::count(c.begin(), c.end(), '\n'), 1000);
 }
+
+// A replacement through a symbolic link writes the file the link leads to:
+// the link stays a link, and the linked file gets the new rows.
+TEST_F(SeqFileTest, ReplaceThroughASymbolicLinkWritesItsTarget)
+{
+    fs::create_directories(dir / "real");
+    fs::create_directories(dir / "links");
+    write(path("real/target.txt"), "old rows");
+    fs::create_symlink("real/target.txt", dir / "link.txt");
+    fs::create_symlink("../link.txt", dir / "links" / "chain.txt"); // a link to the link
+    fs::create_symlink(path("real/target.txt"), dir / "absolute.txt");
+    for (const char* name : {"link.txt", "links/chain.txt", "absolute.txt"}) {
+        SCOPED_TRACE(name);
+        SeqFile f;
+        ASSERT_TRUE(f.open(path(name), SeqFile::Mode::Replace));
+        f.print(name);
+        f.endLine();
+        ASSERT_TRUE(f.close());
+        EXPECT_EQ(f.path(), path(name));
+        EXPECT_TRUE(fs::is_symlink(path(name)));
+        EXPECT_EQ(contents(path("real/target.txt")), std::string(name) + "\r\n");
+        EXPECT_FALSE(fs::exists(path("real/target.txt") + ".new~"));
+    }
+    // A link whose target does not exist yet: the target is created.
+    fs::create_symlink("real/new.txt", dir / "fresh.txt");
+    SeqFile g;
+    ASSERT_TRUE(g.open(path("fresh.txt"), SeqFile::Mode::Replace));
+    g.print("first");
+    ASSERT_TRUE(g.close());
+    EXPECT_TRUE(fs::is_symlink(path("fresh.txt")));
+    EXPECT_EQ(contents(path("real/new.txt")), "first");
+
+    // A chain that never ends is refused, and nothing is written.
+    fs::create_symlink("loop2.txt", dir / "loop1.txt");
+    fs::create_symlink("loop1.txt", dir / "loop2.txt");
+    SeqFile h;
+    EXPECT_FALSE(h.open(path("loop1.txt"), SeqFile::Mode::Replace));
+    EXPECT_EQ(h.error().number, 75);
+    EXPECT_TRUE(fs::is_symlink(path("loop1.txt")));
+}

@@ -11,6 +11,8 @@
 #include <QRect>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <QWidget>
+#include <QWindow>
 #include <gtest/gtest.h>
 
 template <class Run>
@@ -47,4 +49,19 @@ void ExpectNothingLeftOpen(Recorded& r)
     EXPECT_EQ(r.hooks().DataRows, nullptr);
     EXPECT_FALSE(orr::Printer::instance().documentOpen());
     EXPECT_TRUE(r.leftovers().isEmpty()) << r.leftovers().join(" ").toStdString();
+}
+
+// The dialog belongs to the window it records from: a window of its own,
+// parented to that window so that the window manager keeps it above it, and
+// not modal, so that the window keeps its keys for Go and Pause.
+inline void ExpectDialogOwnedBy(QWidget& dialog, QWidget& window)
+{
+    EXPECT_TRUE(dialog.isWindow());
+    EXPECT_EQ(dialog.windowType(), Qt::Dialog);
+    EXPECT_EQ(dialog.parentWidget(), &window);
+    EXPECT_FALSE(dialog.isModal());
+    if (dialog.isVisible() && window.windowHandle()) {
+        ASSERT_NE(dialog.windowHandle(), nullptr);
+        EXPECT_EQ(dialog.windowHandle()->transientParent(), window.windowHandle());
+    }
 }

@@ -58,7 +58,7 @@ printjob::PrintSetConfig MultorbPrintConfig()
     c.HelpText = QStringLiteral(
         "To print out the trajectories, enter the width and height of the figure and the margins (in the units "
         "you are accustomed to).  Choose also the thickness of lines (in pixels).  If you like, you can add a "
-        "heading for the page and and/or a caption for the figure.  To do so, type the texts into the "
+        "heading for the page and/or a caption for the figure.  To do so, type the texts into the "
         "corresponding boxes.  Then click 'Begin' button.  After the program has finished printing (caption "
         "'Ready' appeared in the box), the image is stored in the computer's memory.  Now you can send it to "
         "the printer by clicking the 'Eject' button.\n\nYou can print several figures on the same sheet of "

@@ -184,6 +184,7 @@ printjob::PrintSetConfig PrecessPrintConfig()
     c.ValuesLimit = 1.2;
     c.ValuesLimit2 = std::numeric_limits<double>::infinity();
     c.EndPictureEnablesEject = true;
+    c.CancelKeepsSheet = true;
     c.DataFileName = QStringLiteral("tors.dat");
     c.DataColumns = {QStringLiteral("X"), QStringLiteral("Y"), QStringLiteral("Vx"), QStringLiteral("Vy")};
     return c;

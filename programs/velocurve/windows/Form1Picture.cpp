@@ -295,8 +295,8 @@ void Form1::RunEnded()
         }
         Picture2->DrawWidth = 1;
     }
-    // The recorded run ends its figure itself.
-    if (Hooks.Printing) Mnu_Print_Click();
+    // The recorded run ends its figure, or its data file, itself.
+    if (Hooks.Printing || Hooks.DataRows) Mnu_Print_Click();
 }
 
 } // namespace velo

@@ -49,7 +49,7 @@ struct RecordingProgram {
     {
         printjob::RecordingHost h;
         h.PrintLegend = [this](printjob::PrintSet& d) {
-            ++Legends;
+            if (!d.Page().measuring()) ++Legends; // what lands on the sheet
             orr::Printer& p = d.Page();
             p.setFontName("Times New Roman");
             p.setFontSize(10);
@@ -60,7 +60,7 @@ struct RecordingProgram {
             d.AdvancePageCursor(450);
         };
         h.PrintParameterValues = [this](printjob::PrintSet& d) {
-            ++ValuesLines;
+            if (!d.Page().measuring()) ++ValuesLines;
             orr::Printer& p = d.Page();
             p.setFontName("Times New Roman");
             p.setFontSize(10);

@@ -9,7 +9,12 @@
 // every job), ORR_REQUIRE_CUPS; and, by the CUPS library, CUPS_SERVER.
 #include "PrintJobSupport.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPrintDialog>
+#include <QTimer>
 #include <QDateTime>
 #include <QDeadlineTimer>
 #include <QLabel>
@@ -135,26 +140,65 @@ TEST_F(CupsPrintTest, TheQueuePrintsTheFigureWhereThePdfPathPutsIt)
     QFile::remove(queued);
 }
 
-TEST_F(CupsPrintTest, AQueueThatRefusesTheJobIsToldAtEject)
+// A queue that refuses the job is told at Eject, and the sheet is kept with
+// its figures: Eject sends it again, to the same queue, to another one
+// chosen meanwhile, or to a PDF file.
+TEST_F(CupsPrintTest, ARefusedSheetIsKeptForTheNextEject)
 {
     const QString queue = qEnvironmentVariable("ORR_CUPS_REJECTING_QUEUE");
     if (queue.isEmpty() || !QPrinterInfo::availablePrinterNames().contains(queue))
         return Missing("ORR_CUPS_REJECTING_QUEUE names no queue");
-    Printer::instance().useSystemPrinter(queue);
-    open();
+    auto refused = [&](const QString& mark) {
+        Printer::instance().useSystemPrinter(queue);
+        open();
+        boxes.calls.clear();
+        PrintSheet(mark);
+        ASSERT_EQ(boxes.calls.size(), 1) << boxes.texts().join(" | ").toStdString();
+        const BoxCall& box = boxes.calls[0];
+        EXPECT_TRUE(box.text.contains("not accepting jobs")) << box.text.toStdString();
+        EXPECT_TRUE(box.text.contains("\nThere was a problem printing to your system printer!"));
+        EXPECT_TRUE(box.text.endsWith("The figures are kept: choose another printer if you like, and press Eject to "
+                                      "send them again."));
+        EXPECT_EQ(box.style, vbExclamation);
+        EXPECT_EQ(box.title, "Print Job");
+        // The figures wait; the next figure would start a new sheet.
+        EXPECT_EQ(Printer::instance().sheetsKept(), 1);
+        EXPECT_TRUE(host.hooks.PictureStored);
+        EXPECT_TRUE(dlg->Command_Eject->isEnabled());
+        EXPECT_TRUE(dlg->PageEmpty);
+        EXPECT_TRUE(dlg->Command_Print->isEnabled());
+        // Eject again on the same queue: refused again, still kept.
+        boxes.calls.clear();
+        dlg->Command_Eject_Click();
+        EXPECT_EQ(boxes.calls.size(), 1);
+        EXPECT_EQ(Printer::instance().sheetsKept(), 1);
+    };
+
+    // To another queue.
+    const QString first = UniqueMark("Refused then queued");
+    refused(first);
+    Printer::instance().useSystemPrinter();
     boxes.calls.clear();
-    PrintSheet(UniqueMark("Refused"));
-    ASSERT_EQ(boxes.calls.size(), 1) << boxes.texts().join(" | ").toStdString();
-    const BoxCall& box = boxes.calls[0];
-    EXPECT_TRUE(box.text.contains("not accepting jobs")) << box.text.toStdString();
-    EXPECT_TRUE(box.text.endsWith("\nThere was a problem printing to your system printer!"));
-    EXPECT_EQ(box.style, vbExclamation);
-    EXPECT_EQ(box.title, "Print Job");
-    // The sheet is gone either way; the dialog is ready for the next one.
-    EXPECT_TRUE(dlg->PageEmpty);
+    dlg->Command_Eject_Click();
+    EXPECT_TRUE(boxes.calls.isEmpty()) << boxes.texts().join(" | ").toStdString();
+    EXPECT_EQ(Printer::instance().sheetsKept(), 0);
     EXPECT_FALSE(host.hooks.PictureStored);
-    EXPECT_FALSE(dlg->Label_Ready->isVisible());
-    EXPECT_TRUE(dlg->Command_Print->isEnabled());
+    const QString queued = WaitForPdf(pdfDir, first, 60);
+    ASSERT_FALSE(queued.isEmpty());
+    QFile::remove(queued);
+
+    // To a PDF file.
+    const QString second = UniqueMark("Refused then written");
+    refused(second);
+    Printer::instance().usePdf(folder.path());
+    const QStringList before = PdfFiles(folder.path());
+    dlg->Command_Eject_Click();
+    EXPECT_EQ(Printer::instance().sheetsKept(), 0);
+    const QString written = Printer::instance().lastOutputFile();
+    ASSERT_FALSE(written.isEmpty());
+    EXPECT_FALSE(before.contains(written));
+    EXPECT_TRUE(PdfText(written).contains(second));
+    EXPECT_FALSE(dlg->Command_Eject->isEnabled());
 }
 
 TEST_F(CupsPrintTest, ADroppedSheetNeverReachesTheQueue)
@@ -179,4 +223,44 @@ TEST_F(CupsPrintTest, ADroppedSheetNeverReachesTheQueue)
     ASSERT_FALSE(queued.isEmpty());
     EXPECT_TRUE(WaitForPdf(pdfDir, dropped, 0).isEmpty());
     QFile::remove(queued);
+}
+
+// "Print to File (PDF)" chosen in the printer dialog: the sheet goes to the
+// file named there, complete, and the user is told where it went, not that
+// there is no printer.
+TEST_F(CupsPrintTest, AFileChosenInThePrinterDialogGetsTheSheet)
+{
+    Printer& p = Printer::instance();
+    p.useSystemPrinter();
+    const QString chosen = QDir(folder.path()).filePath("chosen.pdf");
+    bool choiceMade = false;
+    QTimer::singleShot(0, [&] {
+        auto* d = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
+        if (!d) return;
+        auto* printers = d->findChild<QComboBox*>(QStringLiteral("printers"));
+        auto* name = d->findChild<QLineEdit*>(QStringLiteral("filename"));
+        const int toFile = printers ? printers->findText(QStringLiteral("Print to File (PDF)")) : -1;
+        if (toFile >= 0 && name) {
+            printers->setCurrentIndex(toFile);
+            name->setText(chosen);
+            choiceMade = true;
+        }
+        d->accept();
+    });
+    ASSERT_TRUE(p.runChoiceDialog(nullptr));
+    ASSERT_TRUE(choiceMade);
+    EXPECT_TRUE(p.fileChosen());
+    open();
+    boxes.calls.clear();
+    PrintSheet(UniqueMark("Chosen"));
+    ASSERT_EQ(boxes.calls.size(), 1) << boxes.texts().join(" | ").toStdString();
+    EXPECT_EQ(boxes.calls[0].text, "The sheet was written to the file\n" + QDir::toNativeSeparators(chosen));
+    EXPECT_EQ(PdfPages(chosen), 1);
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{"chosen.pdf"});
+
+    // The next sheet replaces it as a whole.
+    const QString second = UniqueMark("Again");
+    PrintSheet(second);
+    EXPECT_TRUE(PdfText(chosen).contains(second));
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{"chosen.pdf"});
 }

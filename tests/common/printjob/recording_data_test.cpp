@@ -4,6 +4,8 @@
 #include "RecordingSupport.h"
 
 #include <QFile>
+#include <QFileInfo>
+#include <functional>
 
 using namespace orr;
 using namespace printjob;
@@ -46,9 +48,7 @@ TEST_F(RecordingTest, TheDefaultNameGetsTheHeaderInZonesAndTheProgramsRows)
     EXPECT_FALSE(dlg->DataFile().isOpen());
     EXPECT_EQ(program.hooks.DataRows, nullptr);
     EXPECT_FALSE(program.hooks.WritingData);
-    // After a data file End Picture waits for the program's next Print item.
-    EXPECT_FALSE(dlg->Command_Print->isEnabled());
-    EXPECT_TRUE(dlg->Command_End->isEnabled());
+    EXPECT_STATE(Idle);
     program.Run(2); // no rows after the close
     EXPECT_EQ(program.RowsWritten, 3);
 
@@ -205,4 +205,66 @@ TEST_F(RecordingTest, CancelLeavesTheDataFileOpenAndEndingTheProgramClosesIt)
     EXPECT_EQ(CrLfLines(ReadAll(file("tors.dat"))).size(), 1 + 5);
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{"tors.dat"});
     EXPECT_TRUE(PdfFiles(folder.path()).isEmpty());
+}
+
+// However a data round ends, the file holds every row written and the
+// dialog is idle again: Begin makes a figure (or, ticked anew, a file).
+TEST_F(RecordingTest, EveryEndOfADataRoundClosesTheFileAndLeavesTheDialogIdle)
+{
+    InFolder here(folder.path());
+    PrintSetConfig followsBox = RecordingConfig();
+    followsBox.DataFileFollowsBox = true;
+    struct Case {
+        const char* name;
+        bool boxFollows;
+        std::function<void(PrintSet&)> end;
+    };
+    const Case cases[] = {
+        {"End Picture", false, [](PrintSet& d) { d.Command_End_Click(); }},
+        {"the run ends by itself", false, [](PrintSet& d) { d.Picture_Link_GotFocus(); }},
+        {"Eject", false, [](PrintSet& d) { d.Command_Eject_Click(); }},
+        {"the box unticked", true, [](PrintSet& d) { d.Check_Write->setChecked(false); }},
+        {"End Picture, box follows", true, [](PrintSet& d) { d.Command_End_Click(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile::remove(file("tors.dat"));
+        open(c.boxFollows ? followsBox : RecordingConfig());
+        program.RowsWritten = 0;
+        boxes.dataFileName({"tors.dat"}, {});
+        dlg->Check_Write->setChecked(true);
+        dlg->Command_Print_Click();
+        ASSERT_TRUE(dlg->DataFile().isOpen());
+        program.Run(4);
+        c.end(*dlg);
+        EXPECT_STATE(Idle);
+        EXPECT_FALSE(dlg->Check_Write->isChecked());
+        EXPECT_FALSE(program.hooks.WritingData);
+        EXPECT_EQ(CrLfLines(ReadAll(file("tors.dat"))).size(), 1 + 4);
+
+        // The next Begin records a figure.
+        dlg->Command_Print_Click();
+        EXPECT_STATE(Recording);
+        dlg->Command_End_Click();
+        EXPECT_STATE(Stored);
+    }
+}
+
+// A data file named through a symbolic link, overwritten: the rows go to the
+// file the link leads to, and the link stays.
+TEST_F(RecordingTest, ADataFileThroughASymbolicLinkWritesItsTarget)
+{
+    InFolder here(folder.path());
+    QDir(folder.path()).mkdir("real");
+    WriteText(file("real/target.txt"), "old rows\r\n");
+    ASSERT_TRUE(QFile::link("real/target.txt", file("link.txt")));
+    open();
+    boxes.dataFileName({"link.txt"}, {vbYes});
+    dlg->Check_Write->setChecked(true);
+    dlg->Command_Print_Click();
+    program.Run(3);
+    dlg->Command_End_Click();
+    EXPECT_TRUE(QFileInfo(file("link.txt")).isSymLink());
+    EXPECT_EQ(CrLfLines(ReadAll(file("real/target.txt"))).size(), 1 + 3);
+    EXPECT_TRUE(boxes.find("File link.txt already exists. Overwrite?"));
 }

@@ -316,3 +316,11 @@ TEST(DoublePrinting, EndingTheProgramWhileRecordingLeavesWholeFiles)
             }
         }
 }
+
+// Go in the main window must not bury the dialog under it: the dialog is
+// owned by the window it records from.
+TEST(DoublePrinting, TheDialogBelongsToTheMainWindow)
+{
+    Recorded r;
+    ExpectDialogOwnedBy(*r.dlg, *r.w);
+}

@@ -53,6 +53,17 @@ TEST(FirstLawPrinting, TheDialogsVariant)
     EXPECT_TRUE(r.boxes.calls.isEmpty());
 }
 
+// Without a printer the message offers the data file for the figures.
+TEST(FirstLawPrinting, TheNoPrinterMessageSpeaksOfFigures)
+{
+    Recorded r;
+    r.dlg->NoPrinter();
+    ASSERT_FALSE(r.boxes.calls.isEmpty());
+    EXPECT_EQ(r.boxes.calls.back().text, "Your system printer not detected.\nNow instead of printing the figures \n"
+                                         "you can write the data to an ASCII \nfile in order to use it later on.");
+    EXPECT_EQ(r.boxes.calls.back().title, "Printer Job");
+}
+
 // Begin while the run is on: the run starts again from the start point with
 // 11 marked segments and goes on; its end finishes the figure; Eject sends
 // a page with the heading, the caption and the values line.
@@ -187,4 +198,12 @@ TEST(FirstLawPrinting, TheOpenOrbitsNeverGetABegin)
     EXPECT_FALSE(r.dlg->Command_Print->isEnabled());
     r.w->Combo1_Click(0);
     EXPECT_TRUE(r.dlg->Command_Print->isEnabled());
+}
+
+// Go in the main window must not bury the dialog under it: the dialog is
+// owned by the window it records from.
+TEST(FirstLawPrinting, TheDialogBelongsToTheMainWindow)
+{
+    Recorded r;
+    ExpectDialogOwnedBy(*r.dlg, *r.w);
 }

@@ -219,3 +219,11 @@ TEST(MissilePrinting, DialogKeepsThePlaceTheUserGaveIt)
     QApplication::processEvents();
     EXPECT_EQ(r.dlg->pos(), moved);
 }
+
+// Go in the main window must not bury the dialog under it: the dialog is
+// owned by the window it records from.
+TEST(MissilePrinting, TheDialogBelongsToTheMainWindow)
+{
+    Recorded r;
+    ExpectDialogOwnedBy(*r.dlg, *r.w);
+}

@@ -12,6 +12,7 @@
 #include "windows/MultorbView.h"
 
 #include <QCoreApplication>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -71,6 +72,14 @@ struct PrintRun {
 };
 
 } // namespace
+
+// The dialog's help reads as plain text: no word written twice in a row.
+TEST(Print, TheHelpTextHasNoDoubledWord)
+{
+    const QRegularExpression doubled(QStringLiteral("\\b(\\w+)\\s+\\1\\b"));
+    const auto found = doubled.match(MultorbPrintConfig().HelpText);
+    EXPECT_FALSE(found.hasMatch()) << found.captured(0).toStdString();
+}
 
 TEST(Print, HeliocentricAndGeocentricFiguresOnOneSheet)
 {

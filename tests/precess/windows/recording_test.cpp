@@ -264,9 +264,9 @@ TEST(PrecessPrinting, QuittingWhileRecordingSendsTheSheetAndClosesTheFile)
 }
 
 // Restart, Input and the Zoom and Examples menus with the dialog hidden end
-// the figure being recorded (the dialog comes back); Cancel kills the
-// figure being recorded, as in every recording dialog of the suite.
-TEST(PrecessPrinting, HiddenDialogIsBroughtBackAndCancelDropsTheFigure)
+// the figure being recorded (the dialog comes back); Cancel keeps what was
+// drawn of the figure being recorded for the next Eject.
+TEST(PrecessPrinting, HiddenDialogIsBroughtBackAndCancelKeepsTheFigure)
 {
     struct Case { const char* name; void (*act)(Recorded&); };
     const Case cases[] = {
@@ -286,12 +286,31 @@ TEST(PrecessPrinting, HiddenDialogIsBroughtBackAndCancelDropsTheFigure)
         EXPECT_EQ(r.dlg->Label_Ready->text(), "Ready");
     }
     Recorded r;
-    r.recordFigure(30);
+    const QRect first = r.recordFigure(30);
     r.dlg->Command_Cancel_Click();
     EXPECT_FALSE(r.hooks().Printing);
     EXPECT_FALSE(r.dlg->isVisible());
-    EXPECT_FALSE(orr::Printer::instance().documentOpen());
+    EXPECT_TRUE(orr::Printer::instance().documentOpen());
     EXPECT_TRUE(r.pdfs().isEmpty());
+    // The next figure goes under it, and Eject sends both on one sheet.
+    r.w->Mnu_Print_Click();
+    const QRect second = r.recordFigure(30);
+    EXPECT_GT(second.top(), first.bottom());
+    r.dlg->Command_End_Click();
+    r.dlg->Command_Eject_Click();
+    ASSERT_EQ(r.pdfs().size(), 1);
+    EXPECT_EQ(PdfPages(r.file(r.pdfs().first())), 1);
+    const QImage page = RenderFirstPage(r.file(r.pdfs().first()), 180);
+    auto inked = [&](const QRect& f) {
+        const QRect rr = OnRenderedPage(f, 180);
+        int n = 0;
+        for (int y = rr.top(); y <= rr.bottom(); ++y)
+            for (int x = rr.left(); x <= rr.right(); ++x)
+                if (qGray(page.pixel(x, y)) < 128) ++n;
+        return n;
+    };
+    EXPECT_GT(inked(first), 0);
+    EXPECT_GT(inked(second), 0);
 }
 
 // The caption shrinks from 12 to 11 and 10 points while it is wider than
@@ -346,4 +365,12 @@ TEST(PrecessPrinting, CaptionFitsTheFigureAndThePage)
     r.dlg->SetPrintTop(500);
     EXPECT_EQ(r.dlg->PrintCaption(), 11);
     p.KillDoc();
+}
+
+// Go in the main window must not bury the dialog under it: the dialog is
+// owned by the window it records from.
+TEST(PrecessPrinting, TheDialogBelongsToTheMainWindow)
+{
+    Recorded r;
+    ExpectDialogOwnedBy(*r.dlg, *r.w);
 }

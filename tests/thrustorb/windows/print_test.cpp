@@ -7,6 +7,7 @@
 
 #include <QCheckBox>
 #include <QLabel>
+#include "RecordedRun.h"
 #include <gtest/gtest.h>
 
 using namespace thr;
@@ -174,4 +175,13 @@ TEST(ThrustorbPrint, DialogLoadsUnderTheRelativeWindowsLeftEdge)
     dlg->Command_Cancel_Click();
     r.w->Mnu_Print_Click();
     EXPECT_EQ(dlg->pos(), moved);
+}
+
+// Go in the main window must not bury the dialog under it: the dialog is
+// owned by the window it records from.
+TEST(ThrustorbPrint, TheDialogBelongsToTheMainWindow)
+{
+    ThrustorbRun r;
+    r.w->Mnu_Print_Click();
+    ExpectDialogOwnedBy(*r.program->PrintJob, *r.w);
 }

@@ -30,11 +30,11 @@ struct Figures {
         orr::Printer::instance().usePdf(folder.path());
         printjob::RecordingHost host;
         host.PrintLegend = [this](printjob::PrintSet& d) {
-            legendTops << d.PrintTop;
+            if (!d.Page().measuring()) legendTops << d.PrintTop; // printed, not measured
             PrintLegend(d, 1.2);
         };
         host.PrintParameterValues = [this](printjob::PrintSet& d) {
-            valuesTops << d.PrintTop;
+            if (!d.Page().measuring()) valuesTops << d.PrintTop;
             PrintParameterValues(d, 1.2);
         };
         host.PrintHook = [this] { ++hooked; };

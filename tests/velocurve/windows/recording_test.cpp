@@ -18,6 +18,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include "RecordedRun.h"
 #include <gtest/gtest.h>
 
 using namespace velo;
@@ -316,4 +317,32 @@ TEST(VelocurvePrinting, NoRoomLeftStopsBegin)
     EXPECT_TRUE(r.dlg->Command_Print->isEnabled());
     EXPECT_FALSE(r.dlg->Command_End->isEnabled());
     EXPECT_EQ(PdfPages(r.eject()), 1);
+}
+
+// Go in the main window must not bury the dialog under it: the dialog is
+// owned by the window it records from.
+TEST(VelocurvePrinting, TheDialogBelongsToTheMainWindow)
+{
+    Recorded r;
+    ExpectDialogOwnedBy(*r.dlg, *r.w);
+}
+
+// A data round ended by the run itself: the file holds every row, and the
+// dialog is idle, ready for a figure.
+TEST(VelocurvePrinting, TheRunsEndClosesTheDataFileAndTheDialogIsIdle)
+{
+    Recorded r;
+    r.dlg->Check_Write->setChecked(true);
+    r.boxes.text = QStringLiteral("tors.dat");
+    r.dlg->Command_Print_Click();
+    ASSERT_TRUE(r.dlg->DataFile().isOpen());
+    r.RunToEnd();
+    EXPECT_FALSE(r.dlg->DataFile().isOpen());
+    EXPECT_EQ(CrLfLines(ReadFile(r.file("tors.dat"))).size(), 1 + 2400);
+    EXPECT_TRUE(r.dlg->Command_Print->isEnabled());
+    EXPECT_FALSE(r.dlg->Command_End->isEnabled());
+    EXPECT_EQ(r.dlg->Picture_Go->backColor(), QColor(192, 192, 192));
+    EXPECT_FALSE(r.dlg->Check_Write->isChecked());
+    r.Begin();
+    EXPECT_TRUE(r.hooks().Printing);
 }
