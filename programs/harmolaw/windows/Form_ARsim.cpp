@@ -59,8 +59,8 @@ Form_ARsim::Form_ARsim(HARMOLAW_GLB& module) : ArbitraryWindow(module, Arbitrary
     Mnu_Ex_Equal = Mnu_Examples->addAction(QStringLiteral("Orbits with &Equal Periods"), this,
                                            [this] { Mnu_Ex_Equal_Click(); });
     TimeColor = Qt::black;
-    // The designer's text, shown until the first start.
-    Label_time->setText(QStringLiteral("1.25"));
+    // The run's time from the first showing: no run has gone yet.
+    Label_time->setText(QStringLiteral("0.000"));
 }
 
 void Form_ARsim::Form_Load(int commandLine)

@@ -134,14 +134,16 @@ std::vector<ShippedSet> MakeShippedSets()
         Payload({{180, Up, -1, 0.02}}, 0, true)));
 
     {
-        ThrustorbExamplePayload p = Payload({{180, Backward, -1, 0.25}}, 1);
+        // The pericentre stays above the ground (0.09 planet radii up) but
+        // deep in the air: only the drag brings the probe down.
+        ThrustorbExamplePayload p = Payload({{180, Backward, -1, 0.16}}, 1);
         p.AtmosphereHeight = 0.05f;
         p.DragCoefficient = 2;
         sets[1].Records.push_back(Record(
             "De-orbit burn and landing",
-            "A strong push backward lowers the pericentre below the planet's surface: the probe falls through the "
-            "atmosphere (the dotted circle), is slowed down by the air and lands before the end of its first "
-            "revolution.",
+            "A push backward lowers the pericentre into the atmosphere (the dotted circle), still above the "
+            "planet's surface: without air the probe would come round again, but the air slows it down and it "
+            "lands before the end of its first revolution.",
             p));
     }
     sets[1].Records.push_back(Record(

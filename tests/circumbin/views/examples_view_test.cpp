@@ -1,5 +1,6 @@
 // The shipped examples opened as the user opens them: each one's view shows
 // every body that moves there inside its pane.
+#include "BodiesInPanes.h"
 #include "BoxRecorder.h"
 #include "CircumbinProgram.h"
 #include "Examples.h"
@@ -41,21 +42,9 @@ TEST(CircumbinExamples, EveryShippedExampleStartsInsideThePicture)
             orr::frames::ViewWindow* v = p->Views->chosen();
             ASSERT_NE(v, nullptr) << name;
             ASSERT_TRUE(v->isVisible()) << name;
-            int panes = 0;
-            for (const orr::frames::Pane& pane : v->panes) {
-                if (!pane.pic || !pane.pic->isVisible()) continue;
-                ++panes;
-                const QRect inside(0, 0, pane.pic->width(), pane.pic->height());
-                auto check = [&](const QPoint& at, const char* body) {
-                    EXPECT_TRUE(inside.contains(at)) << (extended ? "extended" : "basic") << " example " << row + 1
-                                                     << " (" << name << "), " << body << " at " << at.x() << ", "
-                                                     << at.y() << " in " << inside.width() << " x " << inside.height();
-                };
-                check(pane.planet, "planet");
-                if (pane.movesHeavier()) check(pane.heavier, "heavier star");
-                if (pane.movesLighter()) check(pane.lighter, "lighter star");
-            }
-            EXPECT_GT(panes, 0) << name;
+            const std::string where = std::string(extended ? "extended" : "basic") + " example " +
+                                      std::to_string(row + 1) + " (" + name + ")";
+            EXPECT_GT(ExpectBodiesInsidePanes(*v, where), 0) << where;
         }
     }
     orr::SetProgramFolder(QString());

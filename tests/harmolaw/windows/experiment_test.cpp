@@ -465,13 +465,13 @@ TEST(Entries, OnlyATypedSemiaxisBlanksTheHeaderPeriod)
     }
 }
 
-TEST(SimultaneousLaunch, ArbitraryTimeBoxKeepsItsDesignerTextUntilTheFirstStart)
+TEST(SimultaneousLaunch, ArbitraryTimeBoxShowsTheRunsTimeBeforeTheFirstStart)
 {
     HarmoRun r;
     auto* f = r.Open<Form_ARsim>(Experiment::ArbitrarySimultaneous);
-    EXPECT_EQ(f->Label_time->text(), "1.25");
+    EXPECT_EQ(f->Label_time->text(), "0.000");
     f->Command_Restart_Click();
-    EXPECT_EQ(f->Label_time->text(), "1.25");
+    EXPECT_EQ(f->Label_time->text(), "0.000");
     f->Command_Go_Click();
     EXPECT_EQ(f->Label_time->text(), "0.000");
     f->Timer1->timer().stop();

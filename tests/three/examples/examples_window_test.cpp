@@ -1,6 +1,7 @@
 // The Examples window of Three inside the program: the command line, the
 // Examples items, OK with a record that cannot be run, the help box, the
 // close box, the program's end and a missing basic set.
+#include "BodiesInPanes.h"
 #include "Dialogs.h"
 #include "ExampleFile.h"
 #include "System.h"
@@ -357,18 +358,9 @@ TEST_F(ThreeExamplesProgram, EveryShippedExampleStartsInsideThePicture)
             orr::frames::ViewWindow* v = p.Views->chosen();
             ASSERT_NE(v, nullptr) << name;
             ASSERT_TRUE(v->isVisible()) << name;
-            for (const orr::frames::Pane& pane : v->panes) {
-                if (!pane.pic || !pane.pic->isVisible()) continue;
-                const QRect inside(0, 0, pane.pic->width(), pane.pic->height());
-                auto check = [&](const QPoint& at, const char* body) {
-                    EXPECT_TRUE(inside.contains(at)) << (extended ? "extended" : "basic") << " example " << row + 1
-                                                     << " (" << name << "), " << body << " at " << at.x() << ", "
-                                                     << at.y() << " in " << inside.width() << " x " << inside.height();
-                };
-                check(pane.planet, "planet");
-                if (pane.movesHeavier()) check(pane.heavier, "heavier");
-                if (pane.movesLighter()) check(pane.lighter, "lighter");
-            }
+            const std::string where = std::string(extended ? "extended" : "basic") + " example " +
+                                      std::to_string(row + 1) + " (" + name + ")";
+            EXPECT_GT(ExpectBodiesInsidePanes(*v, where), 0) << where;
         }
         program.reset();
     }

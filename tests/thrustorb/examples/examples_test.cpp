@@ -145,11 +145,21 @@ TEST(ThrustorbExamples, EachShippedExampleDoesWhatItsCommentSays)
         EXPECT_NEAR(f.maxRelX - f.minRelX, 4 * 0.02, 0.1 * 4 * 0.02);
     }
     {
-        // Through the atmosphere onto the surface within the first revolution.
+        // Through the atmosphere onto the surface within the first
+        // revolution; the air does it: without it the pericentre stays above
+        // the ground and the probe comes round again.
         const ThrustorbExamplePayload& p = byName.at("De-orbit burn and landing ");
         Flown f(p, 180 + StepsPerPeriod);
         EXPECT_TRUE(f.m.DragOn);
         EXPECT_TRUE(f.landed);
+        ThrustorbExamplePayload airless = p;
+        airless.AtmosphereHeight = 0;
+        Flown g(airless, 180 + 3 * StepsPerPeriod);
+        EXPECT_FALSE(g.m.DragOn);
+        EXPECT_FALSE(g.landed);
+        EXPECT_GT(g.minR, g.m.PlanetRadius);
+        const double scale = p.AtmosphereHeight / (1 + p.StationHeight); // in orbit radii
+        EXPECT_LT(g.minR, g.m.PlanetRadius + 2 * scale); // deep in the air
     }
     {
         Flown f(byName.at("Escape "), 100000);

@@ -125,3 +125,56 @@ TEST(ThrustorbPanel, TimetableButtons)
     EXPECT_FALSE(r.w->PanelShown());
     EXPECT_EQ(r.m->F.VX, 1);
 }
+
+// Each box is written in its own format at each moment: the panel filled,
+// the bar moved, a value typed and the box left, the bound after the range
+// message; in both units.
+TEST(ThrustorbPanel, BoxesShowTheirFormatAtEveryOccasion)
+{
+    enum Occasion { Filled, Bar, Typed };
+    enum Box { Height, MaxHeight, Velocity, Atmosphere, Resistance };
+    struct Case { bool km; Box box; Occasion occasion; const char* input; const char* shown; };
+    const Case cases[] = {
+        {false, Height, Filled, "", "1.00"},
+        {false, MaxHeight, Filled, "", "1.094"},
+        {false, Velocity, Filled, "", "0.112"},
+        {false, Atmosphere, Filled, "", "0.00"},
+        {false, Resistance, Filled, "", "0.00"},
+        {false, Height, Bar, "3000", "1.500"},
+        {false, MaxHeight, Bar, "2500", "2.500"},
+        {false, Velocity, Bar, "1000", "0.050"},
+        {false, Atmosphere, Bar, "5000", "0.050"},
+        {false, Resistance, Bar, "1500", "1.500"},
+        {false, Height, Typed, "1.03456", "1.0345"}, // the bar's value
+        {false, Velocity, Typed, "0.123456", "0.1235"},
+        {false, Atmosphere, Typed, "0.012345", "0.0123"},
+        {false, Resistance, Typed, "1.234", "1.23"},
+        {false, Height, Typed, "7", "5.0"},
+        {false, MaxHeight, Typed, "12", "10.0"},
+        {false, Velocity, Typed, "1.5", "1.0"},
+        {false, Atmosphere, Typed, "0.5", "0.1"},
+        {false, Resistance, Typed, "11", "10.0"},
+        {true, Height, Filled, "", "6370.0"},
+        {true, MaxHeight, Filled, "", "6969"},
+        {true, Height, Typed, "6500.4", "6500"},
+        {true, Height, Typed, "40000", "31850"},
+        {true, Height, Typed, "10", "63.7"},
+        {true, Atmosphere, Typed, "1000", "637"},
+    };
+    for (const Case& c : cases) {
+        ThrustorbRun r;
+        r.w->Mnu_Input_Click();
+        if (c.km) {
+            r.w->Option_SI->setChecked(true);
+            r.w->Units_Click();
+            r.w->FillSettingsPanel(); // as an example applied in kilometres fills it
+        }
+        QLineEdit* boxes[] = {r.w->Text_Height, r.w->Text_MaxHeight, r.w->Text_Velocity, r.w->Text_Atmosphere,
+                              r.w->Text_Resistance};
+        orr::HScrollBar* bars[] = {r.w->Scroll_Height, r.w->Scroll_MaxHeight, r.w->Scroll_Velocity,
+                                   r.w->Scroll_Atmosphere, r.w->Scroll_Resistance};
+        if (c.occasion == Bar) bars[c.box]->setValue(QString::fromLatin1(c.input).toInt());
+        if (c.occasion == Typed) Enter(r, boxes[c.box], QString::fromLatin1(c.input));
+        EXPECT_EQ(boxes[c.box]->text().toStdString(), c.shown) << c.km << " " << c.box << " " << c.input;
+    }
+}
