@@ -360,16 +360,21 @@ inline int pullTwo(const StepArrays& a, int j, int k, bool both, __m128d& sx, __
     const __m128d r2 = _mm_add_pd(_mm_mul_pd(dx, dx), _mm_mul_pd(dy, dy));
     const __m128d reach = _mm_add_pd(vrj, _mm_loadu_pd(a.rad + k));
     const __m128d mk = _mm_loadu_pd(a.m + k);
-    const int touch = _mm_movemask_pd(_mm_and_pd(
-        _mm_and_pd(_mm_cmplt_pd(r2, _mm_mul_pd(reach, reach)), _mm_cmpgt_pd(_mm_add_pd(vmj, mk), zero)), lanes));
+    int touch = _mm_movemask_pd(
+        _mm_and_pd(_mm_cmplt_pd(r2, _mm_mul_pd(reach, reach)), _mm_cmpgt_pd(_mm_add_pd(vmj, mk), zero)));
+    if (!both) touch &= 1;
     if (touch) return (touch & 1) ? k : k + 1;
     // Two bodies at one place that do not merge (massless, or of no size)
     // pull nothing: the force has no direction there.
     const __m128d none = _mm_and_pd(_mm_cmpeq_pd(r2, zero), one);
     const __m128d safe = _mm_add_pd(r2, none);
     const __m128d q = _mm_div_pd(_mm_sub_pd(one, none), _mm_mul_pd(safe, _mm_sqrt_pd(safe)));
+    __m128d fx = _mm_mul_pd(dx, q), fy = _mm_mul_pd(dy, q);
     // A lane past the last body pulls nothing, whatever the padding holds.
-    const __m128d fx = _mm_and_pd(_mm_mul_pd(dx, q), lanes), fy = _mm_and_pd(_mm_mul_pd(dy, q), lanes);
+    if (!both) {
+        fx = _mm_and_pd(fx, lanes);
+        fy = _mm_and_pd(fy, lanes);
+    }
     sx = _mm_add_pd(sx, _mm_mul_pd(fx, mk));
     sy = _mm_add_pd(sy, _mm_mul_pd(fy, mk));
     if (ToTable) {
@@ -561,24 +566,26 @@ void MULTORB::IntegrateSteps()
 {
     const int n = std::min<int>(PlanetCount, int(PosX.size()) - 1);
     if (n < 0) return;
-    // Every work table reaches three places past the last body, and the
-    // rows of the pull table start at multiples of four: a vector that
-    // starts at a body reads no further than its table.
+    // The wide step's vectors read up to three places past the last body:
+    // its tables reach that far (and the rows of the pull table start at
+    // multiples of four), the masses and radii are copied into such tables.
     const size_t count = size_t(n) + 4;
     const size_t stride = (count + 3) / 4 * 4;
-    for (auto* v : {&xh_, &yh_, &ax_, &ay_, &rowx_, &rowy_}) v->assign(count, 0.0);
-    m_.assign(count, 0.0);
-    rad_.assign(count, 0.0);
-    std::copy_n(Mass.begin(), n + 1, m_.begin());
-    std::copy_n(Radius.begin(), n + 1, rad_.begin());
+    for (auto* v : {&xh_, &yh_, &ax_, &ay_}) v->resize(count);
 #if defined(ORR_WIDE_STEP)
     const bool wide = n + 1 >= WideStepBodies && wideStepAvailable();
 #else
     const bool wide = false;
 #endif
-    // Pulls of a body on itself and on the bodies before it stay zero.
-    for (auto* v : {&gx_, &gy_}) v->assign(wide ? (size_t(n) + 1) * stride : 0, 0.0);
-    const StepArrays a{PosX.data(), PosY.data(), VelX.data(), VelY.data(), m_.data(),   rad_.data(),
+    if (wide) {
+        // Pulls of a body on itself and on the bodies before it stay zero.
+        for (auto* v : {&xh_, &yh_, &rowx_, &rowy_, &m_, &rad_}) v->assign(count, 0.0);
+        std::copy_n(Mass.begin(), n + 1, m_.begin());
+        std::copy_n(Radius.begin(), n + 1, rad_.begin());
+        for (auto* v : {&gx_, &gy_}) v->assign((size_t(n) + 1) * stride, 0.0);
+    }
+    const StepArrays a{PosX.data(), PosY.data(), VelX.data(), VelY.data(), wide ? m_.data() : Mass.data(),
+                       wide ? rad_.data() : Radius.data(),
                        xh_.data(),  yh_.data(),  ax_.data(),  ay_.data(),  gx_.data(),  gy_.data(),
                        rowx_.data(), rowy_.data(), int(stride), n,          TimeStep,   HalfStep,
                        HalfStepSq};
