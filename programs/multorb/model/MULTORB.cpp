@@ -6,6 +6,9 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
+#if defined(__x86_64__) && defined(__GNUC__)
+#include <immintrin.h>
+#endif
 
 namespace multorb {
 
@@ -286,101 +289,314 @@ void MULTORB::SetColors()
 // ---------------------------------------------------------------------------
 // Integrator
 
+namespace {
+
+// The arrays and constants of one call of the step.
+struct StepArrays {
+    double *px, *py, *vx, *vy;
+    const double *m, *rad;
+    double *xh, *yh, *ax, *ay;
+    // The wide step's table of pulls, a row per body, and the row sums.
+    double *gx, *gy, *rowx, *rowy;
+    int stride;
+    int n;
+    double dt, half, halfSq;
+};
+
+// The places half a substep ahead, where the pairs pull and touch.
+inline void halfDrift(const StepArrays& a)
+{
+    for (int j = 0; j <= a.n; ++j) {
+        a.xh[j] = a.px[j] + a.vx[j] * a.half;
+        a.yh[j] = a.py[j] + a.vy[j] * a.half;
+        a.ax[j] = 0;
+        a.ay[j] = 0;
+    }
+}
+
+// The whole substep's kick, and the drift to its end.
+inline void kickDrift(const StepArrays& a)
+{
+    for (int j = 0; j <= a.n; ++j) {
+        a.vx[j] += a.ax[j] * a.dt;
+        a.vy[j] += a.ay[j] * a.dt;
+        a.px[j] += a.vx[j] * a.dt - a.ax[j] * a.halfSq;
+        a.py[j] += a.vy[j] * a.dt - a.ay[j] * a.halfSq;
+    }
+}
+
+// The pairs (j, k) one at a time from k on: the pull of each k on j is added
+// to (axj, ayj) and that of j on k to ax[k], ay[k]. Returns the first k in
+// contact with j, or 0.
+inline int pullOneByOne(const StepArrays& a, int j, int k, double& axj, double& ayj)
+{
+    const double xj = a.xh[j], yj = a.yh[j], mj = a.m[j], rj = a.rad[j];
+    for (; k <= a.n; ++k) {
+        const double dx = a.xh[k] - xj, dy = a.yh[k] - yj;
+        const double r2 = dx * dx + dy * dy;
+        const double reach = rj + a.rad[k];
+        if (r2 < reach * reach && mj + a.m[k] > 0) return k;
+        if (r2 == 0) continue;
+        const double q = 1 / (r2 * std::sqrt(r2));
+        const double fx = dx * q, fy = dy * q;
+        axj += fx * a.m[k];
+        ayj += fy * a.m[k];
+        a.ax[k] -= fx * mj;
+        a.ay[k] -= fy * mj;
+    }
+    return 0;
+}
+
+#if defined(__SSE2__)
+// The pairs (j, k) and, with `both`, (j, k + 1) at once; as pullOneByOne.
+// `ToTable`: the pulls of j go to row j of the wide step's table instead.
+template <bool ToTable>
+inline int pullTwo(const StepArrays& a, int j, int k, bool both, __m128d& sx, __m128d& sy)
+{
+    const __m128d lanes = _mm_castsi128_pd(_mm_set_epi64x(both ? -1 : 0, -1));
+    const __m128d vxj = _mm_set1_pd(a.xh[j]), vyj = _mm_set1_pd(a.yh[j]), vmj = _mm_set1_pd(a.m[j]);
+    const __m128d vrj = _mm_set1_pd(a.rad[j]), zero = _mm_setzero_pd(), one = _mm_set1_pd(1.0);
+    const __m128d dx = _mm_sub_pd(_mm_loadu_pd(a.xh + k), vxj);
+    const __m128d dy = _mm_sub_pd(_mm_loadu_pd(a.yh + k), vyj);
+    const __m128d r2 = _mm_add_pd(_mm_mul_pd(dx, dx), _mm_mul_pd(dy, dy));
+    const __m128d reach = _mm_add_pd(vrj, _mm_loadu_pd(a.rad + k));
+    const __m128d mk = _mm_loadu_pd(a.m + k);
+    int touch = _mm_movemask_pd(
+        _mm_and_pd(_mm_cmplt_pd(r2, _mm_mul_pd(reach, reach)), _mm_cmpgt_pd(_mm_add_pd(vmj, mk), zero)));
+    if (!both) touch &= 1;
+    if (touch) return (touch & 1) ? k : k + 1;
+    // Two bodies at one place that do not merge (massless, or of no size)
+    // pull nothing: the force has no direction there.
+    const __m128d none = _mm_and_pd(_mm_cmpeq_pd(r2, zero), one);
+    const __m128d safe = _mm_add_pd(r2, none);
+    const __m128d q = _mm_div_pd(_mm_sub_pd(one, none), _mm_mul_pd(safe, _mm_sqrt_pd(safe)));
+    __m128d fx = _mm_mul_pd(dx, q), fy = _mm_mul_pd(dy, q);
+    // A lane past the last body pulls nothing, whatever the padding holds.
+    if (!both) {
+        fx = _mm_and_pd(fx, lanes);
+        fy = _mm_and_pd(fy, lanes);
+    }
+    sx = _mm_add_pd(sx, _mm_mul_pd(fx, mk));
+    sy = _mm_add_pd(sy, _mm_mul_pd(fy, mk));
+    if (ToTable) {
+        const size_t at = size_t(j) * size_t(a.stride) + size_t(k);
+        _mm_storeu_pd(a.gx + at, _mm_mul_pd(fx, vmj));
+        _mm_storeu_pd(a.gy + at, _mm_mul_pd(fy, vmj));
+    } else {
+        _mm_storeu_pd(a.ax + k, _mm_sub_pd(_mm_loadu_pd(a.ax + k), _mm_mul_pd(fx, vmj)));
+        _mm_storeu_pd(a.ay + k, _mm_sub_pd(_mm_loadu_pd(a.ay + k), _mm_mul_pd(fy, vmj)));
+    }
+    return 0;
+}
+
+inline double laneSum(__m128d v)
+{
+    return _mm_cvtsd_f64(_mm_add_sd(v, _mm_unpackhi_pd(v, v)));
+}
+#endif
+
+// The row of pairs (j, j + 1..n) two at a time where the processor has
+// 128-bit vectors, one by one otherwise. Returns the first k in contact.
+inline int pullRowPlain(const StepArrays& a, int j)
+{
+    double axj = 0, ayj = 0;
+    int k = j + 1;
+#if defined(__SSE2__)
+    __m128d sx = _mm_setzero_pd(), sy = _mm_setzero_pd();
+    for (; k + 1 <= a.n; k += 2)
+        if (const int hit = pullTwo<false>(a, j, k, true, sx, sy)) return hit;
+    axj = laneSum(sx);
+    ayj = laneSum(sy);
+#endif
+    if (const int hit = pullOneByOne(a, j, k, axj, ayj)) return hit;
+    a.ax[j] += axj;
+    a.ay[j] += ayj;
+    return 0;
+}
+
+// The substeps of one tick, each row of pairs taken by PullRow and the pulls
+// completed by Complete. Returns true with (j, k) the first pair in contact,
+// the tick ended there.
+template <int (*PullRow)(const StepArrays&, int), void (*Complete)(const StepArrays&)>
+inline bool runSubsteps(const StepArrays& arrays, int substeps, int& j, int& k)
+{
+    // A copy of its own, which no store through the arrays can touch: the
+    // pointers stay in registers.
+    const StepArrays a = arrays;
+    for (int s = 0; s < substeps; ++s) {
+        halfDrift(a);
+        // Pairs in the order (0,1), (0,2), ..., (n-1,n): the first in contact
+        // merges. The forces gather on both bodies of a pair at once.
+        for (j = 0; j < a.n; ++j)
+            if ((k = PullRow(a, j))) return true;
+        Complete(a);
+        kickDrift(a);
+    }
+    return false;
+}
+
+inline void pullsComplete(const StepArrays&) {}
+
+bool substepsPlain(const StepArrays& a, int substeps, int& j, int& k)
+{
+    return runSubsteps<pullRowPlain, pullsComplete>(a, substeps, j, k);
+}
+
+#if defined(__x86_64__) && defined(__GNUC__)
+#define ORR_WIDE_STEP 1
+// The wide step takes a row's pairs four at a time in 256-bit vectors: the
+// square roots and divisions, which bound the step, cost per pair what they
+// cost in 128-bit ones, and everything around them a half. (512-bit vectors,
+// measured on a processor that has them, divide no faster per pair and take
+// longer.) A row's last one or two pairs go in a 128-bit vector, where a
+// 256-bit division would take twice as long for nothing.
+//
+// The pull of j on each k is not added to ax[k] at once: the next row would
+// read it back across two of this row's stores, which the processor cannot
+// forward, and wait for every division before them. It goes to row j of the
+// table (gx, gy), and the columns are summed when every row is done, each in
+// the order of the rows, as the narrow step adds them.
+
+// Lanes below `count` (0..4) set.
+[[gnu::target("avx2")]] inline __m256d lanesBelow(int count)
+{
+    return _mm256_castsi256_pd(_mm256_cmpgt_epi64(_mm256_set1_epi64x(count), _mm256_set_epi64x(3, 2, 1, 0)));
+}
+
+// Pairs (j, k..k+3), those of lanes outside `lanes` left out. Returns the
+// first k in contact, or 0.
+template <bool Partial>
+[[gnu::target("avx2"), gnu::always_inline]] inline int pullFour(const StepArrays& a, int j, int k, __m256d lanes,
+                                                                  __m256d& sx, __m256d& sy)
+{
+    const __m256d vxj = _mm256_set1_pd(a.xh[j]), vyj = _mm256_set1_pd(a.yh[j]), vmj = _mm256_set1_pd(a.m[j]);
+    const __m256d vrj = _mm256_set1_pd(a.rad[j]), zero = _mm256_setzero_pd(), one = _mm256_set1_pd(1.0);
+    const __m256d dx = _mm256_sub_pd(_mm256_loadu_pd(a.xh + k), vxj);
+    const __m256d dy = _mm256_sub_pd(_mm256_loadu_pd(a.yh + k), vyj);
+    const __m256d r2 = _mm256_add_pd(_mm256_mul_pd(dx, dx), _mm256_mul_pd(dy, dy));
+    const __m256d reach = _mm256_add_pd(vrj, _mm256_loadu_pd(a.rad + k));
+    const __m256d mk = _mm256_loadu_pd(a.m + k);
+    __m256d touch = _mm256_and_pd(_mm256_cmp_pd(r2, _mm256_mul_pd(reach, reach), _CMP_LT_OQ),
+                                  _mm256_cmp_pd(_mm256_add_pd(vmj, mk), zero, _CMP_GT_OQ));
+    if (Partial) touch = _mm256_and_pd(touch, lanes);
+    if (const int hit = _mm256_movemask_pd(touch)) return k + __builtin_ctz(unsigned(hit));
+    const __m256d none = _mm256_and_pd(_mm256_cmp_pd(r2, zero, _CMP_EQ_OQ), one);
+    const __m256d safe = _mm256_add_pd(r2, none);
+    const __m256d q = _mm256_div_pd(_mm256_sub_pd(one, none), _mm256_mul_pd(safe, _mm256_sqrt_pd(safe)));
+    __m256d fx = _mm256_mul_pd(dx, q), fy = _mm256_mul_pd(dy, q);
+    // The lanes past the last body pull nothing, whatever their padding holds.
+    if (Partial) {
+        fx = _mm256_and_pd(fx, lanes);
+        fy = _mm256_and_pd(fy, lanes);
+    }
+    sx = _mm256_add_pd(sx, _mm256_mul_pd(fx, mk));
+    sy = _mm256_add_pd(sy, _mm256_mul_pd(fy, mk));
+    const size_t at = size_t(j) * size_t(a.stride) + size_t(k);
+    _mm256_storeu_pd(a.gx + at, _mm256_mul_pd(fx, vmj));
+    _mm256_storeu_pd(a.gy + at, _mm256_mul_pd(fy, vmj));
+    return 0;
+}
+
+// The row of pairs (j, j + 1..n). Returns the first k in contact, or 0.
+[[gnu::target("avx2")]] inline int pullRowWide(const StepArrays& a, int j)
+{
+    __m256d sx = _mm256_setzero_pd(), sy = _mm256_setzero_pd();
+    const __m256d all = lanesBelow(4);
+    int k = j + 1;
+    for (; k + 3 <= a.n; k += 4)
+        if (const int hit = pullFour<false>(a, j, k, all, sx, sy)) return hit;
+    const int rest = a.n - k + 1;
+    if (rest == 3) {
+        if (const int hit = pullFour<true>(a, j, k, lanesBelow(3), sx, sy)) return hit;
+    }
+    __m128d sx2 = _mm_add_pd(_mm256_castpd256_pd128(sx), _mm256_extractf128_pd(sx, 1));
+    __m128d sy2 = _mm_add_pd(_mm256_castpd256_pd128(sy), _mm256_extractf128_pd(sy, 1));
+    if (rest == 1 || rest == 2)
+        if (const int hit = pullTwo<true>(a, j, k, rest == 2, sx2, sy2)) return hit;
+    a.rowx[j] = laneSum(sx2);
+    a.rowy[j] = laneSum(sy2);
+    return 0;
+}
+
+// ax[k] := -(the pulls of rows 0..k-1 on k) + the pull on k of its own row,
+// four columns at a time.
+[[gnu::target("avx2")]] inline void sumColumns(const StepArrays& a)
+{
+    const __m256d zero = _mm256_setzero_pd();
+    for (int c = 0; c <= a.n; c += 4) {
+        __m256d sx = zero, sy = zero;
+        const int rows = std::min(c + 3, a.n);
+        for (int r = 0; r < rows; ++r) {
+            const size_t at = size_t(r) * size_t(a.stride) + size_t(c);
+            sx = _mm256_add_pd(sx, _mm256_loadu_pd(a.gx + at));
+            sy = _mm256_add_pd(sy, _mm256_loadu_pd(a.gy + at));
+        }
+        _mm256_storeu_pd(a.ax + c, _mm256_add_pd(_mm256_sub_pd(zero, sx), _mm256_loadu_pd(a.rowx + c)));
+        _mm256_storeu_pd(a.ay + c, _mm256_add_pd(_mm256_sub_pd(zero, sy), _mm256_loadu_pd(a.rowy + c)));
+    }
+}
+
+[[gnu::target("avx2"), gnu::flatten]] bool substepsWide(const StepArrays& a, int substeps, int& j, int& k)
+{
+    return runSubsteps<pullRowWide, sumColumns>(a, substeps, j, k);
+}
+
+// Chosen once, when the program first steps, for the processor it runs on.
+bool wideStepAvailable()
+{
+    static const bool available = [] {
+        __builtin_cpu_init();
+        return __builtin_cpu_supports("avx2") != 0;
+    }();
+    return available;
+}
+#endif
+
+} // namespace
+
+bool MULTORB::WideStepAvailable()
+{
+#if defined(ORR_WIDE_STEP)
+    return wideStepAvailable();
+#else
+    return false;
+#endif
+}
+
 void MULTORB::IntegrateSteps()
 {
     const int n = std::min<int>(PlanetCount, int(PosX.size()) - 1);
     if (n < 0) return;
-    const size_t count = size_t(n) + 1;
-    xh_.resize(count);
-    yh_.resize(count);
-    ax_.resize(count);
-    ay_.resize(count);
-    double* px = PosX.data();
-    double* py = PosY.data();
-    double* vx = VelX.data();
-    double* vy = VelY.data();
-    const double* m = Mass.data();
-    const double* rad = Radius.data();
-    double* xh = xh_.data();
-    double* yh = yh_.data();
-    double* ax = ax_.data();
-    double* ay = ay_.data();
-    const double dt = TimeStep, half = HalfStep, halfSq = HalfStepSq;
-
-    for (int s = 0; s < SubSteps; ++s) {
-        for (int j = 0; j <= n; ++j) {
-            xh[j] = px[j] + vx[j] * half;
-            yh[j] = py[j] + vy[j] * half;
-            ax[j] = 0;
-            ay[j] = 0;
-        }
-        // Pairs in the order (0,1), (0,2), ..., (n-1,n): the first in contact
-        // merges. The forces gather on both bodies of a pair at once.
-        for (int j = 0; j < n; ++j) {
-            const double xj = xh[j], yj = yh[j], mj = m[j], rj = rad[j];
-            double axj = 0, ayj = 0;
-            int k = j + 1;
-#if defined(__SSE2__)
-            // Two pairs at a time: the square roots and divisions, which
-            // cost the most, go two by two.
-            const __m128d vxj = _mm_set1_pd(xj), vyj = _mm_set1_pd(yj), vmj = _mm_set1_pd(mj);
-            const __m128d vrj = _mm_set1_pd(rj), zero = _mm_setzero_pd(), one = _mm_set1_pd(1.0);
-            __m128d sx = zero, sy = zero;
-            for (; k + 1 <= n; k += 2) {
-                const __m128d dx = _mm_sub_pd(_mm_loadu_pd(xh + k), vxj);
-                const __m128d dy = _mm_sub_pd(_mm_loadu_pd(yh + k), vyj);
-                const __m128d r2 = _mm_add_pd(_mm_mul_pd(dx, dx), _mm_mul_pd(dy, dy));
-                const __m128d reach = _mm_add_pd(vrj, _mm_loadu_pd(rad + k));
-                const __m128d mk = _mm_loadu_pd(m + k);
-                const int touch = _mm_movemask_pd(_mm_and_pd(_mm_cmplt_pd(r2, _mm_mul_pd(reach, reach)),
-                                                             _mm_cmpgt_pd(_mm_add_pd(vmj, mk), zero)));
-                if (touch) {
-                    MergePair(j, (touch & 1) ? k : k + 1);
-                    return;
-                }
-                // Two bodies at one place that do not merge (massless, or of
-                // no size) pull nothing: the force has no direction there.
-                const __m128d none = _mm_and_pd(_mm_cmpeq_pd(r2, zero), one);
-                const __m128d safe = _mm_add_pd(r2, none);
-                const __m128d q = _mm_div_pd(_mm_sub_pd(one, none), _mm_mul_pd(safe, _mm_sqrt_pd(safe)));
-                const __m128d fx = _mm_mul_pd(dx, q), fy = _mm_mul_pd(dy, q);
-                sx = _mm_add_pd(sx, _mm_mul_pd(fx, mk));
-                sy = _mm_add_pd(sy, _mm_mul_pd(fy, mk));
-                _mm_storeu_pd(ax + k, _mm_sub_pd(_mm_loadu_pd(ax + k), _mm_mul_pd(fx, vmj)));
-                _mm_storeu_pd(ay + k, _mm_sub_pd(_mm_loadu_pd(ay + k), _mm_mul_pd(fy, vmj)));
-            }
-            double lanes[2];
-            _mm_storeu_pd(lanes, sx);
-            axj = lanes[0] + lanes[1];
-            _mm_storeu_pd(lanes, sy);
-            ayj = lanes[0] + lanes[1];
+    // The wide step's vectors read up to three places past the last body:
+    // its tables reach that far (and the rows of the pull table start at
+    // multiples of four), the masses and radii are copied into such tables.
+    const size_t count = size_t(n) + 4;
+    const size_t stride = (count + 3) / 4 * 4;
+    for (auto* v : {&xh_, &yh_, &ax_, &ay_}) v->resize(count);
+#if defined(ORR_WIDE_STEP)
+    const bool wide = n + 1 >= WideStepBodies && wideStepAvailable();
+#else
+    const bool wide = false;
 #endif
-            for (; k <= n; ++k) {
-                const double dx = xh[k] - xj, dy = yh[k] - yj;
-                const double r2 = dx * dx + dy * dy;
-                const double reach = rj + rad[k];
-                if (r2 < reach * reach && mj + m[k] > 0) {
-                    MergePair(j, k);
-                    return;
-                }
-                if (r2 == 0) continue;
-                const double q = 1 / (r2 * std::sqrt(r2));
-                const double fx = dx * q, fy = dy * q;
-                axj += fx * m[k];
-                ayj += fy * m[k];
-                ax[k] -= fx * mj;
-                ay[k] -= fy * mj;
-            }
-            ax[j] += axj;
-            ay[j] += ayj;
-        }
-        for (int j = 0; j <= n; ++j) {
-            vx[j] += ax[j] * dt;
-            vy[j] += ay[j] * dt;
-            px[j] += vx[j] * dt - ax[j] * halfSq;
-            py[j] += vy[j] * dt - ay[j] * halfSq;
-        }
+    if (wide) {
+        // Pulls of a body on itself and on the bodies before it stay zero.
+        for (auto* v : {&xh_, &yh_, &rowx_, &rowy_, &m_, &rad_}) v->assign(count, 0.0);
+        std::copy_n(Mass.begin(), n + 1, m_.begin());
+        std::copy_n(Radius.begin(), n + 1, rad_.begin());
+        for (auto* v : {&gx_, &gy_}) v->assign((size_t(n) + 1) * stride, 0.0);
     }
+    const StepArrays a{PosX.data(), PosY.data(), VelX.data(), VelY.data(), wide ? m_.data() : Mass.data(),
+                       wide ? rad_.data() : Radius.data(),
+                       xh_.data(),  yh_.data(),  ax_.data(),  ay_.data(),  gx_.data(),  gy_.data(),
+                       rowx_.data(), rowy_.data(), int(stride), n,          TimeStep,   HalfStep,
+                       HalfStepSq};
+    int j = 0, k = 0;
+#if defined(ORR_WIDE_STEP)
+    const bool touched = wide ? substepsWide(a, SubSteps, j, k) : substepsPlain(a, SubSteps, j, k);
+#else
+    const bool touched = substepsPlain(a, SubSteps, j, k);
+#endif
+    if (touched) MergePair(j, k);
 }
 
 void MULTORB::MergePair(int j, int k)

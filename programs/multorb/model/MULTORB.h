@@ -139,6 +139,13 @@ public:
     // are set, and it returns at once. Masses and arrays are the caller's to
     // finish (TakeOverAbsorbedLook, CompleteMerger).
     void IntegrateSteps();
+    // Systems of at least WideStepBodies bodies take their pairs four at a
+    // time where the processor has 256-bit vectors (known when the program
+    // runs), two at a time otherwise; the two agree to rounding. Smaller
+    // systems wait on each substep's chain of operations, not on the
+    // divisions, and the narrow step is the shorter chain.
+    int WideStepBodies = 8;
+    static bool WideStepAvailable();
 
     // ---- Merger aftermath (after IntegrateSteps set a flag) ----
     // A lighter survivor among planets takes the absorbed body's colours,
@@ -183,7 +190,7 @@ private:
     // The merger of the pair (j, k) found in contact.
     void MergePair(int j, int k);
     // Work tables of the integrator, kept between calls.
-    std::vector<double> xh_, yh_, ax_, ay_;
+    std::vector<double> xh_, yh_, ax_, ay_, m_, rad_, gx_, gy_, rowx_, rowy_;
 };
 
 } // namespace multorb

@@ -191,38 +191,107 @@ TEST(Integrator, MasslessCircularPlanetReturnsAfterAYear)
     EXPECT_NEAR(m.PosX[1], -x0, 1e-3);
 }
 
+// Systems of at least this many bodies never take the wide step.
+constexpr int NarrowOnly = 1000;
+
 TEST(Integrator, TheContactIsFoundWhereverThePairStands)
 {
-    // Every pair of systems of 1 to 5 planets, the others far apart: the
-    // touching pair is the one reported, whatever its place among the pairs.
-    for (int n = 1; n <= 5; ++n) {
-        for (int a = 0; a < n; ++a) {
-            for (int b = a + 1; b <= n; ++b) {
-                MULTORB m;
-                m.PlanetCount = n;
-                m.ResizeAll(n);
-                m.Mass[0] = 1;
-                m.Radius[0] = 0.03;
-                for (int i = 1; i <= n; ++i) {
-                    m.Mass[i] = 0.001;
-                    m.Radius[i] = 0.01;
-                    m.PosX[i] = 2.0 * i;
-                    m.VelY[i] = 0.5;
+    // Every pair of systems of 1 to 9 planets, the others far apart: the
+    // touching pair is the one reported, whatever its place among the pairs
+    // and in the vectors that take them, in the narrow and the wide step.
+    // Crowded, a last planet also touches both: the first pair still wins.
+    for (const int wideFrom : {NarrowOnly, 2}) {
+        for (const bool crowded : {false, true}) {
+            for (int n = 1; n <= 9; ++n) {
+                for (int a = 0; a < n; ++a) {
+                    for (int b = a + 1; b <= n; ++b) {
+                        if (crowded && b == n) continue;
+                        MULTORB m;
+                        m.WideStepBodies = wideFrom;
+                        m.PlanetCount = n;
+                        m.ResizeAll(n);
+                        m.Mass[0] = 1;
+                        m.Radius[0] = 0.03;
+                        for (int i = 1; i <= n; ++i) {
+                            m.Mass[i] = 0.001;
+                            m.Radius[i] = 0.01;
+                            m.PosX[i] = 2.0 * i;
+                            m.VelY[i] = 0.5;
+                        }
+                        m.PosX[b] = m.PosX[a] + 0.005;
+                        m.PosY[b] = 0.001;
+                        m.VelY[b] = m.VelY[a];
+                        if (crowded) {
+                            m.PosX[n] = m.PosX[b] + 0.005;
+                            m.VelY[n] = m.VelY[a];
+                        }
+                        m.SubSteps = 3;
+                        m.TimeStep = 1e-4;
+                        m.HalfStep = 0.5e-4;
+                        m.HalfStepSq = 0.5e-8;
+                        m.IntegrateSteps();
+                        const auto where = ::testing::Message() << "wide from " << wideFrom << (crowded ? " crowded " : " ")
+                                                                << n << " " << a << " " << b;
+                        EXPECT_EQ(m.CollidedStar, a == 0) << where;
+                        EXPECT_EQ(m.CollidedPlanets, a != 0) << where;
+                        EXPECT_EQ(m.Survivor, a) << where;
+                        EXPECT_EQ(m.Absorbed, b) << where;
+                    }
                 }
-                m.PosX[b] = m.PosX[a] + 0.005;
-                m.PosY[b] = 0.001;
-                m.VelY[b] = m.VelY[a];
-                m.SubSteps = 3;
-                m.TimeStep = 1e-4;
-                m.HalfStep = 0.5e-4;
-                m.HalfStepSq = 0.5e-8;
-                m.IntegrateSteps();
-                EXPECT_EQ(m.CollidedStar, a == 0) << n << " " << a << " " << b;
-                EXPECT_EQ(m.CollidedPlanets, a != 0) << n << " " << a << " " << b;
-                EXPECT_EQ(m.Survivor, a) << n << " " << a << " " << b;
-                EXPECT_EQ(m.Absorbed, b) << n << " " << a << " " << b;
             }
         }
+    }
+}
+
+TEST(Integrator, WideAndNarrowStepsAgreeToRounding)
+{
+    if (!MULTORB::WideStepAvailable()) GTEST_SKIP() << "this processor has no 256-bit vectors";
+    // Planets close enough to pull each other hard; sizes whose rows end in
+    // one, two and three pairs past the last full vector, and the largest.
+    // Two massless planets at one place pull nothing in either step. The
+    // star stands a hair off the origin, where nothing must pull it either.
+    for (const int bodies : {6, 7, 8, 9, 13, 26}) {
+        MULTORB narrow;
+        narrow.PlanetCount = bodies - 1;
+        narrow.ResizeAll(bodies - 1);
+        narrow.Mass[0] = 1;
+        narrow.PosX[0] = 1e-120;
+        narrow.Radius[0] = 0.01;
+        for (int i = 1; i < bodies; ++i) {
+            const double angle = 2.4 * i, d = 0.6 + 0.1 * i;
+            narrow.Mass[i] = 0.003 * (i % 4);
+            narrow.Radius[i] = 1e-4;
+            narrow.PosX[i] = d * std::cos(angle);
+            narrow.PosY[i] = d * std::sin(angle);
+            narrow.VelX[i] = -std::sin(angle) / std::sqrt(d);
+            narrow.VelY[i] = std::cos(angle) / std::sqrt(d);
+        }
+        narrow.Mass[bodies - 2] = narrow.Mass[bodies - 1] = 0;
+        narrow.PosX[bodies - 1] = narrow.PosX[bodies - 2];
+        narrow.PosY[bodies - 1] = narrow.PosY[bodies - 2];
+        narrow.VelX[bodies - 1] = narrow.VelX[bodies - 2];
+        narrow.VelY[bodies - 1] = narrow.VelY[bodies - 2];
+        narrow.SubSteps = 400;
+        narrow.TimeStep = 1e-3;
+        narrow.HalfStep = 0.5e-3;
+        narrow.HalfStepSq = 0.5e-6;
+        narrow.WideStepBodies = NarrowOnly;
+        MULTORB wide = narrow;
+        wide.WideStepBodies = 2;
+        narrow.IntegrateSteps();
+        wide.IntegrateSteps();
+        ASSERT_FALSE(narrow.CollidedPlanets || narrow.CollidedStar) << bodies;
+        ASSERT_FALSE(wide.CollidedPlanets || wide.CollidedStar) << bodies;
+        for (int i = 0; i < bodies; ++i) {
+            EXPECT_NEAR(wide.PosX[i], narrow.PosX[i], 1e-12) << bodies << " body " << i;
+            EXPECT_NEAR(wide.PosY[i], narrow.PosY[i], 1e-12) << bodies << " body " << i;
+            EXPECT_NEAR(wide.VelX[i], narrow.VelX[i], 1e-12) << bodies << " body " << i;
+            EXPECT_NEAR(wide.VelY[i], narrow.VelY[i], 1e-12) << bodies << " body " << i;
+        }
+        // And the wide step alone keeps the centre of mass and the momentum.
+        const Moments before = MomentsOf(narrow), after = MomentsOf(wide);
+        EXPECT_NEAR(after.px, before.px, 1e-15) << bodies;
+        EXPECT_NEAR(after.cx, before.cx, 1e-15) << bodies;
     }
 }
 
