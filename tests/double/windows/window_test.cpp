@@ -1,6 +1,7 @@
 // The main window of the double star and its relative-motion window: start,
 // run control, frames, the command line, options, the settings panel and
 // its refusals on every path, help, About, Print and the ending items.
+#include "WholeControls.h"
 #include "DoubleFixture.h"
 #include "Help.h"
 #include "System.h"
@@ -502,4 +503,12 @@ TEST(DoubleWindow, PrintItemClosesThePanelAndHandsOver)
     r.w->Mnu_Print_Click();
     EXPECT_EQ(printed, 2);
     EXPECT_FALSE(r.w->isMaximized());
+}
+
+// Every control and caption of the main window whole at its smallest size.
+TEST(DoubleWindow, EveryControlWholeAtTheSmallestSize)
+{
+    DoubleRun r;
+    const QStringList faults = whole::FaultsAtSmallestSize(r.w);
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
 }

@@ -1,6 +1,7 @@
 // The main window: the default set flown in sequence and all at once, the
 // family's stop after one period, the input panel's fields in both units,
 // Add and its limit, the command line and the zoom.
+#include "WholeControls.h"
 #include "MissileFixture.h"
 #include "Help.h"
 #include "Typing.h"
@@ -399,4 +400,16 @@ TEST(MissileWindow, HelpKeyOfTheExamplesWindow)
     r.m->HelpTopic = 7; // as an applied example may set it
     orr::SendHelpKey(r.program->Examples.get());
     EXPECT_EQ(orr::ShownHelpTopic(), 7);
+}
+
+// Every control and caption of the main window whole at its smallest size.
+TEST(MissileWindow, EveryControlWholeAtTheSmallestSize)
+{
+    MissileRun r;
+    QStringList faults = whole::FaultsAtSmallestSize(r.w);
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
+    r.w->Mnu_Input_Click(); // the settings panel with the launch list
+    QApplication::processEvents();
+    faults = whole::Faults(r.w);
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
 }
