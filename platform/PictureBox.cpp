@@ -201,6 +201,27 @@ void PictureBox::BitBlt(int x, int y, int w, int h, PictureBox& source, int sx, 
     changed(to);
 }
 
+PictureBox::Saved PictureBox::SaveUnder(double x1, double y1, double x2, double y2)
+{
+    painter(); // the target as it stands, at its present size
+    const QPoint a = devicePoint(x1, y1), b = devicePoint(x2, y2);
+    const qint64 m = qint64(std::max(DrawWidth, 1)) * PixelRatio() + 2;
+    const QRect r = visiblePart(qint64(std::min(a.x(), b.x())) - m, qint64(std::min(a.y(), b.y())) - m,
+                                qint64(std::max(a.x(), b.x())) + m + PixelRatio(), qint64(std::max(a.y(), b.y())) + m + PixelRatio());
+    if (r.isEmpty()) return {};
+    return {r, target().copy(r)};
+}
+
+void PictureBox::PutBack(const Saved& saved)
+{
+    if (saved.pixels.isNull()) return;
+    QPainter* p = painter();
+    p->setCompositionMode(QPainter::CompositionMode_Source);
+    p->drawImage(saved.rect.topLeft(), saved.pixels);
+    p->setCompositionMode(QPainter::CompositionMode_SourceOver);
+    changed(saved.rect);
+}
+
 std::vector<QRect> PictureBox::TakeDrawnRects()
 {
     const QRect all(QPoint(0, 0), ensureSize());

@@ -49,6 +49,17 @@ public:
     // box at (x, y) in copy mode: the bit-block transfer of a hidden drawing
     // surface to a visible one.
     void BitBlt(int x, int y, int w, int h, PictureBox& source, int sx, int sy);
+    // The pixels under a rectangle of the box's scale (with the reach of the
+    // pen), as they stand, and putting them back: a moving symbol drawn over
+    // the picture in copy mode, whole whatever lies under it, and taken away
+    // again without a trace.
+    struct Saved {
+        QRect rect; // device pixels
+        QImage pixels;
+    };
+    Saved SaveUnder(double x1, double y1, double x2, double y2);
+    void PutBack(const Saved& saved);
+
     // The parts of the box drawn on since the last call (device pixels,
     // possibly overlapping), and a fresh start: a hidden picture copied to a
     // visible one after each update need only copy these parts.
