@@ -47,10 +47,12 @@ void Canvas::setFontSize(double points) { font_.setPointSizeF(points); }
 void Canvas::setFontBold(bool b) { font_.setBold(b); }
 void Canvas::setFontItalic(bool b) { font_.setItalic(b); }
 
-double Canvas::devicePerUnit() const
+double Canvas::logicalPerUnit() const
 {
     return scaleMode_ == ScaleMode::Pixels ? 1.0 : 1.0 / twipsPerDevicePixel();
 }
+
+double Canvas::devicePerUnit() const { return logicalPerUnit() * PixelRatio(); }
 
 QPoint Canvas::devicePoint(double x, double y) const
 {
@@ -61,7 +63,8 @@ QPoint Canvas::devicePoint(double x, double y) const
 QPen Canvas::makePen(const QColor& c) const
 {
     QPen pen(c);
-    int w = DrawWidth < 1 ? 1 : DrawWidth;
+    // A thin line stays one device pixel wide; a thick one keeps its logical width.
+    int w = DrawWidth <= 1 ? 1 : DrawWidth * PixelRatio();
     pen.setWidth(w);
     pen.setCapStyle(w > 1 ? Qt::RoundCap : Qt::FlatCap);
     pen.setJoinStyle(Qt::RoundJoin);
@@ -179,19 +182,19 @@ void CopyPixelLine(QImage& img, QPoint a, QPoint b, QRgb colour, int width)
     const qint64 step = qint64(std::floor(slope * One + 0.5));
     qint64 v = qint64(std::floor((double(v1) + slope * double(from - u1) + 0.5) * One));
     const quint64 vLimit = quint64(vSize);
-    const bool twice = width > 1;
+    const int across = std::max(width, 1);
     if (alongX) {
         for (qint64 u = from; u <= to; ++u, v += step) {
             const qint64 at = v >> 32;
-            if (quint64(at) < vLimit) reinterpret_cast<QRgb*>(bits + at * line)[u] = pixel;
-            if (twice && quint64(at + 1) < vLimit) reinterpret_cast<QRgb*>(bits + (at + 1) * line)[u] = pixel;
+            for (int k = 0; k < across; ++k)
+                if (quint64(at + k) < vLimit) reinterpret_cast<QRgb*>(bits + (at + k) * line)[u] = pixel;
         }
     } else {
         for (qint64 u = from; u <= to; ++u, v += step) {
             const qint64 at = v >> 32;
             QRgb* row = reinterpret_cast<QRgb*>(bits + u * line);
-            if (quint64(at) < vLimit) row[at] = pixel;
-            if (twice && quint64(at + 1) < vLimit) row[at + 1] = pixel;
+            for (int k = 0; k < across; ++k)
+                if (quint64(at + k) < vLimit) row[at + k] = pixel;
         }
     }
 }
@@ -221,7 +224,7 @@ void Canvas::xorLine(QPainter* p, QPoint a, QPoint b, const QPen& pen, const QRe
     const QRect& bounds = rawBounds;
     if (bounds.isEmpty()) return;
     constexpr int Band = 90; // a run of spans up to 95 stays on this thread
-    const int m = DrawWidth + 2;
+    const int m = DrawWidth * PixelRatio() + 2;
     const bool alongX = std::abs(qint64(b.x()) - a.x()) >= std::abs(qint64(b.y()) - a.y());
     // Along the longer extent u, the other coordinate v of the line.
     const double u1 = alongX ? a.x() : a.y(), u2 = alongX ? b.x() : b.y();
@@ -267,7 +270,7 @@ void Canvas::Line(double x1, double y1, double x2, double y2, const QColor& c)
     QPainter* p = painter();
     if (!p) return;
     QPoint a = devicePoint(x1, y1), b = devicePoint(x2, y2);
-    const qint64 m = penMargin(DrawWidth);
+    const qint64 m = penMargin(DrawWidth * PixelRatio());
     const qint64 left = qint64(std::min(a.x(), b.x())) - m, top = qint64(std::min(a.y(), b.y())) - m;
     const qint64 right = qint64(std::max(a.x(), b.x())) + m, bottom = qint64(std::max(a.y(), b.y())) + m;
     QPen pen = makePen(c);
@@ -295,9 +298,10 @@ void Canvas::PixelLine(double x1, double y1, double x2, double y2, const QColor&
     CurrentX = x2;
     CurrentY = y2;
     const QPoint a = devicePoint(x1, y1), b = devicePoint(x2, y2);
-    CopyPixelLine(*img, a, b, c.rgb(), DrawWidth);
+    const int width = DrawWidth <= 1 ? 1 : DrawWidth * PixelRatio();
+    CopyPixelLine(*img, a, b, c.rgb(), width);
     const QRect touched = visiblePart(qint64(std::min(a.x(), b.x())), qint64(std::min(a.y(), b.y())),
-                                      qint64(std::max(a.x(), b.x())) + 1, qint64(std::max(a.y(), b.y())) + 1);
+                                      qint64(std::max(a.x(), b.x())) + width, qint64(std::max(a.y(), b.y())) + width);
     if (!touched.isEmpty()) changed(touched);
 }
 
@@ -308,12 +312,16 @@ void Canvas::Box(double x1, double y1, double x2, double y2, const QColor& c, bo
     QPainter* p = painter();
     if (!p) return;
     const QPoint a = devicePoint(x1, y1), b = devicePoint(x2, y2);
-    const qint64 m = penMargin(DrawWidth);
+    const qint64 m = penMargin(DrawWidth * PixelRatio());
     // The rectangle from a to b; given right to left or bottom to top, the
     // span between the two corners (as the box has always been drawn).
     qint64 left = a.x(), right = b.x(), top = a.y(), bottom = b.y();
     if (right < left) std::tie(left, right) = std::pair(right + 1, left - 1);
     if (bottom < top) std::tie(top, bottom) = std::pair(bottom + 1, top - 1);
+    // On a denser screen a logical pixel is a square of device pixels: the
+    // far edges take in the whole of their pixel.
+    right += PixelRatio() - 1;
+    bottom += PixelRatio() - 1;
     // Corners far out of the drawing area are held at a distance from it
     // that no pen reaches across: what shows is the same, and the
     // rectangle's sizes stay in range.
@@ -343,7 +351,7 @@ void Canvas::Circle(double x, double y, double r, const QColor& c, double aspect
     double rd = toDevice(r);
     const int rx = nearest(aspect <= 1 ? rd : rd / aspect);
     const int ry = nearest(aspect <= 1 ? rd * aspect : rd);
-    const qint64 m = penMargin(DrawWidth);
+    const qint64 m = penMargin(DrawWidth * PixelRatio());
     QPen pen = makePen(c);
     bool fill = FillStyleValue == FillStyle::Solid;
     QColor fillColor = FillColor;
@@ -461,7 +469,7 @@ void Canvas::Arc(double x, double y, double r, const QColor& c, double start, do
     double rd = toDevice(r);
     const int rx = nearest(aspect <= 1 ? rd : rd / aspect);
     const int ry = nearest(aspect <= 1 ? rd * aspect : rd);
-    const qint64 m = penMargin(DrawWidth);
+    const qint64 m = penMargin(DrawWidth * PixelRatio());
     const QRectF ell = ellipseRect(ctr, rx, ry);
     QPen pen = makePen(c);
     drawShape(p, qint64(ctr.x()) - rx - m, qint64(ctr.y()) - ry - m, qint64(ctr.x()) + rx + m,
@@ -483,11 +491,17 @@ void Canvas::PSet(double x, double y, const QColor& c)
     QPainter* p = painter();
     if (!p) return;
     QPoint a = devicePoint(x, y);
-    int w = DrawWidth < 1 ? 1 : DrawWidth;
+    const int ratio = PixelRatio();
+    int w = (DrawWidth < 1 ? 1 : DrawWidth) * ratio;
     drawShape(p, qint64(a.x()) - w, qint64(a.y()) - w, qint64(a.x()) + w, qint64(a.y()) + w, [&](QPainter& q) {
-        if (w == 1) {
-            q.setPen(QPen(c, 1));
-            q.drawPoint(a);
+        if (DrawWidth <= 1) {
+            // One logical pixel: a square of device pixels on a denser screen.
+            if (ratio == 1) {
+                q.setPen(QPen(c, 1));
+                q.drawPoint(a);
+            } else {
+                q.fillRect(QRect(a, QSize(ratio, ratio)), c);
+            }
         } else {
             q.setPen(Qt::NoPen);
             q.setBrush(c);
@@ -506,31 +520,41 @@ void Canvas::Print(const QString& text, bool endLine)
         p->setCompositionMode(QPainter::CompositionMode_SourceOver);
         p->setFont(font_);
         p->setPen(ForeColor);
-        p->drawText(QPointF(at.x(), at.y() + fm.ascent()), text);
+        // Fonts are measured in logical pixels; on a denser screen the text
+        // is drawn at that size on more pixels.
+        const int ratio = PixelRatio();
+        if (ratio == 1) {
+            p->drawText(QPointF(at.x(), at.y() + fm.ascent()), text);
+        } else {
+            p->save();
+            p->scale(ratio, ratio);
+            p->drawText(QPointF(double(at.x()) / ratio, double(at.y()) / ratio + fm.ascent()), text);
+            p->restore();
+        }
         const QRect touched = visiblePart(qint64(at.x()) - 1, qint64(at.y()) - 1,
-                                          qint64(at.x()) + qint64(fm.horizontalAdvance(text)) + 1,
-                                          qint64(at.y()) + qint64(fm.height()) + 1);
+                                          qint64(at.x()) + qint64(std::ceil(fm.horizontalAdvance(text))) * ratio + 1,
+                                          qint64(at.y()) + qint64(std::ceil(fm.height())) * ratio + 1);
         if (!touched.isEmpty()) changed(touched);
     }
     if (endLine) {
         CurrentX = 0;
-        CurrentY += fm.height() / devicePerUnit();
+        CurrentY += fm.height() / logicalPerUnit();
     } else {
-        CurrentX += fm.horizontalAdvance(text) / devicePerUnit();
+        CurrentX += fm.horizontalAdvance(text) / logicalPerUnit();
     }
 }
 
 double Canvas::TextWidth(const QString& text) const
 {
     QFontMetricsF fm(font_, fontDevice());
-    return fm.horizontalAdvance(text) / devicePerUnit();
+    return fm.horizontalAdvance(text) / logicalPerUnit();
 }
 
 double Canvas::TextHeight(const QString& text) const
 {
     QFontMetricsF fm(font_, fontDevice());
     int lines = text.count(QLatin1Char('\n')) + 1;
-    return lines * fm.height() / devicePerUnit();
+    return lines * fm.height() / logicalPerUnit();
 }
 
 void Canvas::Cls()

@@ -27,9 +27,9 @@ QImage* PlainImage(QPainter* p);
 bool XorThinLine(QImage& img, QPoint a, QPoint b, QRgb colour);
 // A solid line written in copy mode straight into a 32-bit image's pixels:
 // one pixel per step along its longer extent, both ends included, the same
-// pixels whichever end comes first; with width 2 each pixel is doubled
-// across the line (to the right of a steep line, below a flat one). Only
-// the steps that fall on the image are walked, however far the ends lie.
+// pixels whichever end comes first; with a width of n each pixel is repeated
+// n times across the line (to the right of a steep line, below a flat one).
+// Only the steps that fall on the image are walked, however far the ends lie.
 void CopyPixelLine(QImage& img, QPoint a, QPoint b, QRgb colour, int width);
 enum class DrawStyle { Solid, Dash, Dot };
 enum class FillStyle { Solid, Transparent };
@@ -56,8 +56,16 @@ public:
     ScaleMode scaleMode() const { return scaleMode_; }
     void setScaleMode(ScaleMode m) { scaleMode_ = m; }
     // Size of the drawing area in the current scale.
-    double ScaleWidth() const { return deviceWidth() / devicePerUnit(); }
-    double ScaleHeight() const { return deviceHeight() / devicePerUnit(); }
+    double ScaleWidth() const
+    {
+        const double w = deviceWidth(); // first: it brings the drawing's size and ratio up to date
+        return w / devicePerUnit();
+    }
+    double ScaleHeight() const
+    {
+        const double h = deviceHeight();
+        return h / devicePerUnit();
+    }
 
     // Font.
     void setFontName(const QString& name);
@@ -97,8 +105,16 @@ public:
     // Clears to the back colour; the current point returns to (0, 0).
     virtual void Cls();
 
+    // Device pixels per logical pixel: a picture on a screen of double density
+    // is drawn on twice as many pixels each way, so that its lines stay as
+    // thin as the screen allows. Coordinates, sizes and pen widths stay
+    // logical; a pen of width 1 draws one device pixel wide.
+    virtual int PixelRatio() const { return 1; }
+
     // Conversion between the current scale and device pixels.
     double devicePerUnit() const;
+    // Logical pixels per unit of the current scale.
+    double logicalPerUnit() const;
     double toDevice(double v) const { return v * devicePerUnit(); }
     QPoint devicePoint(double x, double y) const;
 

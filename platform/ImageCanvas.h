@@ -8,16 +8,26 @@
 
 #include <QImage>
 #include <QPainter>
+#include <algorithm>
 
 namespace orr {
 
 class ImageCanvas : public Canvas {
 public:
     explicit ImageCanvas(int side) : ImageCanvas(side, side) {}
-    ImageCanvas(int width, int height) : image_(width, height, QImage::Format_RGB32) { image_.fill(Qt::black); }
+    // A drawing `width` by `height` logical pixels, on `ratio` device pixels
+    // each way per logical pixel (that of the picture it will be combined with).
+    ImageCanvas(int width, int height, int ratio = 1)
+        : image_(width * std::max(ratio, 1), height * std::max(ratio, 1), QImage::Format_RGB32),
+          ratio_(std::max(ratio, 1))
+    {
+        image_.fill(Qt::black);
+    }
     ~ImageCanvas() override { finish(); }
     ImageCanvas(const ImageCanvas&) = delete;
     ImageCanvas& operator=(const ImageCanvas&) = delete;
+
+    int PixelRatio() const override { return ratio_; }
 
     const QImage& finish()
     {
@@ -41,6 +51,7 @@ protected:
 
 private:
     QImage image_;
+    int ratio_;
     QPainter painter_;
 };
 

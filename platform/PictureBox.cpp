@@ -6,6 +6,7 @@
 #include <QTimer>
 #include <QWindow>
 #include <climits>
+#include <cmath>
 
 namespace orr {
 
@@ -22,6 +23,7 @@ PictureBox::PictureBox(QWidget* parent, ScaleMode mode) : QWidget(parent)
     kept_ = QImage(imageSize_, QImage::Format_RGB32);
     kept_.fill(backColor_);
     screen_ = kept_;
+    refreshRatio();
 }
 
 PictureBox::~PictureBox() { endPainting(); }
@@ -38,15 +40,32 @@ void PictureBox::endPainting() const
     painting_ = nullptr;
 }
 
+namespace {
+// Whole device pixels per logical pixel: at a fractional scale the picture
+// keeps the next lower whole ratio and the toolkit scales the rest.
+int wholeRatio(double dpr) { return std::max(1, int(std::floor(dpr + 0.01))); }
+} // namespace
+
+int PictureBox::PixelRatio() const
+{
+    // Asked on every drawing: the images follow only when the screen changed.
+    if (ratio_ != wantedRatio_) ensureSize();
+    return ratio_;
+}
+
+void PictureBox::refreshRatio() { wantedRatio_ = wholeRatio(devicePixelRatioF()); }
+
 const QSize& PictureBox::ensureSize() const
 {
-    QSize s = imageRect().size();
-    if (s == imageSize_) return imageSize_;
+    const int ratio = wantedRatio_;
+    QSize s = imageRect().size() * ratio;
+    if (s == imageSize_ && ratio == ratio_) return imageSize_;
     endPainting();
     auto grow = [&](QImage& img) {
         QImage n(s, QImage::Format_RGB32);
         n.fill(backColor_);
         QPainter p(&n);
+        if (ratio != ratio_) p.scale(double(ratio) / ratio_, double(ratio) / ratio_);
         p.drawImage(0, 0, img);
         p.end();
         img = n;
@@ -54,6 +73,7 @@ const QSize& PictureBox::ensureSize() const
     grow(kept_);
     grow(screen_);
     imageSize_ = s;
+    ratio_ = ratio;
     drawn_.assign(1, QRect(QPoint(0, 0), s));
     return imageSize_;
 }
@@ -87,7 +107,11 @@ void PictureBox::changed(const QRect& deviceRect)
     // pieces between two repaints are asked for as one growing rectangle,
     // which the toolkit merges at once.
     if (!isVisible()) return;
-    const QRect r = deviceRect.translated(imageRect().topLeft());
+    // The logical pixels that hold the touched device pixels.
+    const int k = ratio_;
+    const QRect logical(QPoint(deviceRect.left() / k, deviceRect.top() / k),
+                        QPoint(deviceRect.right() / k, deviceRect.bottom() / k));
+    const QRect r = logical.translated(imageRect().topLeft());
     if (paintPending_.contains(r)) return;
     paintPending_ |= r;
     update(paintPending_);
@@ -177,6 +201,27 @@ void PictureBox::BitBlt(int x, int y, int w, int h, PictureBox& source, int sx, 
     changed(to);
 }
 
+PictureBox::Saved PictureBox::SaveUnder(double x1, double y1, double x2, double y2)
+{
+    painter(); // the target as it stands, at its present size
+    const QPoint a = devicePoint(x1, y1), b = devicePoint(x2, y2);
+    const qint64 m = qint64(std::max(DrawWidth, 1)) * PixelRatio() + 2;
+    const QRect r = visiblePart(qint64(std::min(a.x(), b.x())) - m, qint64(std::min(a.y(), b.y())) - m,
+                                qint64(std::max(a.x(), b.x())) + m + PixelRatio(), qint64(std::max(a.y(), b.y())) + m + PixelRatio());
+    if (r.isEmpty()) return {};
+    return {r, target().copy(r)};
+}
+
+void PictureBox::PutBack(const Saved& saved)
+{
+    if (saved.pixels.isNull()) return;
+    QPainter* p = painter();
+    p->setCompositionMode(QPainter::CompositionMode_Source);
+    p->drawImage(saved.rect.topLeft(), saved.pixels);
+    p->setCompositionMode(QPainter::CompositionMode_SourceOver);
+    changed(saved.rect);
+}
+
 std::vector<QRect> PictureBox::TakeDrawnRects()
 {
     const QRect all(QPoint(0, 0), ensureSize());
@@ -242,7 +287,12 @@ void PictureBox::paintEvent(QPaintEvent* e)
     const QImage& img = autoRedraw_ ? kept_ : screen_;
     QRect ir = imageRect();
     QRect dirty = e->rect().intersected(ir);
-    if (!dirty.isEmpty()) p.drawImage(dirty.topLeft(), img, dirty.translated(-ir.topLeft()));
+    if (!dirty.isEmpty()) {
+        // Device pixel for device pixel: the logical rectangle on the screen
+        // is the ratio's square of pixels of the image.
+        const QRect from = dirty.translated(-ir.topLeft());
+        p.drawImage(QRectF(dirty), img, QRectF(from.x() * ratio_, from.y() * ratio_, from.width() * ratio_, from.height() * ratio_));
+    }
     if (border_) {
         p.setPen(QColor(128, 128, 128));
         p.drawLine(0, 0, width() - 1, 0);
@@ -261,6 +311,7 @@ void PictureBox::paintEvent(QPaintEvent* e)
 
 void PictureBox::resizeEvent(QResizeEvent*)
 {
+    refreshRatio();
     QSize old = imageSize_;
     if (ensureSize() == old) return;
     if (onResize) onResize();
@@ -269,12 +320,20 @@ void PictureBox::resizeEvent(QResizeEvent*)
 
 void PictureBox::showEvent(QShowEvent*)
 {
+    refreshRatio();
     // The first showing and every showing after a hide expose the picture.
     expose();
 }
 
-double PictureBox::toUnitsX(int px) const { return (px - imageRect().left()) / devicePerUnit(); }
-double PictureBox::toUnitsY(int py) const { return (py - imageRect().top()) / devicePerUnit(); }
+double PictureBox::toUnitsX(int px) const { return (px - imageRect().left()) / logicalPerUnit(); }
+double PictureBox::toUnitsY(int py) const { return (py - imageRect().top()) / logicalPerUnit(); }
+
+QColor PictureBox::Point(double x, double y)
+{
+    const QImage& img = screenImage();
+    const QPoint at = devicePoint(x, y);
+    return img.valid(at) ? QColor(img.pixel(at)) : QColor();
+}
 
 void PictureBox::mousePressEvent(QMouseEvent* e)
 {

@@ -31,17 +31,35 @@ public:
     void setAutoRedraw(bool on);
     void setBorder(bool on);
 
-    // Copies an image into the kept background (the box's Picture).
+    // Device pixels per logical pixel of the screen the box is on (see Canvas).
+    int PixelRatio() const override;
+
+    // The colour of the picture at a point of its scale (what is on the
+    // screen), or an invalid colour off the picture.
+    QColor Point(double x, double y);
+
+    // Copies an image of device pixels into the kept background (the box's Picture).
     void setPicture(const QImage& image);
-    // What is on the screen now.
+    // What is on the screen now, in device pixels.
     const QImage& screenImage();
-    // The kept background.
+    // The kept background, in device pixels.
     const QImage& keptImage();
 
     // Copies a rectangle (device pixels) of another box's shown image to this
     // box at (x, y) in copy mode: the bit-block transfer of a hidden drawing
     // surface to a visible one.
     void BitBlt(int x, int y, int w, int h, PictureBox& source, int sx, int sy);
+    // The pixels under a rectangle of the box's scale (with the reach of the
+    // pen), as they stand, and putting them back: a moving symbol drawn over
+    // the picture in copy mode, whole whatever lies under it, and taken away
+    // again without a trace.
+    struct Saved {
+        QRect rect; // device pixels
+        QImage pixels;
+    };
+    Saved SaveUnder(double x1, double y1, double x2, double y2);
+    void PutBack(const Saved& saved);
+
     // The parts of the box drawn on since the last call (device pixels,
     // possibly overlapping), and a fresh start: a hidden picture copied to a
     // visible one after each update need only copy these parts.
@@ -91,11 +109,16 @@ private:
     // The images follow the widget's size, also while it is hidden (a hidden
     // widget gets its resize event only when shown).
     const QSize& ensureSize() const;
+    void refreshRatio();
 
     mutable QImage kept_, screen_;
     mutable std::vector<QRect> drawn_;
     QRect paintPending_; // asked to be repainted, not yet painted
     mutable QSize imageSize_;
+    mutable int ratio_ = 1; // that of the images
+    // That of the screen, looked up when the box is shown or resized: not on
+    // every drawing.
+    int wantedRatio_ = 1;
     mutable QPainter painter_;
     mutable QImage* painting_ = nullptr;
     bool autoRedraw_ = false;

@@ -3,6 +3,7 @@
 #include "BeepAction.h"
 #include "Printer.h"
 #include "Twips.h"
+#include "WindowPlacement.h"
 
 #include <QApplication>
 #include <QDir>
@@ -61,6 +62,7 @@ void InitProgram(QApplication& app, const QString& name)
     QFont base(QStringLiteral("MS Sans Serif"));
     base.setPointSizeF(8.25);
     app.setFont(base);
+    InstallWindowPlacement(app);
     QObject::connect(&app, &QCoreApplication::aboutToQuit, [] {
         for (const EndAction& e : endActions())
             if (e.owner) e.action();

@@ -2,6 +2,7 @@
 
 #include <QPaintEvent>
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstdlib>
 
@@ -13,25 +14,31 @@ void PanePicture::XorImage(const QImage& image, int x, int y)
 {
     QPainter* p = painter();
     if (!p) return;
+    const QPoint at(x * PixelRatio(), y * PixelRatio());
     p->setCompositionMode(QPainter::RasterOp_SourceXorDestination);
-    p->drawImage(QPoint(x, y), image);
+    p->drawImage(at, image);
     p->setCompositionMode(QPainter::CompositionMode_SourceOver);
-    changed(QRect(QPoint(x, y), image.size()));
+    changed(QRect(at, image.size()));
 }
 
-void PanePicture::XorLine(int x1, int y1, int x2, int y2, const QColor& c)
+void PanePicture::XorLine(int lx1, int ly1, int lx2, int ly2, const QColor& c)
 {
-    CurrentX = x2;
-    CurrentY = y2;
+    CurrentX = lx2;
+    CurrentY = ly2;
     QPainter* p = painter();
     if (!p) return;
+    // In device pixels, as the layer's Line places a line's ends; reckoned
+    // wide, since far ends may lie near the integer limits.
+    const int k = PixelRatio();
+    auto dev = [k](int v) { return int(std::clamp<qint64>(qint64(v) * k, INT_MIN, INT_MAX)); };
+    const int x1 = dev(lx1), y1 = dev(ly1), x2 = dev(lx2), y2 = dev(ly2);
     // Each pixel of the line once, the ends included; the painter's own line
     // spreads long lines over threads, which costs more than the line. A line
     // longer than any picture is left to the painter.
     auto* image = dynamic_cast<QImage*>(p->device());
     if (!image || image->depth() != 32 || !orr::XorThinLine(*image, QPoint(x1, y1), QPoint(x2, y2), c.rgb())) {
         DrawModeValue = orr::DrawMode::Xor;
-        Line(x1, y1, x2, y2, c);
+        Line(lx1, ly1, lx2, ly2, c);
         return;
     }
     // The screen is told of the line piece by piece, so that a long slanted
@@ -54,10 +61,14 @@ void PanePicture::paintEvent(QPaintEvent* e)
     // Only the touched pieces of the picture are copied to the screen, not
     // the box around all of them.
     const QImage& image = AutoRedraw() ? keptImage() : screenImage();
+    const int k = PixelRatio();
+    const QRect logical(0, 0, image.width() / k, image.height() / k);
     QPainter p(this);
     for (const QRect& r : e->region()) {
-        const QRect part = r.intersected(image.rect());
-        if (!part.isEmpty()) p.drawImage(part.topLeft(), image, part);
+        const QRect part = r.intersected(logical);
+        if (part.isEmpty()) continue;
+        if (k == 1) p.drawImage(part.topLeft(), image, part);
+        else p.drawImage(QRectF(part), image, QRectF(part.x() * k, part.y() * k, part.width() * k, part.height() * k));
     }
 }
 

@@ -12,8 +12,9 @@ class PanePicture : public orr::PictureBox {
 public:
     explicit PanePicture(QWidget* parent = nullptr);
 
-    // Combines `image` bit by bit with the picture at (x, y), its top left
-    // corner; drawing the same image twice at one place restores the picture.
+    // Combines `image` (of device pixels, at the picture's ratio) bit by bit
+    // with the picture at (x, y), its top left corner in logical pixels;
+    // drawing the same image twice at one place restores the picture.
     // Transparent pixels of the image leave the picture as it is.
     void XorImage(const QImage& image, int x, int y);
     // A line one pixel wide from (x1, y1) to (x2, y2) in exclusive-or mode,

@@ -46,6 +46,7 @@ void DrawPrimitives(orr::Canvas& c, const Symbol& s, int x, int y)
 
 struct CachedSymbol {
     Symbol symbol;
+    int ratio;
     QImage image;
     QPoint origin;
 };
@@ -57,18 +58,19 @@ std::vector<CachedSymbol>& cache()
     return c;
 }
 
-const CachedSymbol& lookUp(const Symbol& s)
+const CachedSymbol& lookUp(const Symbol& s, int ratio)
 {
     auto& c = cache();
     for (auto it = c.begin(); it != c.end(); ++it) {
-        if (it->symbol == s) {
+        if (it->ratio == ratio && it->symbol == s) {
             if (it != c.begin()) std::iter_swap(it, c.begin());
             return c.front();
         }
     }
     CachedSymbol n;
     n.symbol = s;
-    n.image = SymbolImage(s, n.origin);
+    n.ratio = ratio;
+    n.image = SymbolImage(s, n.origin, ratio);
     if (c.size() >= 24) c.pop_back();
     c.insert(c.begin(), std::move(n));
     return c.front();
@@ -139,11 +141,11 @@ bool operator==(const Symbol& a, const Symbol& b)
     return true;
 }
 
-QImage SymbolImage(const Symbol& s, QPoint& origin)
+QImage SymbolImage(const Symbol& s, QPoint& origin, int ratio)
 {
     const int extent = SymbolExtent(s);
     const int side = 2 * extent + 1;
-    orr::ImageCanvas c(side);
+    orr::ImageCanvas c(side, side, ratio);
     DrawPrimitives(c, s, extent, extent);
     QImage sum = c.finish().convertToFormat(QImage::Format_ARGB32_Premultiplied);
     for (int y = 0; y < sum.height(); ++y) {
@@ -186,7 +188,7 @@ void XorSymbol(orr::Canvas& c, const Symbol& s, int x, int y)
     auto* pane = dynamic_cast<PanePicture*>(&c);
     if (pane && 2 * SymbolExtent(s) + 1 <= std::max(pane->width(), pane->height())) {
         c.DrawModeValue = orr::DrawMode::Xor;
-        const CachedSymbol& cached = lookUp(s);
+        const CachedSymbol& cached = lookUp(s, pane->PixelRatio());
         pane->XorImage(cached.image, x - cached.origin.x(), y - cached.origin.y());
         return;
     }

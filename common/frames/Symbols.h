@@ -74,7 +74,8 @@ void DrawFinalHead(orr::Canvas& c, const RestrictedModule& m, const PixelLayout&
                    bool outlineInText = false);
 
 // The image of a symbol: the exclusive-or sum of its primitives over black,
-// black pixels transparent; `origin` is the pixel of the body's place.
-QImage SymbolImage(const Symbol& s, QPoint& origin);
+// black pixels transparent; `origin` is the logical pixel of the body's
+// place. The image has `ratio` device pixels each way per logical pixel.
+QImage SymbolImage(const Symbol& s, QPoint& origin, int ratio = 1);
 
 } // namespace orr::frames

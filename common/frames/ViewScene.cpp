@@ -220,7 +220,8 @@ void ViewWindow::DrawStarOrbit(Pane& p)
     // inverted once, also where two chords meet.
     const bool xorOrbit = design.scene.heavierOrbitXor && p.frame == Frame::Heavier;
     std::optional<orr::ImageCanvas> sheet;
-    if (xorOrbit) sheet.emplace(std::max(1, int(p.pic->ScaleWidth())), std::max(1, int(p.pic->ScaleHeight())));
+    if (xorOrbit)
+        sheet.emplace(std::max(1, int(p.pic->ScaleWidth())), std::max(1, int(p.pic->ScaleHeight())), p.pic->PixelRatio());
     orr::Canvas& c = sheet ? static_cast<orr::Canvas&>(*sheet) : *p.pic;
     const double v = M.StarVelocity;
     const double e = v * v - 1;

@@ -1,6 +1,10 @@
 #include "ResizingWindow.h"
 
+#include "PictureBox.h"
+#include "Twips.h"
+
 #include <QEvent>
+#include <algorithm>
 
 namespace orr {
 
@@ -11,6 +15,18 @@ void ResizingWindow::FollowSurface(QWidget* surface)
     surface_ = surface;
     setCentralWidget(surface);
     surface->installEventFilter(this);
+}
+
+void ResizingWindow::KeepControlsWhole()
+{
+    if (!surface_) return;
+    int right = 0;
+    for (QWidget* c : surface_->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (c->isHidden() || qobject_cast<PictureBox*>(c)) continue;
+        right = std::max(right, c->geometry().right() + 1);
+    }
+    // The surface spans the window's width.
+    if (right > 0) setMinimumWidth(std::max(minimumWidth(), right + tw(120)));
 }
 
 QWidget* ResizingWindow::NewSurface()

@@ -27,6 +27,11 @@ protected:
     QWidget* NewSurface();
     // From now on the window's own resize runs.
     void MarkLoaded() { loaded_ = true; }
+    // Widens the smallest size of the window where it would cut a control of
+    // the surface: every control shown whole, with the margin on the right
+    // that the controls keep on the left. Pictures follow the surface and do
+    // not count.
+    void KeepControlsWhole();
     bool Loaded() const { return loaded_; }
 
     // Before loading: size the pictures to the surface (not called while

@@ -5,6 +5,8 @@
 #include "WindowHandlers.h"
 
 #include <QFont>
+#include <QFontMetrics>
+#include <QLabel>
 
 namespace orr {
 
@@ -29,6 +31,17 @@ SpeedCaptions SpeedCaptionsUnderBar(QWidget* parent, long barLeft, long barWidth
     c.Fast = CaptionAt(parent, QStringLiteral("Speed Up"), barLeft, y);
     c.Fast->setFont(small);
     c.Fast->adjustSize();
+    // Under a short bar the two captions would run together: a smaller face,
+    // down to what stays readable, keeps a blank's room between them.
+    constexpr double Smallest = 6;
+    const int gap = QFontMetrics(small).horizontalAdvance(QLatin1Char(' '));
+    while (c.Slow->width() + gap + c.Fast->width() > tw(barWidth) && small.pointSizeF() > Smallest) {
+        small.setPointSizeF(small.pointSizeF() - 0.25);
+        for (QLabel* l : {c.Slow, c.Fast}) {
+            l->setFont(small);
+            l->adjustSize();
+        }
+    }
     c.Fast->move(tw(barLeft + barWidth) - c.Fast->width(), tw(y));
     if (colours == SpeedCaptionColours::BlueRed) c.Fast->setStyleSheet(QStringLiteral("color: rgb(255, 0, 0);"));
     return c;

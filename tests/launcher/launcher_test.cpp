@@ -1,3 +1,4 @@
+#include "WholeControls.h"
 #include "BoxRecorder.h"
 #include "Form1.h"
 #include "Form2.h"
@@ -335,4 +336,11 @@ TEST(Launcher, EveryProgramOfTheTableIsBuiltBesideIt)
         if (!program.isFile() || !program.isExecutable()) missing << file;
     }
     EXPECT_TRUE(missing.isEmpty()) << missing.join(QLatin1Char(' ')).toStdString();
+}
+
+// Every control and caption of the menu window whole at its smallest size.
+TEST(MenuWindow, EveryControlWholeAtTheSmallestSize)
+{
+    const QStringList faults = whole::FaultsAtSmallestSize(loadedMenu());
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
 }

@@ -8,6 +8,9 @@
 #include "System.h"
 #include "Twips.h"
 
+#include <algorithm>
+#include <QFontMetrics>
+#include <QStyle>
 #include <QFontDatabase>
 #include <QGroupBox>
 
@@ -148,12 +151,22 @@ void Form1::buildPanel()
     auto* units = new QGroupBox(QStringLiteral("Units:"), Panel_Settings);
     units->setGeometry(twRect(60, 3500, 3000, 820));
     Option_Natural = new QRadioButton(QStringLiteral("Natural"), units);
-    Option_Natural->move(twPoint(100, 200));
-    Option_Natural->adjustSize();
-    label(units, QStringLiteral("(earth's radius, circular velocity)"), 360, 400)->setFont(small);
+    QLabel* unitsNote = label(units, QStringLiteral("(earth's radius, circular velocity)"), 360, 400);
+    unitsNote->setFont(small);
+    unitsNote->adjustSize();
     Option_SI = new QRadioButton(QStringLiteral("km,  km/s"), units);
-    Option_SI->move(twPoint(100, 570));
-    Option_SI->adjustSize();
+    {
+        // Three rows, each as high as its text, one under the other inside
+        // the frame: a button as high as the toolkit makes it would not fit.
+        const int row = std::max(QFontMetrics(Option_Natural->font()).height(),
+                                 Option_Natural->style()->pixelMetric(QStyle::PM_ExclusiveIndicatorHeight)) + 1;
+        int y = tw(200);
+        Option_Natural->setGeometry(tw(100), y, Option_Natural->sizeHint().width(), row);
+        y += row;
+        unitsNote->move(tw(360), y);
+        y += unitsNote->height();
+        Option_SI->setGeometry(tw(100), y, Option_SI->sizeHint().width(), row);
+    }
     connect(Option_Natural, &QRadioButton::clicked, this, [this] { Option_Units_Click(); });
     connect(Option_SI, &QRadioButton::clicked, this, [this] { Option_Units_Click(); });
 
@@ -187,6 +200,16 @@ void Form1::buildPanel()
     List1 = new QListWidget(Panel_Settings);
     List1->setGeometry(twRect(60, 5540, 4980, 600));
     List1->setFont(mono);
+    {
+        // As many whole rows as the place holds: a row cut across reads as a
+        // launch of its own.
+        List1->addItem(QStringLiteral(" "));
+        const int row = std::max(1, List1->sizeHintForRow(0));
+        delete List1->takeItem(0);
+        const int frame = 2 * List1->frameWidth();
+        const int rows = std::max(1, (List1->height() - frame) / row);
+        List1->resize(List1->width(), rows * row + frame);
+    }
     connect(List1, &QListWidget::itemClicked, this, [this] { List1_Click(); });
 
     struct Button {

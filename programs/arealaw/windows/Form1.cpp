@@ -52,6 +52,7 @@ Form1::Form1(AreaLawRun& run) : ResizingWindow(nullptr), R(run)
     buildMenus();
     // The narrowest and lowest window whose controls still show.
     setMinimumSize(tw(5280 - 120), tw(4000 - 345));
+    KeepControlsWhole();
     InstallHelpKey(this, [this] { return HelpContextID; });
 }
 

@@ -56,6 +56,7 @@ Form1::Form1(DBL_GLB& module, printjob::PrintHooks& hooks)
     buildPanel();
     buildMenus();
     setMinimumSize(tw(5280 - 120), tw(4000 - 345));
+    KeepControlsWhole();
     InstallHelpKey(this, [this] { return HelpContextID; });
 }
 

@@ -167,6 +167,11 @@ private:
     // The moving elements' pieces.
     void Disc(orr::Canvas& c, Cell at, int star, const QColor& fill);
     void Head(orr::Canvas& c, Cell at, int star);
+    // A moving head is drawn whole over whatever lies under it (its own time
+    // marks, of its own colour, included) and taken away by putting back the
+    // pixels it covered; the heads of a picture go in the reverse order.
+    void ShowHead(orr::PictureBox& pic, Cell at, int star);
+    void HideHeads(orr::PictureBox& pic);
     void Ring(orr::Canvas& c, Cell at, int star);
     void CmMarker(orr::Canvas& c, Cell at);
     void Link(orr::Canvas& c, Cell a, Cell b, int width);
@@ -180,6 +185,7 @@ private:
     // The widths the moving joining lines were drawn with, so that they are
     // erased with the same width when "Thick Curves" changed meanwhile.
     int linkWidth_ = 1, relLinkWidth_ = 1;
+    std::vector<std::pair<orr::PictureBox*, orr::PictureBox::Saved>> headsUnder_;
 };
 
 } // namespace dbl

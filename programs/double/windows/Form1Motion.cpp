@@ -30,6 +30,21 @@ void Form1::Head(Canvas& c, Cell at, int star)
     c.Circle(at.X, at.Y, star == 1 ? Head1Radius : Head2Radius, C.OutlineColor);
 }
 
+void Form1::ShowHead(PictureBox& pic, Cell at, int star)
+{
+    const int r = star == 1 ? Head1Radius : Head2Radius;
+    headsUnder_.emplace_back(&pic, pic.SaveUnder(at.X - r, at.Y - r, at.X + r, at.Y + r));
+    pic.DrawModeValue = DrawMode::Copy;
+    Head(pic, at, star);
+}
+
+void Form1::HideHeads(PictureBox& pic)
+{
+    for (auto it = headsUnder_.rbegin(); it != headsUnder_.rend(); ++it)
+        if (it->first == &pic) pic.PutBack(it->second);
+    std::erase_if(headsUnder_, [&](const auto& h) { return h.first == &pic; });
+}
+
 void Form1::Ring(Canvas& c, Cell at, int star)
 {
     c.DrawWidth = 1;
@@ -78,14 +93,10 @@ void Form1::FirstStart()
     Disc(*Picture1, n.Star2, 2, marks ? C.Star2Color : C.SkyColor);
     if (rel) Disc(*rel, RelCell(n, moving), moving, marks ? (moving == 1 ? C.Star1Color : C.Star2Color) : C.SkyColor);
 
-    Picture1->DrawModeValue = DrawMode::Xor;
-    Head(*Picture1, n.Star1, 1);
-    Head(*Picture1, n.Star2, 2);
-    if (rel) {
-        rel->DrawModeValue = DrawMode::Xor;
-        Head(*rel, RelCell(n, moving), moving);
-        rel->DrawModeValue = DrawMode::Copy;
-    }
+    headsUnder_.clear();
+    ShowHead(*Picture1, n.Star1, 1);
+    ShowHead(*Picture1, n.Star2, 2);
+    if (rel) ShowHead(*rel, RelCell(n, moving), moving);
     Picture1->DrawModeValue = DrawMode::Copy;
     // The first update erases a joining line here as if one had been drawn.
     linkWidth_ = relLinkWidth_ = TraceWidth;
@@ -102,19 +113,20 @@ void Form1::PlaceStars()
     const Cell relFixed = RelCell(n, fixed);
 
     // Erase at the previous places.
+    // In the reverse order of drawing: what was drawn over a head goes first.
     if (rel) {
         rel->DrawModeValue = DrawMode::Xor;
         Link(*rel, relFixed, RelCell(o, moving), relLinkWidth_);
+        HideHeads(*rel);
+        rel->DrawModeValue = DrawMode::Xor;
         if (!BrightHead) Ring(*rel, RelCell(o, moving), moving);
-        Head(*rel, RelCell(o, moving), moving);
     }
+    HideHeads(*Picture1);
     Picture1->DrawModeValue = DrawMode::Xor;
     if (!BrightHead) {
         Ring(*Picture1, o.Star1, 1);
         Ring(*Picture1, o.Star2, 2);
     }
-    Head(*Picture1, o.Star1, 1);
-    Head(*Picture1, o.Star2, 2);
     Link(*Picture1, o.Star1, o.Star2, linkWidth_);
     if (!M.CenterFrame) CmMarker(*Picture1, o.Cm);
 
@@ -140,7 +152,8 @@ void Form1::PlaceStars()
     if (rel) {
         rel->DrawModeValue = DrawMode::Xor;
         if (!BrightHead) Ring(*rel, RelCell(n, moving), moving);
-        Head(*rel, RelCell(n, moving), moving);
+        ShowHead(*rel, RelCell(n, moving), moving);
+        rel->DrawModeValue = DrawMode::Xor;
         Link(*rel, relFixed, RelCell(n, moving), TraceWidth);
         relLinkWidth_ = TraceWidth;
         rel->DrawModeValue = DrawMode::Copy;
@@ -150,8 +163,8 @@ void Form1::PlaceStars()
         Ring(*Picture1, n.Star2, 2);
     }
     if (!M.CenterFrame) CmMarker(*Picture1, n.Cm);
-    Head(*Picture1, n.Star1, 1);
-    Head(*Picture1, n.Star2, 2);
+    ShowHead(*Picture1, n.Star1, 1);
+    ShowHead(*Picture1, n.Star2, 2);
 
     Picture1->DrawModeValue = DrawMode::Copy;
     CopyBackBuffer();
@@ -170,11 +183,10 @@ void Form1::TimeMark()
     const Cell relFixed = RelCell(n, fixed);
 
     // Erase at the previous places.
+    HideHeads(*Picture1);
     Picture1->DrawModeValue = DrawMode::Xor;
     Link(*Picture1, o.Star1, o.Star2, linkWidth_);
     if (!M.CenterFrame) CmMarker(*Picture1, o.Cm);
-    Head(*Picture1, o.Star1, 1);
-    Head(*Picture1, o.Star2, 2);
     if (!BrightHead) {
         Ring(*Picture1, o.Star1, 1);
         Ring(*Picture1, o.Star2, 2);
@@ -182,7 +194,8 @@ void Form1::TimeMark()
     if (rel) {
         rel->DrawModeValue = DrawMode::Xor;
         Link(*rel, relFixed, RelCell(o, moving), relLinkWidth_);
-        Head(*rel, RelCell(o, moving), moving);
+        HideHeads(*rel);
+        rel->DrawModeValue = DrawMode::Xor;
         if (!BrightHead) Ring(*rel, RelCell(o, moving), moving);
     }
 
@@ -207,15 +220,23 @@ void Form1::TimeMark()
     }
 
     // The moving elements over it.
+    // The rings too, so that the next update takes away these and leaves
+    // the mark's own.
     Picture1->DrawModeValue = DrawMode::Xor;
     Link(*Picture1, n.Star1, n.Star2, TraceWidth);
     linkWidth_ = TraceWidth;
+    if (!BrightHead) {
+        Ring(*Picture1, n.Star1, 1);
+        Ring(*Picture1, n.Star2, 2);
+    }
     if (!M.CenterFrame) CmMarker(*Picture1, n.Cm);
-    Head(*Picture1, n.Star1, 1);
-    Head(*Picture1, n.Star2, 2);
+    ShowHead(*Picture1, n.Star1, 1);
+    ShowHead(*Picture1, n.Star2, 2);
     if (rel) {
         rel->DrawModeValue = DrawMode::Xor;
-        Head(*rel, RelCell(n, moving), moving);
+        if (!BrightHead) Ring(*rel, RelCell(n, moving), moving);
+        ShowHead(*rel, RelCell(n, moving), moving);
+        rel->DrawModeValue = DrawMode::Xor;
         Link(*rel, relFixed, RelCell(n, moving), TraceWidth);
         relLinkWidth_ = TraceWidth;
         rel->DrawModeValue = DrawMode::Copy;
@@ -230,10 +251,25 @@ void Form1::EndOfRun()
     const Cells& n = M.Now;
     // The joining line and the heads stand at the current places (the last
     // update or time mark drew them there): erased there.
+    // The rings and the centre-of-mass marker too: nothing of the moving
+    // elements stays behind.
+    HideHeads(*Picture1);
     Picture1->DrawModeValue = DrawMode::Xor;
     Link(*Picture1, n.Star1, n.Star2, linkWidth_);
-    Head(*Picture1, n.Star1, 1);
-    Head(*Picture1, n.Star2, 2);
+    if (!BrightHead) {
+        Ring(*Picture1, n.Star1, 1);
+        Ring(*Picture1, n.Star2, 2);
+    }
+    if (!M.CenterFrame) CmMarker(*Picture1, n.Cm);
+    if (PictureBox* rel = RelPicture()) {
+        const int moving = MovingRelStar();
+        rel->DrawModeValue = DrawMode::Xor;
+        Link(*rel, RelCell(n, 3 - moving), RelCell(n, moving), relLinkWidth_);
+        HideHeads(*rel);
+        rel->DrawModeValue = DrawMode::Xor;
+        if (!BrightHead) Ring(*rel, RelCell(n, moving), moving);
+        rel->DrawModeValue = DrawMode::Copy;
+    }
 
     Picture1->DrawModeValue = DrawMode::Copy;
     CmMarker(*Picture1, n.Cm);

@@ -53,6 +53,7 @@ Form1::Form1(ELLIPSOLAW_GLB& module, printjob::PrintHooks& hooks)
     buildMenus();
     // At least 8600 x 6000 twips with its frame.
     setMinimumSize(tw(8600 - 120), tw(6000 - 405));
+    KeepControlsWhole();
     InstallHelpKey(this, [this] { return HelpContextID; });
 }
 

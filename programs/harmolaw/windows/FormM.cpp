@@ -102,7 +102,7 @@ void FormM::buildControls()
     };
     Label_Left1 = value(2520);
     Label_Right1 = value(3360);
-    Label_Time = value(4200);
+    Label_Time = value(4320); // under "Time:", as the other values under theirs
     Label_Time->resize(tw(1000), tw(230));
 
     Picture1 = NewKeptPicture(Surface, Menu_Context);

@@ -113,8 +113,7 @@ void Form_Input::DrawOsculatingEllipse(float x, float y, double vx, double vy)
     at.skyColor = PreviewSky;
     at.axisColor = AxisColor;
     at.colourUnder = [this](int px, int py) {
-        const QImage& image = Picture_Helio->keptImage();
-        return image.valid(px, py) ? QColor(image.pixel(px, py)) : QColor();
+        return Picture_Helio->Point(px, py);
     };
     orr::frames::DrawOsculatingEllipse(*Picture_Helio, member, at, x, y, vx, vy);
     Picture_Helio->DrawModeValue = DrawMode::Copy;

@@ -278,8 +278,7 @@ void MultorbPane::DrawOsculating()
     at.skyColor = Q(M.BackgroundColor);
     at.axisColor = AxisColor;
     at.colourUnder = [this](int px, int py) {
-        const QImage& image = Picture->keptImage();
-        return image.valid(px, py) ? QColor(image.pixel(px, py)) : QColor();
+        return Picture->Point(px, py);
     };
     for (int i = 1; i <= M.PlanetCount; ++i) {
         double x, y, vx, vy;

@@ -1,6 +1,7 @@
 // The window of the area law: start, the command line, run control, the
 // velocity field with its range and message, values being typed when a
 // reset comes, options, examples, resizing, help, About and the ending items.
+#include "WholeControls.h"
 #include "ArealawFixture.h"
 #include "Help.h"
 #include "Twips.h"
@@ -418,4 +419,12 @@ TEST(ArealawWindow, ExitItemsAndTheCloseBoxEndTheProgram)
     QCoreApplication::sendEvent(a.w, &close);
     EXPECT_EQ(a.quits, 4);
     EXPECT_TRUE(a.boxes.calls.isEmpty());
+}
+
+// Every control and caption of the main window whole at its smallest size.
+TEST(ArealawWindow, EveryControlWholeAtTheSmallestSize)
+{
+    ArealawRun r;
+    const QStringList faults = whole::FaultsAtSmallestSize(r.w);
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
 }

@@ -1,3 +1,4 @@
+#include "WholeControls.h"
 #include "BoxRecorder.h"
 #include "Form_Geo.h"
 #include "Form_Hel.h"
@@ -178,4 +179,14 @@ TEST(CircumbinHandlers, EraseKeepsTheRun)
     EXPECT_NE(ViewFixture::Picture(w->panes[0].pic), traced);
     ViewFixture::Ticks(w, 1);
     EXPECT_EQ(f.m.Clock.StepCount, steps + 1);
+}
+
+// Every control and caption of each view window whole at its smallest size.
+TEST(CircumbinViews, EveryControlWholeAtTheSmallestSize)
+{
+    ViewFixture f;
+    for (int code = 0; code < orr::frames::ViewCount; ++code) {
+        const QStringList faults = whole::FaultsAtSmallestSize(f.Ok(code));
+        EXPECT_TRUE(faults.isEmpty()) << "view " << code << ": " << faults.join(QLatin1Char('\n')).toStdString();
+    }
 }

@@ -1,6 +1,7 @@
 // The main window of the double star and its relative-motion window: start,
 // run control, frames, the command line, options, the settings panel and
 // its refusals on every path, help, About, Print and the ending items.
+#include "WholeControls.h"
 #include "DoubleFixture.h"
 #include "FieldOccasions.h"
 #include "Help.h"
@@ -10,6 +11,7 @@
 
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QSet>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -539,4 +541,70 @@ TEST(DoubleWindow, PrintItemClosesThePanelAndHandsOver)
     r.w->Mnu_Print_Click();
     EXPECT_EQ(printed, 2);
     EXPECT_FALSE(r.w->isMaximized());
+}
+
+// Every control and caption of the main window whole at its smallest size.
+TEST(DoubleWindow, EveryControlWholeAtTheSmallestSize)
+{
+    DoubleRun r;
+    const QStringList faults = whole::FaultsAtSmallestSize(r.w);
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
+}
+
+namespace {
+// The colours the double star's picture is drawn in on a dark sky without
+// stars: anything else is a leftover of exclusive-or drawing.
+QSet<QRgb> DarkPalette()
+{
+    const dbl::SkySlots c = dbl::ColorSlots(true);
+    QSet<QRgb> p;
+    for (const QColor& k : {c.SkyColor, c.ForeColor, c.BrightColor, c.Trace1Color, c.Trace2Color, c.ArrowColor,
+                            c.Star1Color, c.Star2Color, c.OutlineColor, c.CmColor, c.LinkColor, QColor(192, 192, 192)})
+        p.insert(k.rgb());
+    return p;
+}
+int StrayPixels(const QImage& img, const QSet<QRgb>& palette)
+{
+    int n = 0;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x) n += !palette.contains(img.pixel(x, y));
+    return n;
+}
+} // namespace
+
+// A heavy star (m/M = 100) hardly moves and sits on its own time marks: its
+// head is drawn whole over them at every tick (the elements drawn in
+// exclusive-or may mix their colours with what they cross while they move),
+// and when the run ends the picture holds marks and traces only: for both
+// mass ratios that make one star lie still on its marks.
+TEST(DoubleMotion, HeadsWholeOnTheirOwnMarksAndNothingLeftAfterTheRun)
+{
+    for (const char* ratio : {"100", "0.01"}) {
+        DoubleRun r;
+        r.w->Mnu_Stars_Click(); // no star field: every colour is one of the picture's
+        ASSERT_FALSE(r.w->StarsOn);
+        r.w->Mnu_Input_Click();
+        r.w->activateWindow();
+        TypeInto(r.w->Text_Mass, ratio);
+        r.w->MassField->check();
+        GoWithoutTimer(*r.w);
+        const QSet<QRgb> palette = DarkPalette();
+        const bool heavyIsM = std::string(ratio) == "100";
+        for (int tick = 0; tick < 60 && r.w->Running(); ++tick) {
+            r.Ticks(1);
+            const dbl::Cell at = heavyIsM ? r.m->Now.Star1 : r.m->Now.Star2;
+            const int radius = heavyIsM ? r.w->Head1Radius : r.w->Head2Radius;
+            const QRgb fill = (heavyIsM ? r.w->Head1Color : r.w->Head2Color).rgb();
+            const QImage img = r.Shown();
+            int hollow = 0;
+            for (int dy = -radius + 3; dy <= radius - 3; ++dy)
+                for (int dx = -radius + 3; dx <= radius - 3; ++dx)
+                    if (dx * dx + dy * dy <= (radius - 3) * (radius - 3) && img.valid(at.X + dx, at.Y + dy))
+                        hollow += img.pixel(at.X + dx, at.Y + dy) != fill;
+            // The joining line may cross the head; nothing else may show in it.
+            ASSERT_LE(hollow, 4 * radius) << ratio << " tick " << tick;
+        }
+        r.RunToEnd();
+        EXPECT_EQ(StrayPixels(r.Shown(), palette), 0) << ratio;
+    }
 }

@@ -1,6 +1,7 @@
 // The first-law window: start-up and command lines, the run to its closing
 // sentence, the velocity field of each orbit type, values that reach a run
 // unchecked, Go and pause inside a leg, options, help, Print, and ending.
+#include "WholeControls.h"
 #include "EllipsoFixture.h"
 #include "Help.h"
 #include "PrintSet.h"
@@ -373,4 +374,12 @@ TEST(FirstLawWindow, ASmallerSizeFromOutsideIsRaised)
     EXPECT_GE(r.w->width(), orr::tw(8600 - 120));
     EXPECT_GE(r.w->height(), orr::tw(6000 - 405));
     EXPECT_GT(r.w->Picture1->width(), 100);
+}
+
+// Every control and caption of the main window whole at its smallest size.
+TEST(EllipsolawWindow, EveryControlWholeAtTheSmallestSize)
+{
+    EllipsoRun r;
+    const QStringList faults = whole::FaultsAtSmallestSize(r.w);
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
 }

@@ -1,5 +1,6 @@
 // The main window: start-up, one revolution per Go, the entry with its
 // cascades between box, bar and header, and the command line.
+#include "WholeControls.h"
 #include "HarmolawFixture.h"
 
 #include <gtest/gtest.h>
@@ -236,4 +237,16 @@ TEST(MainWindow, OrbitsMenuOpensAWindowAndCloseComesBack)
     EXPECT_EQ(r.quits, 0);
     EXPECT_FALSE(f->isVisible());
     EXPECT_TRUE(r.w->isVisible());
+}
+
+// Every control and caption of the main window whole at its smallest size.
+TEST(HarmolawWindow, EveryControlWholeAtTheSmallestSize)
+{
+    HarmoRun r;
+    const QStringList faults = whole::FaultsAtSmallestSize(r.w);
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
+    // Each value of the header starts under its caption.
+    const std::pair<QLabel*, QLabel*> pairs[] = {
+        {r.w->Label_Left, r.w->Label_Left1}, {r.w->Label_Right, r.w->Label_Right1}, {r.w->Label4, r.w->Label_Time}};
+    for (const auto& [caption, value] : pairs) EXPECT_EQ(value->x(), caption->x()) << caption->text().toStdString();
 }

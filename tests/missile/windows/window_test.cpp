@@ -1,6 +1,7 @@
 // The main window: the default set flown in sequence and all at once, the
 // family's stop after one period, the input panel's fields in both units,
 // Add and its limit, the command line and the zoom.
+#include "WholeControls.h"
 #include "MissileFixture.h"
 #include "FieldOccasions.h"
 #include "Help.h"
@@ -516,4 +517,16 @@ TEST(MissileWindow, EveryShippedExampleStartsInsideThePicture)
             }
         }
     }
+}
+
+// Every control and caption of the main window whole at its smallest size.
+TEST(MissileWindow, EveryControlWholeAtTheSmallestSize)
+{
+    MissileRun r;
+    QStringList faults = whole::FaultsAtSmallestSize(r.w);
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
+    r.w->Mnu_Input_Click(); // the settings panel with the launch list
+    QApplication::processEvents();
+    faults = whole::Faults(r.w);
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
 }

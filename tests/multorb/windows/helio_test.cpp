@@ -1,5 +1,6 @@
 // The heliocentric window: the start, a run with traces, marks and years,
 // the aftermath of mergers, the zoom rectangle, and the command line.
+#include "WholeControls.h"
 #include "MultorbFixture.h"
 
 #include <gtest/gtest.h>
@@ -197,4 +198,12 @@ TEST(Helio, TheTimerRunsTheTicks)
     clock.restart();
     while (clock.elapsed() < 100) QCoreApplication::processEvents();
     EXPECT_EQ(r.m->TickCount, ticks);
+}
+
+// Every control and caption of the main window whole at its smallest size.
+TEST(Helio, EveryControlWholeAtTheSmallestSize)
+{
+    MultorbRun r;
+    const QStringList faults = whole::FaultsAtSmallestSize(r.w);
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
 }

@@ -3,6 +3,7 @@
 // arrow at a resume, the settings panel with its fields, checks and
 // messages on every path that closes it, options, zoom, resizing, help,
 // About and the ending items.
+#include "WholeControls.h"
 #include "PrecessFixture.h"
 #include "FieldOccasions.h"
 #include "PrecessPrint.h"
@@ -610,4 +611,12 @@ TEST(PrecessWindow, HelpAboutAndTheEndingItems)
     EXPECT_EQ(about->title, "About ...");
     for (QAction* quit : {r.w->Mnu_Exit, r.w->Menu_Quit, r.w->Menu_Exit}) quit->trigger();
     EXPECT_EQ(r.quits, 3);
+}
+
+// Every control and caption of the main window whole at its smallest size.
+TEST(PrecessWindow, EveryControlWholeAtTheSmallestSize)
+{
+    PrecessRun r;
+    const QStringList faults = whole::FaultsAtSmallestSize(r.w);
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
 }

@@ -1,3 +1,4 @@
+#include "WholeControls.h"
 #include "Form_Geo.h"
 #include "Form_Hel.h"
 #include "Help.h"
@@ -172,5 +173,15 @@ TEST(ThreeFrameSwitching, HeliocentricPairsFromASingleFrameDropTheSmallWindows)
         EXPECT_FALSE(f.views->GeoVisible() || f.views->HelVisible());
         for (int code = 0; code < ViewCount; ++code) EXPECT_EQ(f.views->shownFlag(code), code == c.to);
         EXPECT_EQ(f.views->chosen(), f.view(c.to));
+    }
+}
+
+// Every control and caption of each view window whole at its smallest size.
+TEST(ThreeViews, EveryControlWholeAtTheSmallestSize)
+{
+    ThreeViewFixture f;
+    for (int code = 0; code < orr::frames::ViewCount; ++code) {
+        const QStringList faults = whole::FaultsAtSmallestSize(f.Ok(code));
+        EXPECT_TRUE(faults.isEmpty()) << "view " << code << ": " << faults.join(QLatin1Char('\n')).toStdString();
     }
 }

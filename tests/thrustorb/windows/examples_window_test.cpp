@@ -88,15 +88,20 @@ TEST(ThrustorbExamplesWindow, HandEditedDirectionIsRefusedAsCorrupted)
 
 // The example library is loaded where the relative-motion window stands,
 // from the menu and from the command line alike.
+// Where the relative window stands, or beside the main window where that is
+// wider than its share of a small screen.
 TEST(ThrustorbExamplesWindow, LoadsWhereTheRelativeWindowStands)
 {
+    auto expected = [](const ThrustorbRun& r) {
+        return QPoint(std::max(r.rel->x(), r.w->frameGeometry().right() + 1), r.rel->y());
+    };
     {
         ThrustorbRun r;
         r.w->Mnu_Examples_Click();
-        EXPECT_EQ(r.program->Examples->pos(), r.rel->pos());
+        EXPECT_EQ(r.program->Examples->pos(), expected(r));
     }
     ThrustorbRun r("2");
-    EXPECT_EQ(r.program->Examples->pos(), r.rel->pos());
+    EXPECT_EQ(r.program->Examples->pos(), expected(r));
 }
 
 // A missing basic set is asked about in the library's own words; No only

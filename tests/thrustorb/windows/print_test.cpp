@@ -169,7 +169,8 @@ TEST(ThrustorbPrint, DialogLoadsUnderTheRelativeWindowsLeftEdge)
     ASSERT_NE(r.rel->x(), r.w->x());
     r.w->Mnu_Print_Click();
     printjob::PrintSet* dlg = r.program->PrintJob.get();
-    EXPECT_EQ(dlg->pos(), QPoint(r.rel->x(), r.w->y()));
+    // Beside the main window where that is wider than its share of a small screen.
+    EXPECT_EQ(dlg->pos(), QPoint(std::max(r.rel->x(), r.w->frameGeometry().right() + 1), r.w->y()));
     dlg->move(dlg->pos() + QPoint(-30, 20));
     const QPoint moved = dlg->pos();
     dlg->Command_Cancel_Click();

@@ -1,6 +1,7 @@
 // The main window and the relative-motion window: start-up, the default
 // rendezvous flown tick by tick, pushes recorded into the timetable, the
 // end of a flight by landing or escape, the relative views, the command line.
+#include "WholeControls.h"
 #include "ThrustorbFixture.h"
 
 #include "BeepAction.h"
@@ -213,4 +214,12 @@ TEST(ThrustorbWindow, NarrowestWindowShowsEveryControlAboveThePicture)
                              r.w->Scroll_Speed, r.w->Frame_Mode, r.w->Frame_Orientation};
     for (QWidget* p : r.w->Command_Push) controls << p;
     for (QWidget* c : controls) EXPECT_LE(c->geometry().right(), surface->width()) << c->metaObject()->className();
+}
+
+// Every control and caption of the main window whole at its smallest size.
+TEST(ThrustorbWindow, EveryControlWholeAtTheSmallestSize)
+{
+    ThrustorbRun r;
+    const QStringList faults = whole::FaultsAtSmallestSize(r.w);
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
 }

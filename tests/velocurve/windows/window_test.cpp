@@ -1,6 +1,7 @@
 // The hodograph's window: the command line, the orbit type and the velocity
 // entry with its range and message per type, the run buttons and the end of
 // each run, the options, help, resizing and minimising.
+#include "WholeControls.h"
 #include "VelocurveFixture.h"
 
 #include "Help.h"
@@ -368,4 +369,12 @@ TEST(VelocurveWindow, ExitItemsAndTheCloseBoxEndTheProgram)
     r.w->Menu_Exit->trigger();
     r.w->close();
     EXPECT_EQ(r.quits, 4);
+}
+
+// Every control and caption of the main window whole at its smallest size.
+TEST(VelocurveWindow, EveryControlWholeAtTheSmallestSize)
+{
+    VelocurveRun r;
+    const QStringList faults = whole::FaultsAtSmallestSize(r.w);
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
 }
