@@ -26,6 +26,7 @@
 #include <QSpinBox>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <QWindow>
 #include <algorithm>
 
 using namespace orr;
@@ -323,6 +324,16 @@ void PrintSet::ShowForPrint()
     showNormal();
     raise();
     activateWindow();
+}
+
+void PrintSet::KeepAbove(QWidget* window)
+{
+    if (parentWidget()) return;
+    // The window system's link of a dialog to its window, without making
+    // the window the dialog's owner (the window may go first).
+    winId();
+    if (window) window->winId();
+    if (windowHandle()) windowHandle()->setTransientParent(window ? window->windowHandle() : nullptr);
 }
 
 void PrintSet::ShowForRecording()

@@ -69,6 +69,12 @@ public:
     // sheet) and shows it in normal size. While a job runs it only raises
     // the dialog.
     void ShowForPrint();
+    // The dialog stays above `window`, the view window it prints from, for
+    // as long as both are shown. (A recording dialog is parented to its
+    // program's main window instead; a re-run dialog serves several view
+    // windows that come and go, so it is only linked to the one shown;
+    // null: to none.)
+    void KeepAbove(QWidget* window);
     // The "&Print" item of a recording program: shows the dialog (loading it
     // the first time); a figure being recorded or an open data file is ended
     // (Picture_Link), and the dialog is made ready for a new figure

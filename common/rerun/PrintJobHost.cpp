@@ -105,8 +105,9 @@ void PrintJobHost::PrintItem(ViewWindow& w)
     M.Clock.PrintEndSection = M.Clock.SectionCount;
     M.Clock.PrintEndStep = M.Clock.StepCount;
     Run.PrintFrame = code == CenView ? Frame::Center : code == HelioView ? Frame::Heavier : Frame::Lighter;
-    // The centre-of-mass window stays beside the dialog.
+    // The centre-of-mass window stays beside the dialog, under it.
     if (code != CenView) w.hide();
+    dialog_->KeepAbove(code == CenView ? &w : nullptr);
     dialog_->ShowForPrint();
 }
 

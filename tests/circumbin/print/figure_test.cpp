@@ -15,6 +15,7 @@
 #include <QTest>
 #include <QRegularExpression>
 #include <QTimer>
+#include <QWindow>
 #include <cmath>
 #include <gtest/gtest.h>
 #include <limits>
@@ -263,6 +264,10 @@ TEST(PrintFigure, CentreOfMassFigureKeepsItsWindowAndPrintsTheTexts)
     p.steps(w, 700);
     w.Mnu_Print_Click();
     EXPECT_TRUE(w.isVisible());
+    // Go in the window must not bury the dialog under it.
+    ASSERT_NE(p.dlg->windowHandle(), nullptr);
+    EXPECT_EQ(p.dlg->windowHandle()->transientParent(), w.windowHandle());
+    EXPECT_FALSE(p.dlg->isModal());
     p.dlg->Check_Legend->setChecked(true);
     p.dlg->Check_Values->setChecked(true);
 
