@@ -39,7 +39,12 @@ MultorbProgram::MultorbProgram()
         HideFrameWindows();
         ShowInput();
     };
-    auto showPrintJob = [this] { Print->PrintItem(M.FrameCode != 1); };
+    // The dialog stays above the window it prints from; that window is only
+    // linked to it, since the frame windows take turns on the screen.
+    auto showPrintJob = [this] {
+        Print->Dialog->KeepAbove(FrameWindow(M.FrameCode));
+        Print->PrintItem(M.FrameCode != 1);
+    };
     for (MultorbView* v : Views()) v->ShowPrintJob = showPrintJob;
     Input->ShowFrameWindow = [this] { ShowFrameWindow(); };
     Input->ExitProgram = [this] { ExitProgram(); };

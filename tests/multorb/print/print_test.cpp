@@ -88,6 +88,10 @@ TEST(Print, HeliocentricAndGeocentricFiguresOnOneSheet)
     r.HelioTicks(year);
     r.program->Helio->Mnu_Print->trigger();
     ASSERT_TRUE(r.dlg->isVisible());
+    // Go in the window must not bury the dialog under it.
+    ASSERT_NE(r.dlg->windowHandle(), nullptr);
+    EXPECT_EQ(r.dlg->windowHandle()->transientParent(), r.program->Helio->windowHandle());
+    EXPECT_FALSE(r.dlg->isModal());
     EXPECT_EQ(r.dlg->Text_Header->toPlainText(), "Planetary System (3 planets)");
     EXPECT_EQ(r.dlg->Text_Caption->toPlainText(), "Fig. 1  Orbits of planets in the heliocentric reference frame");
     EXPECT_EQ(r.dlg->Text_Width->text(), "12.0");
@@ -101,6 +105,7 @@ TEST(Print, HeliocentricAndGeocentricFiguresOnOneSheet)
     geo->Timer1->timer().stop();
     for (long i = 0; i < year / 2; ++i) geo->AdvanceAnimation();
     geo->Mnu_Print_Click();
+    EXPECT_EQ(r.dlg->windowHandle()->transientParent(), geo->windowHandle());
     EXPECT_EQ(r.dlg->Text_Caption->toPlainText(), "Fig. 1  Orbits of planets in the geocentric reference frame");
     r.dlg->Command_Print_Click();
     r.dlg->Command_Eject_Click();
