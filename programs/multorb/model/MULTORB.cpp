@@ -324,13 +324,13 @@ inline void kickDrift(const StepArrays& a)
     }
 }
 
-// The pairs (j, k) one at a time from k on: the pull of each k on j is added
+// The pairs (j, k..last) one at a time: the pull of each k on j is added
 // to (axj, ayj) and that of j on k to ax[k], ay[k]. Returns the first k in
 // contact with j, or 0.
-inline int pullOneByOne(const StepArrays& a, int j, int k, double& axj, double& ayj)
+inline int pullOneByOne(const StepArrays& a, int j, int k, int last, double& axj, double& ayj)
 {
     const double xj = a.xh[j], yj = a.yh[j], mj = a.m[j], rj = a.rad[j];
-    for (; k <= a.n; ++k) {
+    for (; k <= last; ++k) {
         const double dx = a.xh[k] - xj, dy = a.yh[k] - yj;
         const double r2 = dx * dx + dy * dy;
         const double reach = rj + a.rad[k];
@@ -399,15 +399,21 @@ inline double laneSum(__m128d v)
 inline int pullRowPlain(const StepArrays& a, int j)
 {
     double axj = 0, ayj = 0;
-    int k = j + 1;
 #if defined(__SSE2__)
+    // A row of odd length takes its first pair alone: then every row's pairs
+    // of pairs end at n, and each reads back ax, ay from the places that one
+    // store of the row before wrote, which the processor forwards at once.
+    const int alone = (a.n - j) % 2 == 1 ? j + 1 : j;
+    if (const int hit = pullOneByOne(a, j, j + 1, alone, axj, ayj)) return hit;
     __m128d sx = _mm_setzero_pd(), sy = _mm_setzero_pd();
-    for (; k + 1 <= a.n; k += 2)
+    for (int k = alone + 1; k + 1 <= a.n; k += 2)
         if (const int hit = pullTwo<false>(a, j, k, true, sx, sy)) return hit;
-    axj = laneSum(sx);
-    ayj = laneSum(sy);
+    const double pairsX = laneSum(sx), pairsY = laneSum(sy);
+    axj += pairsX;
+    ayj += pairsY;
+#else
+    if (const int hit = pullOneByOne(a, j, j + 1, a.n, axj, ayj)) return hit;
 #endif
-    if (const int hit = pullOneByOne(a, j, k, axj, ayj)) return hit;
     a.ax[j] += axj;
     a.ay[j] += ayj;
     return 0;
