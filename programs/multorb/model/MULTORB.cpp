@@ -302,10 +302,23 @@ struct StepArrays {
     double dt, half, halfSq;
 };
 
-// The places half a substep ahead, where the pairs pull and touch.
+// The places half a substep ahead, where the pairs pull and touch. Two
+// bodies at a time from the last down, as the rows of the narrow step read
+// them: a read of two places that one store wrote is forwarded at once.
 inline void halfDrift(const StepArrays& a)
 {
-    for (int j = 0; j <= a.n; ++j) {
+    int j = a.n;
+#if defined(__SSE2__)
+    const __m128d half = _mm_set1_pd(a.half), zero = _mm_setzero_pd();
+    for (; j >= 1; j -= 2) {
+        const int i = j - 1;
+        _mm_storeu_pd(a.xh + i, _mm_add_pd(_mm_loadu_pd(a.px + i), _mm_mul_pd(_mm_loadu_pd(a.vx + i), half)));
+        _mm_storeu_pd(a.yh + i, _mm_add_pd(_mm_loadu_pd(a.py + i), _mm_mul_pd(_mm_loadu_pd(a.vy + i), half)));
+        _mm_storeu_pd(a.ax + i, zero);
+        _mm_storeu_pd(a.ay + i, zero);
+    }
+#endif
+    for (; j >= 0; --j) {
         a.xh[j] = a.px[j] + a.vx[j] * a.half;
         a.yh[j] = a.py[j] + a.vy[j] * a.half;
         a.ax[j] = 0;

@@ -230,8 +230,9 @@ TEST(Integrator, TheContactIsFoundWhereverThePairStands)
                         m.HalfStep = 0.5e-4;
                         m.HalfStepSq = 0.5e-8;
                         m.IntegrateSteps();
-                        const auto where = ::testing::Message() << "wide from " << wideFrom << (crowded ? " crowded " : " ")
-                                                                << n << " " << a << " " << b;
+                        const auto where = ::testing::Message() << "wide from " << wideFrom
+                                                                << (crowded ? " crowded " : " ") << n << " " << a
+                                                                << " " << b;
                         EXPECT_EQ(m.CollidedStar, a == 0) << where;
                         EXPECT_EQ(m.CollidedPlanets, a != 0) << where;
                         EXPECT_EQ(m.Survivor, a) << where;
