@@ -324,13 +324,13 @@ inline void kickDrift(const StepArrays& a)
     }
 }
 
-// The pairs (j, k..last) one at a time: the pull of each k on j is added
+// The pairs (j, k..n) one at a time: the pull of each k on j is added
 // to (axj, ayj) and that of j on k to ax[k], ay[k]. Returns the first k in
 // contact with j, or 0.
-inline int pullOneByOne(const StepArrays& a, int j, int k, int last, double& axj, double& ayj)
+inline int pullOneByOne(const StepArrays& a, int j, int k, double& axj, double& ayj)
 {
     const double xj = a.xh[j], yj = a.yh[j], mj = a.m[j], rj = a.rad[j];
-    for (; k <= last; ++k) {
+    for (; k <= a.n; ++k) {
         const double dx = a.xh[k] - xj, dy = a.yh[k] - yj;
         const double r2 = dx * dx + dy * dy;
         const double reach = rj + a.rad[k];
@@ -407,7 +407,7 @@ inline int pullRowPlain(const StepArrays& a, int j)
     axj = laneSum(sx);
     ayj = laneSum(sy);
 #endif
-    if (const int hit = pullOneByOne(a, j, k, a.n, axj, ayj)) return hit;
+    if (const int hit = pullOneByOne(a, j, k, axj, ayj)) return hit;
     a.ax[j] += axj;
     a.ay[j] += ayj;
     return 0;
