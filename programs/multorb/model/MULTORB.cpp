@@ -325,7 +325,7 @@ inline void kickDrift(const StepArrays& a)
     }
 }
 
-// The pairs (j, k) one at a time from k on: the pull of each k on j is added
+// The pairs (j, k..n) one at a time: the pull of each k on j is added
 // to (axj, ayj) and that of j on k to ax[k], ay[k]. Returns the first k in
 // contact with j, or 0.
 inline int pullOneByOne(const StepArrays& a, int j, int k, double& axj, double& ayj)
@@ -467,7 +467,8 @@ bool substepsPlain(const StepArrays& a, int substeps, int& j, int& k)
 // first k in contact, or 0.
 template <bool Partial>
 [[gnu::target("avx2"), gnu::always_inline]] inline int pullFour(const StepArrays& a, int j, int k, __m256d lanes,
-                                                                  __m256d& sx, __m256d& sy)
+                                                                  __m128d& sx, __m128d& sy, double& lastX,
+                                                                  double& lastY)
 {
     const __m256d vxj = _mm256_set1_pd(a.xh[j]), vyj = _mm256_set1_pd(a.yh[j]), vmj = _mm256_set1_pd(a.m[j]);
     const __m256d vrj = _mm256_set1_pd(a.rad[j]), zero = _mm256_setzero_pd(), one = _mm256_set1_pd(1.0);
@@ -489,32 +490,54 @@ template <bool Partial>
         fx = _mm256_and_pd(fx, lanes);
         fy = _mm256_and_pd(fy, lanes);
     }
-    sx = _mm256_add_pd(sx, _mm256_mul_pd(fx, mk));
-    sy = _mm256_add_pd(sy, _mm256_mul_pd(fy, mk));
+    // The pulls on j go to the narrow step's two lanes in its order, pairs
+    // (k, k + 1) and then (k + 2, k + 3); a third pair of a partial vector
+    // is the row's last, which the narrow step adds after the lanes.
+    const __m256d cx = _mm256_mul_pd(fx, mk), cy = _mm256_mul_pd(fy, mk);
+    sx = _mm_add_pd(sx, _mm256_castpd256_pd128(cx));
+    sy = _mm_add_pd(sy, _mm256_castpd256_pd128(cy));
+    if (Partial) {
+        lastX = _mm256_cvtsd_f64(_mm256_permute4x64_pd(cx, 2));
+        lastY = _mm256_cvtsd_f64(_mm256_permute4x64_pd(cy, 2));
+    } else {
+        sx = _mm_add_pd(sx, _mm256_extractf128_pd(cx, 1));
+        sy = _mm_add_pd(sy, _mm256_extractf128_pd(cy, 1));
+    }
     const size_t at = size_t(j) * size_t(a.stride) + size_t(k);
     _mm256_storeu_pd(a.gx + at, _mm256_mul_pd(fx, vmj));
     _mm256_storeu_pd(a.gy + at, _mm256_mul_pd(fy, vmj));
     return 0;
 }
 
-// The row of pairs (j, j + 1..n). Returns the first k in contact, or 0.
+// The row of pairs (j, j + 1..n), its pulls on j summed in the narrow step's
+// order, so that both steps give the same numbers. Returns the first k in
+// contact, or 0.
 [[gnu::target("avx2")]] inline int pullRowWide(const StepArrays& a, int j)
 {
-    __m256d sx = _mm256_setzero_pd(), sy = _mm256_setzero_pd();
+    __m128d sx = _mm_setzero_pd(), sy = _mm_setzero_pd();
+    double lastX = 0, lastY = 0;
     const __m256d all = lanesBelow(4);
     int k = j + 1;
     for (; k + 3 <= a.n; k += 4)
-        if (const int hit = pullFour<false>(a, j, k, all, sx, sy)) return hit;
+        if (const int hit = pullFour<false>(a, j, k, all, sx, sy, lastX, lastY)) return hit;
     const int rest = a.n - k + 1;
     if (rest == 3) {
-        if (const int hit = pullFour<true>(a, j, k, lanesBelow(3), sx, sy)) return hit;
+        if (const int hit = pullFour<true>(a, j, k, lanesBelow(3), sx, sy, lastX, lastY)) return hit;
+    } else if (rest == 2) {
+        if (const int hit = pullTwo<true>(a, j, k, true, sx, sy)) return hit;
+    } else if (rest == 1) {
+        __m128d lastPairX = _mm_setzero_pd(), lastPairY = _mm_setzero_pd();
+        if (const int hit = pullTwo<true>(a, j, k, false, lastPairX, lastPairY)) return hit;
+        lastX = _mm_cvtsd_f64(lastPairX);
+        lastY = _mm_cvtsd_f64(lastPairY);
     }
-    __m128d sx2 = _mm_add_pd(_mm256_castpd256_pd128(sx), _mm256_extractf128_pd(sx, 1));
-    __m128d sy2 = _mm_add_pd(_mm256_castpd256_pd128(sy), _mm256_extractf128_pd(sy, 1));
-    if (rest == 1 || rest == 2)
-        if (const int hit = pullTwo<true>(a, j, k, rest == 2, sx2, sy2)) return hit;
-    a.rowx[j] = laneSum(sx2);
-    a.rowy[j] = laneSum(sy2);
+    double axj = laneSum(sx), ayj = laneSum(sy);
+    if (rest % 2 == 1) {
+        axj += lastX;
+        ayj += lastY;
+    }
+    a.rowx[j] = axj;
+    a.rowy[j] = ayj;
     return 0;
 }
 

@@ -141,7 +141,7 @@ public:
     void IntegrateSteps();
     // Systems of at least WideStepBodies bodies take their pairs four at a
     // time where the processor has 256-bit vectors (known when the program
-    // runs), two at a time otherwise; the two agree to rounding. Smaller
+    // runs), two at a time otherwise; the two give the same numbers. Smaller
     // systems wait on each substep's chain of operations, not on the
     // divisions, and the narrow step is the shorter chain.
     int WideStepBodies = 8;

@@ -230,8 +230,9 @@ TEST(Integrator, TheContactIsFoundWhereverThePairStands)
                         m.HalfStep = 0.5e-4;
                         m.HalfStepSq = 0.5e-8;
                         m.IntegrateSteps();
-                        const auto where = ::testing::Message() << "wide from " << wideFrom << (crowded ? " crowded " : " ")
-                                                                << n << " " << a << " " << b;
+                        const auto where = ::testing::Message() << "wide from " << wideFrom
+                                                                << (crowded ? " crowded " : " ") << n << " " << a
+                                                                << " " << b;
                         EXPECT_EQ(m.CollidedStar, a == 0) << where;
                         EXPECT_EQ(m.CollidedPlanets, a != 0) << where;
                         EXPECT_EQ(m.Survivor, a) << where;
@@ -243,7 +244,7 @@ TEST(Integrator, TheContactIsFoundWhereverThePairStands)
     }
 }
 
-TEST(Integrator, WideAndNarrowStepsAgreeToRounding)
+TEST(Integrator, WideAndNarrowStepsGiveTheSameNumbers)
 {
     if (!MULTORB::WideStepAvailable()) GTEST_SKIP() << "this processor has no 256-bit vectors";
     // Planets close enough to pull each other hard; sizes whose rows end in
@@ -283,15 +284,11 @@ TEST(Integrator, WideAndNarrowStepsAgreeToRounding)
         ASSERT_FALSE(narrow.CollidedPlanets || narrow.CollidedStar) << bodies;
         ASSERT_FALSE(wide.CollidedPlanets || wide.CollidedStar) << bodies;
         for (int i = 0; i < bodies; ++i) {
-            EXPECT_NEAR(wide.PosX[i], narrow.PosX[i], 1e-12) << bodies << " body " << i;
-            EXPECT_NEAR(wide.PosY[i], narrow.PosY[i], 1e-12) << bodies << " body " << i;
-            EXPECT_NEAR(wide.VelX[i], narrow.VelX[i], 1e-12) << bodies << " body " << i;
-            EXPECT_NEAR(wide.VelY[i], narrow.VelY[i], 1e-12) << bodies << " body " << i;
+            EXPECT_EQ(wide.PosX[i], narrow.PosX[i]) << bodies << " body " << i;
+            EXPECT_EQ(wide.PosY[i], narrow.PosY[i]) << bodies << " body " << i;
+            EXPECT_EQ(wide.VelX[i], narrow.VelX[i]) << bodies << " body " << i;
+            EXPECT_EQ(wide.VelY[i], narrow.VelY[i]) << bodies << " body " << i;
         }
-        // And the wide step alone keeps the centre of mass and the momentum.
-        const Moments before = MomentsOf(narrow), after = MomentsOf(wide);
-        EXPECT_NEAR(after.px, before.px, 1e-15) << bodies;
-        EXPECT_NEAR(after.cx, before.cx, 1e-15) << bodies;
     }
 }
 
