@@ -279,3 +279,54 @@ TEST(Input, AddJudgesTheBoxesBeforeStoring)
     ASSERT_EQ(r.m->PlanetCount, 4);
     EXPECT_EQ(r.m->Distance[4], 10);
 }
+
+// Each box in its own format at each moment it is rewritten: the bar moved,
+// the box left with an admissible value, the window activated.
+TEST(Input, EveryBoxShowsItsFormatAtEachOccasion)
+{
+    const struct {
+        const char* what;
+        InputField* Form_Input::*field;
+        void (Form_Input::*leave)();
+        int bar;
+        const char* afterBar;
+        const char* typed;
+        const char* afterLeave;
+        double MULTORB::*value;
+        double stored;
+        const char* afterActivation;
+    } cases[] = {
+        {"mass", &Form_Input::Field_Mass, &Form_Input::LeaveMass, 1234, "0.1234", "0.1234567890123", "0.1234567890123",
+         &MULTORB::EntryMass, 0.1234567890123, "0.123456789"},
+        {"distance", &Form_Input::Field_Distance, &Form_Input::LeaveDistance, 2345, "1.1725", "1.23456789012",
+         "1.23456789012", &MULTORB::EntryDistance, 1.234567890123456, "1.23456789012"},
+        {"position", &Form_Input::Field_Position, nullptr, 4567, "45.7", "12.345678", "12.3457", &MULTORB::EntryPosition,
+         12.345678, "12.345678"},
+        {"velocity", &Form_Input::Field_Velocity, &Form_Input::LeaveVelocity, 12346, "1.235", "1.23456789",
+         "1.23456789", &MULTORB::EntryVelocity, 1.2345678901234, "1.23456789012"},
+        {"direction", &Form_Input::Field_Angle, nullptr, -4567, "-45.670", "12.3456789", "12.3456789",
+         &MULTORB::EntryDirection, 12.34567891, "12.345679"},
+        {"planet radius", &Form_Input::Field_Radius, &Form_Input::LeaveRadius, 1234, "0.1234", "0.123456", "0.123456",
+         &MULTORB::EntryRadiusRatio, 0.1234567, "0.123457"},
+        {"star radius", &Form_Input::Field_SunRadius, &Form_Input::LeaveSunRadius, 2345, "0.02345", "0.0234567",
+         "0.0234567", &MULTORB::StarRadius, 0.0234567, "0.023457"},
+    };
+    for (const auto& c : cases) {
+        InputRun r;
+        InputField* f = r.input->*c.field;
+        f->Scroll->setValue(c.bar);
+        EXPECT_EQ(f->Text->text(), c.afterBar) << c.what << " after the bar";
+
+        f->Text->setText(QString::fromLatin1(c.typed));
+        if (c.leave)
+            (r.input->*c.leave)();
+        else
+            r.input->LeaveAngle(f, f->Design.LeavePattern);
+        EXPECT_EQ(f->Text->text(), c.afterLeave) << c.what << " after leaving the box";
+        EXPECT_TRUE(r.boxes.calls.isEmpty()) << c.what;
+
+        r.m->*c.value = c.stored;
+        r.input->Form_Activate();
+        EXPECT_EQ(f->Text->text(), c.afterActivation) << c.what << " after activation";
+    }
+}
