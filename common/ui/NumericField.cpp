@@ -134,8 +134,14 @@ QString NumericField::rangeMessage() const
            boundText(design_.Max);
 }
 
+void NumericField::checkPending()
+{
+    if (pending_) check();
+}
+
 bool NumericField::check()
 {
+    pending_ = false; // a check done now answers the one leaving queued
     if (checking_) return true;
     if (!holdsNumber()) {
         showValue(orPattern(design_.RefillPattern));
@@ -203,8 +209,10 @@ bool NumericField::eventFilter(QObject* o, QEvent* e)
     }
     if (e->type() == QEvent::FocusOut) {
         auto reason = static_cast<QFocusEvent*>(e)->reason();
-        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
-            QTimer::singleShot(0, this, [this] { check(); });
+        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) {
+            pending_ = true;
+            QTimer::singleShot(0, this, [this] { checkPending(); });
+        }
     }
     return false;
 }

@@ -66,6 +66,10 @@ public:
     // The leave check. Returns false when the value was refused (the message
     // was shown and the focus returned to the box).
     bool check();
+    // Runs now a leave check that leaving the box has queued, so that a
+    // control clicked on the way out acts on the checked value, as if the
+    // box had been left before the click.
+    void checkPending();
     QString rangeMessage() const;
 
     std::function<void()> onChange; // the value changed (typed or by the bar)
@@ -90,6 +94,7 @@ private:
     double value_ = 0;
     bool syncing_ = false;
     bool checking_ = false;
+    bool pending_ = false;
 };
 
 } // namespace orr

@@ -473,6 +473,9 @@ void Form1::Check_Sequential_Click()
 
 void Form1::Option_Units_Click()
 {
+    // A box left by this click is checked in the units it was typed in.
+    for (orr::NumericField* f : {LatitudeField, HeightField, VelocityField, AngleField, ResistanceField, AtmosphereField})
+        if (f) f->checkPending();
     M.NaturalUnits = Option_Natural->isChecked();
     FillSettingsPanel();
 }

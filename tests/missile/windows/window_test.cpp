@@ -176,6 +176,25 @@ TEST(MissilePanel, BoxesShowTheirFormatAtEveryOccasion)
     }
 }
 
+// A units option clicked while a box has the focus: the box is checked as
+// it is left, before the panel is filled again in the new units, so the
+// drag box ends in its refill format and not in that of a leave check.
+TEST(MissileWindow, AUnitsOptionClickedFromABoxLeavesThePanelAsFilled)
+{
+    MissileRun r;
+    r.w->Mnu_Input_Click();
+    r.w->activateWindow();
+    QApplication::processEvents();
+    r.w->Text_Resistance->setFocus(Qt::MouseFocusReason);
+    QApplication::processEvents();
+    ASSERT_TRUE(r.w->Text_Resistance->hasFocus());
+    QTest::mouseClick(r.w->Option_SI, Qt::LeftButton);
+    QApplication::processEvents();
+    ASSERT_TRUE(r.w->Option_SI->isChecked());
+    EXPECT_EQ(r.w->Text_Resistance->text(), "1.00");
+    EXPECT_TRUE(r.boxes.calls.isEmpty());
+}
+
 TEST(MissileWindow, SpeedInKilometresIsBoundedByTwoLocalCircularVelocities)
 {
     struct Case {
