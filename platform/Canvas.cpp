@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QPaintEngine>
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <tuple>
 #include <utility>
@@ -482,6 +483,33 @@ void Canvas::Arc(double x, double y, double r, const QColor& c, double start, do
     });
     CurrentX = x;
     CurrentY = y;
+}
+
+void Canvas::Polygon(const std::vector<QPointF>& points, const QColor& c)
+{
+    QPainter* p = painter();
+    if (!p || points.size() < 3) return;
+    QPolygon device;
+    qint64 left = INT_MAX, top = INT_MAX, right = INT_MIN, bottom = INT_MIN;
+    for (const QPointF& q : points) {
+        if (!std::isfinite(q.x()) || !std::isfinite(q.y())) return;
+        if (std::fabs(q.x()) * devicePerUnit() > FarOut || std::fabs(q.y()) * devicePerUnit() > FarOut) return;
+        const QPoint d = devicePoint(q.x(), q.y());
+        device << d;
+        left = std::min<qint64>(left, d.x());
+        top = std::min<qint64>(top, d.y());
+        right = std::max<qint64>(right, d.x());
+        bottom = std::max<qint64>(bottom, d.y());
+    }
+    drawShape(p, left - 1, top - 1, right + 1, bottom + 1, [&](QPainter& q) {
+        // Outlined in the same colour: a fill alone leaves out the pixels
+        // whose centres lie just outside its edges.
+        QPen edge(c, 1);
+        edge.setCosmetic(true);
+        q.setPen(edge);
+        q.setBrush(c);
+        q.drawPolygon(device);
+    });
 }
 
 void Canvas::PSet(double x, double y, const QColor& c)

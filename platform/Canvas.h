@@ -10,6 +10,7 @@
 #include <QPainter>
 #include <QRect>
 #include <QString>
+#include <vector>
 
 namespace orr {
 
@@ -93,6 +94,10 @@ public:
     // r is the larger radius. Outline in c, inside after FillStyle/FillColor.
     void Circle(double x, double y, double r) { Circle(x, y, r, ForeColor); }
     void Circle(double x, double y, double r, const QColor& c, double aspect = 1.0);
+    // A polygon filled and outlined (one pixel wide) in colour c: a piece of
+    // an area painted whole, where lines side by side would leave pixels
+    // between them.
+    void Polygon(const std::vector<QPointF>& points, const QColor& c);
     // An arc from angle `start` to `end` (radians, counter-clockwise from the
     // positive x axis on the screen).
     void Arc(double x, double y, double r, const QColor& c, double start, double end, double aspect = 1.0);
