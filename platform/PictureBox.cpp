@@ -216,6 +216,15 @@ void PictureBox::PutBack(const Saved& saved)
 {
     if (saved.pixels.isNull()) return;
     QPainter* p = painter();
+    QImage* dst = PlainImage(p);
+    if (dst && dst->format() == saved.pixels.format() && dst->rect().contains(saved.rect)) {
+        // Row by row: a few small pieces on every step cost no painter set-up.
+        for (int row = 0; row < saved.rect.height(); ++row)
+            std::memcpy(dst->scanLine(saved.rect.y() + row) + 4 * saved.rect.x(), saved.pixels.constScanLine(row),
+                        4 * size_t(saved.rect.width()));
+        changed(saved.rect);
+        return;
+    }
     p->setCompositionMode(QPainter::CompositionMode_Source);
     p->drawImage(saved.rect.topLeft(), saved.pixels);
     p->setCompositionMode(QPainter::CompositionMode_SourceOver);
