@@ -6,6 +6,8 @@
 #include <QImage>
 #include <QPaintEngine>
 #include <algorithm>
+#include <climits>
+#include <limits>
 #include <cmath>
 #include <tuple>
 #include <utility>
@@ -359,14 +361,21 @@ void Canvas::Circle(double x, double y, double r, const QColor& c, double aspect
     const qint64 right = qint64(ctr.x()) + rx + m, bottom = qint64(ctr.y()) + ry + m;
     constexpr qint64 SpriteArea = 128 * 128; // larger circles are rare: composed each time
     const bool nearby = left > -FarOut && top > -FarOut && right < FarOut && bottom < FarOut;
-    if (DrawModeValue == DrawMode::Xor && p->paintEngine() && p->paintEngine()->type() == QPaintEngine::Raster &&
-        nearby && (right - left + 1) * (bottom - top + 1) <= SpriteArea) {
+    // Moving heads are drawn in copy mode too (over the pixels they cover):
+    // on a plain image they come from the same composed circles.
+    const bool copy = DrawModeValue == DrawMode::Copy;
+    const bool spriteTarget = copy ? PlainImage(p) != nullptr
+                                   : p->paintEngine() && p->paintEngine()->type() == QPaintEngine::Raster;
+    if (spriteTarget && nearby && (right - left + 1) * (bottom - top + 1) <= SpriteArea) {
         const QRect full{QPoint(int(left), int(top)), QPoint(int(right), int(bottom))};
-        xorSprite(p, full, CircleLook{rx, ry, int(m), c.rgba(), DrawWidth, int(DrawStyleValue), fill, fillColor.rgba()},
+        xorSprite(p, full,
+                  CircleLook{rx, ry, int(m), c.rgba(), DrawWidth, int(DrawStyleValue), fill, fillColor.rgba(), copy},
                   [&](QPainter& q, QPoint centre) {
                       q.setPen(pen);
                       q.setBrush(fill ? QBrush(fillColor) : Qt::NoBrush);
-                      q.drawEllipse(centre, rx, ry);
+                      // Each mode as it has always drawn a circle.
+                      if (copy) q.drawEllipse(ellipseRect(centre, rx, ry));
+                      else q.drawEllipse(centre, rx, ry);
                   });
         return;
     }
@@ -445,7 +454,13 @@ template <typename DrawFn> void Canvas::xorSprite(QPainter* p, const QRect& full
             const int x1 = std::min(bounds.right() + 1, full.left() + it->rows[sy].second);
             const QRgb* from = it->bits.data() + size_t(sy) * full.width() - full.left();
             QRgb* to = reinterpret_cast<QRgb*>(bits + y * line);
-            for (int x = x0; x < x1; ++x) to[x] ^= from[x];
+            if (look.copy) {
+                const QRgb* drawn = reinterpret_cast<const QRgb*>(it->image.constScanLine(sy)) - full.left();
+                for (int x = x0; x < x1; ++x)
+                    if (qAlpha(drawn[x]) != 0) to[x] = from[x] | 0xff000000u;
+            } else {
+                for (int x = x0; x < x1; ++x) to[x] ^= from[x];
+            }
         }
     } else {
         p->setCompositionMode(QPainter::RasterOp_SourceXorDestination);
@@ -482,6 +497,74 @@ void Canvas::Arc(double x, double y, double r, const QColor& c, double start, do
     });
     CurrentX = x;
     CurrentY = y;
+}
+
+void Canvas::Polygon(const std::vector<QPointF>& points, const QColor& c)
+{
+    QPainter* p = painter();
+    if (!p || points.size() < 3) return;
+    QPolygon device;
+    qint64 left = INT_MAX, top = INT_MAX, right = INT_MIN, bottom = INT_MIN;
+    for (const QPointF& q : points) {
+        if (!std::isfinite(q.x()) || !std::isfinite(q.y())) return;
+        if (std::fabs(q.x()) * devicePerUnit() > FarOut || std::fabs(q.y()) * devicePerUnit() > FarOut) return;
+        const QPoint d = devicePoint(q.x(), q.y());
+        device << d;
+        left = std::min<qint64>(left, d.x());
+        top = std::min<qint64>(top, d.y());
+        right = std::max<qint64>(right, d.x());
+        bottom = std::max<qint64>(bottom, d.y());
+    }
+    if (QImage* img = DrawModeValue == DrawMode::Copy ? PlainImage(p) : nullptr) {
+        // Straight in the pixels: in each row the pixels whose centres lie
+        // between the edges. The pieces painted this way are convex.
+        const QRgb pixel = c.rgb() | 0xff000000u;
+        const QRect rows = visiblePart(left, top, right, bottom);
+        if (rows.isEmpty()) return;
+        const int y0 = rows.top(), n = rows.height();
+        thread_local std::vector<double> lo, hi;
+        lo.assign(size_t(n), std::numeric_limits<double>::infinity());
+        hi.assign(size_t(n), -std::numeric_limits<double>::infinity());
+        for (qsizetype i = 0; i < device.size(); ++i) {
+            QPoint a = device[i], b = device[(i + 1) % device.size()];
+            if (a.y() > b.y()) std::swap(a, b);
+            const int from = std::max(a.y(), y0), to = std::min(b.y(), y0 + n - 1);
+            if (from > to) continue;
+            if (a.y() == b.y()) {
+                double& l = lo[size_t(from - y0)];
+                double& h = hi[size_t(from - y0)];
+                l = std::min({l, double(a.x()), double(b.x())});
+                h = std::max({h, double(a.x()), double(b.x())});
+                continue;
+            }
+            const double slope = double(b.x() - a.x()) / (b.y() - a.y());
+            double x = a.x() + slope * (from - a.y());
+            for (int y = from; y <= to; ++y, x += slope) {
+                lo[size_t(y - y0)] = std::min(lo[size_t(y - y0)], x);
+                hi[size_t(y - y0)] = std::max(hi[size_t(y - y0)], x);
+            }
+        }
+        // A hair's breadth of tolerance: the running sum may miss an edge
+        // that falls exactly on a pixel's centre.
+        constexpr double Eps = 1e-9;
+        uchar* bits = img->bits();
+        const qsizetype stride = img->bytesPerLine();
+        const int lastX = img->width() - 1;
+        for (int k = 0; k < n; ++k) {
+            if (!(lo[size_t(k)] <= hi[size_t(k)])) continue;
+            const int x0 = std::max(0, int(std::ceil(lo[size_t(k)] - Eps)));
+            const int x1 = std::min(lastX, int(std::floor(hi[size_t(k)] + Eps)));
+            auto* line = reinterpret_cast<QRgb*>(bits + (y0 + k) * stride);
+            for (int x = x0; x <= x1; ++x) line[x] = pixel;
+        }
+        changed(rows);
+        return;
+    }
+    drawShape(p, left - 1, top - 1, right + 1, bottom + 1, [&](QPainter& q) {
+        q.setPen(Qt::NoPen);
+        q.setBrush(c);
+        q.drawPolygon(device);
+    });
 }
 
 void Canvas::PSet(double x, double y, const QColor& c)

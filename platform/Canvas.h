@@ -10,6 +10,7 @@
 #include <QPainter>
 #include <QRect>
 #include <QString>
+#include <vector>
 
 namespace orr {
 
@@ -93,6 +94,11 @@ public:
     // r is the larger radius. Outline in c, inside after FillStyle/FillColor.
     void Circle(double x, double y, double r) { Circle(x, y, r, ForeColor); }
     void Circle(double x, double y, double r, const QColor& c, double aspect = 1.0);
+    // A convex polygon filled with colour c, without an outline: the pixels
+    // whose centres lie inside or on its edges. A piece of an area painted
+    // whole, where lines side by side would leave pixels between them; lines
+    // drawn along its edges meet the fill without a gap.
+    void Polygon(const std::vector<QPointF>& points, const QColor& c);
     // An arc from angle `start` to `end` (radians, counter-clockwise from the
     // positive x axis on the screen).
     void Arc(double x, double y, double r, const QColor& c, double start, double end, double aspect = 1.0);
@@ -157,12 +163,14 @@ public:
         int penWidth, penStyle;
         bool filled;
         QRgb fill;
+        bool copy; // drawn in copy mode
         bool operator==(const CircleLook&) const = default;
     };
 
 private:
-    // A circle in exclusive-or mode on an image, composed once per look;
-    // `full` is its whole rectangle, well inside the integer range.
+    // A circle on an image, composed once per look and then inverted (in
+    // exclusive-or mode) or written (in copy mode, on a plain image) where it
+    // is drawn; `full` is its whole rectangle, well inside the integer range.
     template <typename DrawFn> void xorSprite(QPainter* p, const QRect& full, const CircleLook& look, DrawFn fn);
 
     ScaleMode scaleMode_ = ScaleMode::Pixels;

@@ -201,21 +201,38 @@ void PictureBox::BitBlt(int x, int y, int w, int h, PictureBox& source, int sx, 
     changed(to);
 }
 
-PictureBox::Saved PictureBox::SaveUnder(double x1, double y1, double x2, double y2)
+void PictureBox::SaveUnder(Saved& into, double x1, double y1, double x2, double y2)
 {
     painter(); // the target as it stands, at its present size
     const QPoint a = devicePoint(x1, y1), b = devicePoint(x2, y2);
     const qint64 m = qint64(std::max(DrawWidth, 1)) * PixelRatio() + 2;
     const QRect r = visiblePart(qint64(std::min(a.x(), b.x())) - m, qint64(std::min(a.y(), b.y())) - m,
                                 qint64(std::max(a.x(), b.x())) + m + PixelRatio(), qint64(std::max(a.y(), b.y())) + m + PixelRatio());
-    if (r.isEmpty()) return {};
-    return {r, target().copy(r)};
+    into.rect = r;
+    if (r.isEmpty()) {
+        into.pixels = QImage();
+        return;
+    }
+    const QImage& from = target();
+    if (into.pixels.size() != r.size() || into.pixels.format() != from.format())
+        into.pixels = QImage(r.size(), from.format());
+    for (int row = 0; row < r.height(); ++row)
+        std::memcpy(into.pixels.scanLine(row), from.constScanLine(r.y() + row) + 4 * r.x(), 4 * size_t(r.width()));
 }
 
 void PictureBox::PutBack(const Saved& saved)
 {
     if (saved.pixels.isNull()) return;
     QPainter* p = painter();
+    QImage* dst = PlainImage(p);
+    if (dst && dst->format() == saved.pixels.format() && dst->rect().contains(saved.rect)) {
+        // Row by row: a few small pieces on every step cost no painter set-up.
+        for (int row = 0; row < saved.rect.height(); ++row)
+            std::memcpy(dst->scanLine(saved.rect.y() + row) + 4 * saved.rect.x(), saved.pixels.constScanLine(row),
+                        4 * size_t(saved.rect.width()));
+        changed(saved.rect);
+        return;
+    }
     p->setCompositionMode(QPainter::CompositionMode_Source);
     p->drawImage(saved.rect.topLeft(), saved.pixels);
     p->setCompositionMode(QPainter::CompositionMode_SourceOver);

@@ -57,7 +57,8 @@ public:
         QRect rect; // device pixels
         QImage pixels;
     };
-    Saved SaveUnder(double x1, double y1, double x2, double y2);
+    // `into` keeps its pixels' memory from one save to the next of the same size.
+    void SaveUnder(Saved& into, double x1, double y1, double x2, double y2);
     void PutBack(const Saved& saved);
 
     // The parts of the box drawn on since the last call (device pixels,

@@ -79,6 +79,9 @@ ThrustorbProgram::ThrustorbProgram()
         applying_ = true;
         Main1->Picture2_GotFocus();
         applying_ = false;
+        // The relative window the example brings up stays under the
+        // Examples window the user is choosing in.
+        if (Examples->isVisible()) Examples->raise();
     };
     Record.TimetableShortened = [this](int kept) {
         Main1->FillManeuverList();
@@ -132,6 +135,7 @@ void ThrustorbProgram::Main(const QString& commandLine)
     if (!line.isEmpty() && orr::Val(line.toStdString()) > 0) {
         placeExamples();
         Examples->Load(line);
+        if (Examples->isVisible()) Examples->raise();
     }
 }
 

@@ -7,6 +7,8 @@
 #include "Numbers.h"
 #include "Sky.h"
 
+#include <cmath>
+
 using namespace orr;
 
 namespace arl {
@@ -154,12 +156,27 @@ void Form1::DrawTrail()
 
 void Form1::TrailMoved()
 {
-    DrawTrail();
     // Far from the centre the body takes many calls to cross one pixel: a
     // radius line to the same pixel in the same colour is already there.
     const Pixel end = R.Trail[0];
-    if (radiusDrawn_ && end == radiusEnd_ && SectorColor == radiusColor_) return;
-    Picture1->PixelLine(end.X, end.Y, R.View.CenterX, R.View.CenterY, SectorColor);
+    if (radiusDrawn_ && end == radiusEnd_ && SectorColor == radiusColor_) {
+        DrawTrail();
+        return;
+    }
+    // The radius stops at the sun's edge, which stays on top of the sectors.
+    const double cx = R.View.CenterX, cy = R.View.CenterY, sun = R.View.SunRadius;
+    auto atSunEdge = [&](const Pixel& p) {
+        const double dx = p.X - cx, dy = p.Y - cy, d = std::hypot(dx, dy);
+        return d > sun ? QPointF(cx + dx * sun / d, cy + dy * sun / d) : QPointF(p.X, p.Y);
+    };
+    // The piece of the sector between the last radius and this one is
+    // painted whole: radii side by side leave pixels between them.
+    if (radiusDrawn_)
+        Picture1->Polygon({QPointF(radiusEnd_.X, radiusEnd_.Y), QPointF(end.X, end.Y), atSunEdge(end), atSunEdge(radiusEnd_)},
+                          SectorColor);
+    DrawTrail();
+    const QPointF inner = atSunEdge(end);
+    Picture1->PixelLine(end.X, end.Y, inner.x(), inner.y(), SectorColor);
     radiusDrawn_ = true;
     radiusEnd_ = end;
     radiusColor_ = SectorColor;
@@ -183,6 +200,7 @@ void Form1::AdvanceAnimation()
     case TickResult::LegMirrored:
         NextReadoutCell();
         SectorColor = C.EvenSectorColor;
+        radiusDrawn_ = false; // the mirrored leg starts a sector of its own elsewhere
         break;
     case TickResult::RunEnded:
         EndOfRun();

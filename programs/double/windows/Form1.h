@@ -185,7 +185,13 @@ private:
     // The widths the moving joining lines were drawn with, so that they are
     // erased with the same width when "Thick Curves" changed meanwhile.
     int linkWidth_ = 1, relLinkWidth_ = 1;
-    std::vector<std::pair<orr::PictureBox*, orr::PictureBox::Saved>> headsUnder_;
+    struct HeadUnder {
+        orr::PictureBox* pic = nullptr; // null: a free slot
+        int order = 0;
+        orr::PictureBox::Saved saved;
+    };
+    std::vector<HeadUnder> headsUnder_;
+    int headOrder_ = 0;
 };
 
 } // namespace dbl

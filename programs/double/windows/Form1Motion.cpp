@@ -8,6 +8,8 @@
 #include "DoublePrint.h"
 #include "Numbers.h"
 
+#include <algorithm>
+
 using namespace orr;
 
 namespace dbl {
@@ -33,16 +35,27 @@ void Form1::Head(Canvas& c, Cell at, int star)
 void Form1::ShowHead(PictureBox& pic, Cell at, int star)
 {
     const int r = star == 1 ? Head1Radius : Head2Radius;
-    headsUnder_.emplace_back(&pic, pic.SaveUnder(at.X - r, at.Y - r, at.X + r, at.Y + r));
+    // A free slot keeps its memory from the last step.
+    auto slot = std::find_if(headsUnder_.begin(), headsUnder_.end(), [](const HeadUnder& h) { return !h.pic; });
+    if (slot == headsUnder_.end()) slot = headsUnder_.insert(headsUnder_.end(), HeadUnder{});
+    slot->pic = &pic;
+    slot->order = ++headOrder_;
+    pic.SaveUnder(slot->saved, at.X - r, at.Y - r, at.X + r, at.Y + r);
     pic.DrawModeValue = DrawMode::Copy;
     Head(pic, at, star);
 }
 
 void Form1::HideHeads(PictureBox& pic)
 {
-    for (auto it = headsUnder_.rbegin(); it != headsUnder_.rend(); ++it)
-        if (it->first == &pic) pic.PutBack(it->second);
-    std::erase_if(headsUnder_, [&](const auto& h) { return h.first == &pic; });
+    // The last drawn first.
+    std::vector<HeadUnder*> shown;
+    for (HeadUnder& h : headsUnder_)
+        if (h.pic == &pic) shown.push_back(&h);
+    std::sort(shown.begin(), shown.end(), [](const HeadUnder* a, const HeadUnder* b) { return a->order > b->order; });
+    for (HeadUnder* h : shown) {
+        pic.PutBack(h->saved);
+        h->pic = nullptr;
+    }
 }
 
 void Form1::Ring(Canvas& c, Cell at, int star)
@@ -93,7 +106,7 @@ void Form1::FirstStart()
     Disc(*Picture1, n.Star2, 2, marks ? C.Star2Color : C.SkyColor);
     if (rel) Disc(*rel, RelCell(n, moving), moving, marks ? (moving == 1 ? C.Star1Color : C.Star2Color) : C.SkyColor);
 
-    headsUnder_.clear();
+    for (HeadUnder& h : headsUnder_) h.pic = nullptr;
     ShowHead(*Picture1, n.Star1, 1);
     ShowHead(*Picture1, n.Star2, 2);
     if (rel) ShowHead(*rel, RelCell(n, moving), moving);

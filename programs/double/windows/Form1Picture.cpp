@@ -116,6 +116,7 @@ void Form1::RedrawAll()
 void Form1::SetInitialState()
 {
     M.SetInitialState(Picture1->ScaleWidth(), Picture1->ScaleHeight(), Hooks.Printing);
+    for (HeadUnder& h : headsUnder_) h.pic = nullptr; // the picture is drawn afresh
     const ViewLayout& L = M.View;
     if (BrightHead) {
         Head1Color = Head2Color = C.BrightColor;

@@ -8,7 +8,6 @@
 #include "PrintSet.h"
 #include "System.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
 
@@ -240,11 +239,7 @@ void Form_Mnv::Picture2_GotFocus()
         RedrawScene();
         if (Rel) {
             if (M.RelShown) {
-                // The example was chosen in the Examples window, which the
-                // user is still reading: the relative window comes up under it.
-                QWidget* chooser = QApplication::activeWindow();
                 Rel->ShowNormal();
-                if (chooser && chooser != Rel && chooser != this) chooser->raise();
                 RedrawRelative();
             } else {
                 Rel->hide();

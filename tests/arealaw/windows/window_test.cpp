@@ -428,3 +428,46 @@ TEST(ArealawWindow, EveryControlWholeAtTheSmallestSize)
     const QStringList faults = whole::FaultsAtSmallestSize(r.w);
     EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
 }
+
+// After a run the sun lies whole on top of the sectors, and the sectors are
+// painted whole: no pixel of the sky is left between two radii. An ellipse
+// and a hyperbola (whose second leg is mirrored), on both skies.
+TEST(ArealawSectors, SunOnTopAndNoSkyBetweenTheRadiiAfterARun)
+{
+    for (const char* velocity : {"", "2"}) { // the command line chooses the orbit
+        for (bool dark : {true, false}) {
+            ArealawRun r(QString::fromLatin1(velocity));
+            if (!dark) r.w->Mnu_Dark_Click();
+            ASSERT_EQ(r.w->DarkSky(), dark);
+            // Without the predicted curve, drawn in a colour of the sectors.
+            r.w->Mnu_Theor_Click();
+            ASSERT_FALSE(r.w->PredictedCurve);
+            r.w->Command_Restart_Click();
+            r.RunToEnd();
+            const QImage img = r.Picture();
+            const QRgb sky = r.w->C.SkyColor.rgb(), sun = r.w->C.SunColor.rgb();
+            const QRgb even = r.w->C.EvenSectorColor.rgb(), odd = r.w->C.OddSectorColor.rgb();
+            const int cx = int(r.r->View.CenterX), cy = int(r.r->View.CenterY), rs = int(r.r->View.SunRadius);
+            int painted = 0, sunPixels = 0;
+            for (int dy = -rs + 2; dy <= rs - 2; ++dy)
+                for (int dx = -rs + 2; dx <= rs - 2; ++dx)
+                    if (dx * dx + dy * dy <= (rs - 2) * (rs - 2) && dx != 0 && dy != 0) { // off the axes
+                        const QRgb p = img.pixel(cx + dx, cy + dy);
+                        sunPixels += p == sun;
+                        painted += p == even || p == odd;
+                    }
+            EXPECT_EQ(painted, 0) << velocity << (dark ? " dark" : " white");
+            EXPECT_GT(sunPixels, 0) << velocity << (dark ? " dark" : " white");
+            auto sector = [&](int x, int y) {
+                const QRgb p = img.pixel(x, y);
+                return p == even || p == odd;
+            };
+            int specks = 0;
+            for (int y = 1; y + 1 < img.height(); ++y)
+                for (int x = 1; x + 1 < img.width(); ++x)
+                            specks += img.pixel(x, y) == sky && sector(x - 1, y) && sector(x + 1, y) && sector(x, y - 1) &&
+                              sector(x, y + 1);
+            EXPECT_EQ(specks, 0) << velocity << (dark ? " dark" : " white");
+        }
+    }
+}
