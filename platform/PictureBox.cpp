@@ -308,7 +308,11 @@ void PictureBox::paintEvent(QPaintEvent* e)
         // Device pixel for device pixel: the logical rectangle on the screen
         // is the ratio's square of pixels of the image.
         const QRect from = dirty.translated(-ir.topLeft());
-        p.drawImage(QRectF(dirty), img, QRectF(from.x() * ratio_, from.y() * ratio_, from.width() * ratio_, from.height() * ratio_));
+        if (ratio_ == 1)
+            p.drawImage(dirty.topLeft(), img, from); // a plain copy, the common case
+        else
+            p.drawImage(QRectF(dirty), img,
+                        QRectF(from.x() * ratio_, from.y() * ratio_, from.width() * ratio_, from.height() * ratio_));
     }
     if (border_) {
         p.setPen(QColor(128, 128, 128));
