@@ -400,6 +400,16 @@ void Printer::TraceLine(int trace, double x1, double y1, double x2, double y2, c
         t.reach = QRect();
     } else if (b == a) {
         return; // the trace's end already covers it
+    } else if (t.points.size() >= 2) {
+        // A piece straight on from the last one makes it longer: the line
+        // is the same, with one point less to write.
+        const QPoint p = t.points[t.points.size() - 2];
+        const qint64 ux = a.x() - p.x(), uy = a.y() - p.y(), vx = b.x() - a.x(), vy = b.y() - a.y();
+        if (ux * vy == uy * vx && ux * vx + uy * vy > 0) {
+            t.points.last() = b;
+            t.reach |= reach;
+            return;
+        }
     }
     t.points << b;
     t.reach |= reach;

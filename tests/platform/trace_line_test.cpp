@@ -23,7 +23,8 @@ QPointF SpiralPoint(int i)
 
 // The spiral in pieces, either by Line or as trace 1, with what breaks a
 // trace: a stretch left out (a body outside the figure), a stretch off the
-// page, a thicker pen, and a second trace drawn in between.
+// page, a thicker pen, and a second trace drawn in between; and a trace that
+// turns back on itself.
 QString DrawSpiral(const QString& folder, bool asTrace)
 {
     Printer& pr = Printer::instance();
@@ -43,6 +44,16 @@ QString DrawSpiral(const QString& folder, bool asTrace)
         const QPointF c(1350 + 0.4 * i, 3100 + 30 * std::sin(i * 0.02)), d(1350 + 0.4 * (i + 1), 3100 + 30 * std::sin((i + 1) * 0.02));
         if (asTrace) pr.TraceLine(2, c.x(), c.y(), d.x(), d.y(), black);
         else pr.Line(c.x(), c.y(), d.x(), d.y(), black);
+    }
+    // Straight on, then back over the same line and beyond its start.
+    pr.DrawWidth = 3;
+    for (int x = 1400; x < 1600; x += 20) {
+        if (asTrace) pr.TraceLine(3, x, 1850, x + 20, 1850, black);
+        else pr.Line(x, 1850, x + 20, 1850, black);
+    }
+    for (int x = 1600; x > 1300; x -= 20) {
+        if (asTrace) pr.TraceLine(3, x, 1850, x - 20, 1850, black);
+        else pr.Line(x, 1850, x - 20, 1850, black);
     }
     pr.DrawWidth = 1;
     return pr.EndDoc();
