@@ -87,6 +87,13 @@ QRect Canvas::visiblePart(qint64 left, qint64 top, qint64 right, qint64 bottom) 
     return QRect(QPoint(int(left), int(top)), QPoint(int(right), int(bottom)));
 }
 
+QRect Canvas::lineReach(QPoint a, QPoint b) const
+{
+    const qint64 m = penMargin(DrawWidth * PixelRatio());
+    return visiblePart(qint64(std::min(a.x(), b.x())) - m, qint64(std::min(a.y(), b.y())) - m,
+                       qint64(std::max(a.x(), b.x())) + m, qint64(std::max(a.y(), b.y())) + m);
+}
+
 template <typename DrawFn>
 void Canvas::drawShape(QPainter* p, qint64 left, qint64 top, qint64 right, qint64 bottom, DrawFn fn)
 {

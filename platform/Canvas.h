@@ -138,12 +138,16 @@ protected:
     // the picture a point is clamped to the integer limit, and a pen margin
     // added to it must not wrap around.
     QRect visiblePart(qint64 left, qint64 top, qint64 right, qint64 bottom) const;
+    // The pen a line in colour c is drawn with, after the drawing state.
+    QPen makePen(const QColor& c) const;
+    // The part of the drawing area a line between two device points may
+    // touch with the current pen; empty when it lies wholly off it.
+    QRect lineReach(QPoint a, QPoint b) const;
 
     QColor backColor_ = Qt::white;
     QFont font_{QStringLiteral("MS Sans Serif"), 8};
 
 private:
-    QPen makePen(const QColor& c) const;
     // Draws a closed shape once onto the target; in exclusive-or mode every
     // pixel of the shape is inverted exactly once, so a second identical
     // call restores the picture bit for bit.

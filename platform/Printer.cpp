@@ -80,6 +80,8 @@ struct Printer::Measure {
 void Printer::beginMeasure()
 {
     if (measuring_) return;
+    // The traces held belong to the document, not to the measurement.
+    EndTraces();
     if (!measure_) measure_ = std::make_unique<Measure>();
     Measure& m = *measure_;
     m.foreColor = ForeColor;
@@ -142,6 +144,7 @@ void Printer::ensurePrinter() const
 {
     if (printer_) return;
     printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    pageSize_.reset();
     if (!forcePdf_ && !systemPrinter_.isEmpty()) printer_->setPrinterName(systemPrinter_);
     printer_->setResolution(Resolution);
     printer_->setFullPage(false);
@@ -228,18 +231,23 @@ long Printer::PrintableHeight() const
     return static_cast<long>(printer_->pageRect(QPrinter::Point).height() * 20);
 }
 
-double Printer::deviceWidth() const
+QSizeF Printer::pageSize() const
 {
     ensurePrinter();
-    return printer_->pageRect(QPrinter::DevicePixel).width();
+    if (!pageSize_) pageSize_ = printer_->pageRect(QPrinter::DevicePixel).size();
+    return *pageSize_;
 }
+
+double Printer::deviceWidth() const { return pageSize().width(); }
 
 double Printer::deviceHeight() const
 {
-    ensurePrinter();
     // Measured drawings may reach below the page: they are not cut there.
-    if (measuring_) return 1e7;
-    return printer_->pageRect(QPrinter::DevicePixel).height();
+    if (measuring_) {
+        ensurePrinter();
+        return 1e7;
+    }
+    return pageSize().height();
 }
 
 QPaintDevice* Printer::fontDevice() const
@@ -269,6 +277,7 @@ bool Printer::runChoiceDialog(QWidget* parent)
     QPrintDialog dlg(printer_.get(), parent);
     bool ok = dlg.exec() == QDialog::Accepted;
     printer_->setResolution(Resolution);
+    pageSize_.reset(); // another printer, paper or orientation
     // "Print to File" leaves the printer writing PDF into the file named.
     if (ok) {
         chosenFile_ = printer_->outputFormat() == QPrinter::PdfFormat ? printer_->outputFileName() : QString();
@@ -352,6 +361,83 @@ bool Printer::finishPdfFile()
 
 QPainter* Printer::painter()
 {
+    // Whatever is drawn now covers the traces drawn before it.
+    if (tracesHeld_) EndTraces();
+    return documentPainter();
+}
+
+void Printer::TraceLine(int trace, double x1, double y1, double x2, double y2, const QColor& c)
+{
+    const QPen pen = makePen(c);
+    if (trace < 0 || measuring_ || DrawModeValue != DrawMode::Copy || DrawStyleValue != DrawStyle::Solid ||
+        c.alpha() != 255) {
+        Line(x1, y1, x2, y2, c);
+        return;
+    }
+    // Opaque lines of one colour look the same in any order; lines of
+    // different colours must be drawn in turn.
+    if (tracesHeld_ && std::any_of(traces_.begin(), traces_.end(), [&](const Trace& t) {
+            return !t.points.isEmpty() && t.pen.color() != pen.color();
+        }))
+        EndTraces();
+    CurrentX = x2;
+    CurrentY = y2;
+    if (!documentPainter()) return;
+    if (size_t(trace) >= traces_.size()) traces_.resize(size_t(trace) + 1);
+    Trace& t = traces_[size_t(trace)];
+    const QPoint a = devicePoint(x1, y1), b = devicePoint(x2, y2);
+    const bool continues = !t.points.isEmpty() && t.points.last() == a && t.pen == pen;
+    if (!continues) drawTrace(t);
+    const QRect reach = lineReach(a, b);
+    if (reach.isEmpty()) {
+        // Nothing of the line shows (Line draws nothing): the trace breaks off.
+        drawTrace(t);
+        return;
+    }
+    if (!continues) {
+        t.pen = pen;
+        t.points = QPolygon{a};
+        t.reach = QRect();
+    } else if (b == a) {
+        return; // the trace's end already covers it
+    } else if (t.points.size() >= 2) {
+        // A piece straight on from the last one makes it longer: the line
+        // is the same, with one point less to write.
+        const QPoint p = t.points[t.points.size() - 2];
+        const qint64 ux = a.x() - p.x(), uy = a.y() - p.y(), vx = b.x() - a.x(), vy = b.y() - a.y();
+        if (ux * vy == uy * vx && ux * vx + uy * vy > 0) {
+            t.points.last() = b;
+            t.reach |= reach;
+            return;
+        }
+    }
+    t.points << b;
+    t.reach |= reach;
+    tracesHeld_ = true;
+}
+
+void Printer::drawTrace(Trace& t)
+{
+    if (t.points.size() < 2) {
+        t.points.clear();
+        return;
+    }
+    painter_.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    painter_.setPen(t.pen);
+    painter_.drawPolyline(t.points);
+    changed(t.reach);
+    t.points.clear();
+}
+
+void Printer::EndTraces()
+{
+    if (!tracesHeld_) return;
+    tracesHeld_ = false;
+    for (Trace& t : traces_) drawTrace(t);
+}
+
+QPainter* Printer::documentPainter()
+{
     if (measuring_) return &measure_->painter;
     if (open_) {
         if (failed_) return nullptr;
@@ -406,6 +492,7 @@ QPainter* Printer::painter()
 
 void Printer::NewPage()
 {
+    EndTraces();
     if (open_ && pageDirty_) {
         newPagePending_ = true;
         pageDirty_ = false;
@@ -444,6 +531,7 @@ QString Printer::EndDoc()
     }
     bool renewWriter = false;
     if (!failed_) {
+        EndTraces();
         const bool ended = painter_.end();
         if (printer_->outputFormat() == QPrinter::PdfFormat) {
             if (ended && finishPdfFile()) {
@@ -487,6 +575,8 @@ void Printer::KillDoc()
     kept_.clear();
     keptTitles_.clear();
     if (!open_) return;
+    for (Trace& t : traces_) t.points.clear();
+    tracesHeld_ = false;
     if (!failed_) painter_.end();
     if (!partFile_.isEmpty()) QFile::remove(partFile_);
     if (!sheetFile_.isEmpty()) QFile::remove(sheetFile_);

@@ -15,9 +15,12 @@
 #include "Twips.h"
 
 #include <QPageSize>
+#include <QPen>
+#include <QPolygon>
 #include <QString>
 #include <memory>
 #include <optional>
+#include <vector>
 
 class QPrinter;
 class QWidget;
@@ -104,6 +107,20 @@ public:
 
     void Cls() override {}
 
+    // A path drawn a piece at a time, such as a body's trace: a line that
+    // starts where the last line of the same trace (a number from 0) ended,
+    // with the same pen, continues it. A trace goes on the page as one
+    // connected line when it breaks off, when anything else is drawn, at a
+    // new page and at the end of the document; a killed document drops it.
+    // The page looks as if each line had been drawn by Line, but the
+    // document holds far fewer drawings. A line in another colour than the
+    // traces held first puts those on the page (lines that cross keep their
+    // order); one that is not solid, or in exclusive-or mode, is drawn at
+    // once by Line, as is every line while measuring.
+    void TraceLine(int trace, double x1, double y1, double x2, double y2, const QColor& c);
+    // Puts every trace held on the page.
+    void EndTraces();
+
 protected:
     QPainter* painter() override;
     double deviceWidth() const override;
@@ -114,6 +131,24 @@ protected:
 
 private:
     Printer();
+    // The painter of the open document (started by the first drawing), or
+    // of the measurement; null when the document could not be started.
+    QPainter* documentPainter();
+    // The page's size in device pixels: asked for at every line drawn, and
+    // costly to ask the printer for; forgotten whenever the printer or its
+    // page may change.
+    QSizeF pageSize() const;
+    mutable std::optional<QSizeF> pageSize_;
+    // The traces held: the pen and the points of each, and the part of the
+    // page they touch.
+    struct Trace {
+        QPen pen;
+        QPolygon points;
+        QRect reach;
+    };
+    std::vector<Trace> traces_;
+    bool tracesHeld_ = false;
+    void drawTrace(Trace& t);
     void ensurePrinter() const;
     bool startPdfFile();
     bool finishPdfFile();

@@ -307,8 +307,11 @@ void MultorbPrint::PrintOsculatingEllipse(PrintSet& d, float ox, float oy, doubl
 
 void MultorbPrint::TraceSegment(PrintSet& d, int i)
 {
+    // Each body's path goes on the page as runs of connected lines (a run of
+    // 100 years has hundreds of thousands of pieces), broken where the body
+    // leaves the figure and by the marks drawn over it.
     if (InClip(PrevPageX[i], PrevPageY[i]) && InClip(PageX[i], PageY[i]))
-        d.Page().Line(PrevPageX[i], PrevPageY[i], PageX[i], PageY[i], Black);
+        d.Page().TraceLine(i, PrevPageX[i], PrevPageY[i], PageX[i], PageY[i], Black);
 }
 
 bool MultorbPrint::StepPrintRun(PrintSet& d)
@@ -364,6 +367,8 @@ void MultorbPrint::Merger(PrintSet& d)
         return;
     }
     Printer& p = d.Page();
+    // The bodies are numbered anew: their paths so far go on the page first.
+    p.EndTraces();
     p.DrawWidth = 1;
     if (InClip(PrevPageX[k], PrevPageY[k]) && InClip(PageX[k], PageY[k]))
         p.Circle(PageX[k], PageY[k], MarkRadius[k] - 2, Black);
