@@ -442,6 +442,140 @@ bool substepsPlain(const StepArrays& a, int substeps, int& j, int& k)
     return runSubsteps<pullRowPlain, pullsComplete>(a, substeps, j, k);
 }
 
+#if defined(__SSE2__)
+#define ORR_SMALL_STEP 1
+// The pairs of N bodies in the order (0,1), (0,2), ..., (N-2,N-1).
+template <int N> struct PairOrder {
+    static constexpr int Count = N * (N - 1) / 2;
+    int j[Count]{}, k[Count]{}, at[N][N]{};
+    constexpr PairOrder()
+    {
+        int t = 0;
+        for (int a = 0; a < N; ++a)
+            for (int b = a + 1; b < N; ++b, ++t) {
+                j[t] = a;
+                k[t] = b;
+                at[a][b] = t;
+            }
+    }
+};
+
+// The small step: with the count of bodies known when compiled every loop
+// unrolls, and nothing goes through memory between the half drift, the
+// pulls, the kick and the drift; a body's x and y share a vector (lane 0 x).
+// Every number is the narrow step's: the same operations on the same
+// operands, each sum in its order. A body's pulls are those of the rows
+// before it, subtracted row by row, and then its own row's, gathered as the
+// narrow step's two lanes (alternate pairs) and its last odd pair after them.
+// Contact is tested for every pair before any pull, one branch a substep;
+// the first pair in contact, in the narrow step's order, is reported.
+template <int N> bool substepsSmall(const StepArrays& a, int substeps, int& jHit, int& kHit)
+{
+    static constexpr PairOrder<N> pair{};
+    constexpr int Pairs = PairOrder<N>::Count;
+    constexpr int Quads = (Pairs + 1) / 2; // vectors of two pairs' numbers
+    __m128d p[N], v[N], mass[N];
+    for (int i = 0; i < N; ++i) {
+        p[i] = _mm_set_pd(a.py[i], a.px[i]);
+        v[i] = _mm_set_pd(a.vy[i], a.vx[i]);
+        mass[i] = _mm_set1_pd(a.m[i]);
+    }
+    // The contact distance squared of each pair is fixed for the tick; a
+    // pair that cannot merge gets zero, which no distance squared is below.
+    double limitOf[2 * Quads] = {};
+    for (int t = 0; t < Pairs; ++t) {
+        const double reach = a.rad[pair.j[t]] + a.rad[pair.k[t]];
+        limitOf[t] = a.m[pair.j[t]] + a.m[pair.k[t]] > 0 ? reach * reach : 0;
+    }
+    __m128d limit[Quads];
+    for (int u = 0; u < Quads; ++u) limit[u] = _mm_set_pd(limitOf[2 * u + 1], limitOf[2 * u]);
+    const __m128d dt = _mm_set1_pd(a.dt), half = _mm_set1_pd(a.half), halfSq = _mm_set1_pd(a.halfSq);
+    const __m128d zero = _mm_setzero_pd(), one = _mm_set1_pd(1.0);
+    for (int s = 0; s < substeps; ++s) {
+        __m128d h[N];
+        for (int i = 0; i < N; ++i) h[i] = _mm_add_pd(p[i], _mm_mul_pd(v[i], half));
+        // A pair past the last one (an odd count) is (0, 0): it pulls nothing.
+        __m128d d[2 * Quads];
+        for (int t = 0; t < Pairs; ++t) d[t] = _mm_sub_pd(h[pair.k[t]], h[pair.j[t]]);
+        if (Pairs % 2) d[Pairs] = zero;
+        __m128d r2[Quads];
+        __m128d touch = zero;
+        for (int u = 0; u < Quads; ++u) {
+            const __m128d sa = _mm_mul_pd(d[2 * u], d[2 * u]), sb = _mm_mul_pd(d[2 * u + 1], d[2 * u + 1]);
+            r2[u] = _mm_add_pd(_mm_unpacklo_pd(sa, sb), _mm_unpackhi_pd(sa, sb));
+            touch = _mm_or_pd(touch, _mm_cmplt_pd(r2[u], limit[u]));
+        }
+        if (_mm_movemask_pd(touch)) {
+            for (int t = 0; t < Pairs; ++t) {
+                const __m128d r = r2[t / 2];
+                const double r2t = _mm_cvtsd_f64(t % 2 ? _mm_unpackhi_pd(r, r) : r);
+                if (r2t < limitOf[t]) {
+                    jHit = pair.j[t];
+                    kHit = pair.k[t];
+                    break;
+                }
+            }
+            for (int i = 0; i < N; ++i) {
+                _mm_storel_pd(a.px + i, p[i]);
+                _mm_storeh_pd(a.py + i, p[i]);
+                _mm_storel_pd(a.vx + i, v[i]);
+                _mm_storeh_pd(a.vy + i, v[i]);
+            }
+            return true;
+        }
+        __m128d f[2 * Quads];
+        for (int u = 0; u < Quads; ++u) {
+            const __m128d none = _mm_and_pd(_mm_cmpeq_pd(r2[u], zero), one);
+            const __m128d safe = _mm_add_pd(r2[u], none);
+            const __m128d q = _mm_div_pd(_mm_sub_pd(one, none), _mm_mul_pd(safe, _mm_sqrt_pd(safe)));
+            f[2 * u] = _mm_mul_pd(d[2 * u], _mm_unpacklo_pd(q, q));
+            f[2 * u + 1] = _mm_mul_pd(d[2 * u + 1], _mm_unpackhi_pd(q, q));
+        }
+        for (int j = 0; j < N; ++j) {
+            __m128d acc = zero;
+            for (int i = 0; i < j; ++i) acc = _mm_sub_pd(acc, _mm_mul_pd(f[pair.at[i][j]], mass[i]));
+            if (j < N - 1) {
+                __m128d even = zero, odd = zero;
+                int k = j + 1;
+                for (; k + 1 < N; k += 2) {
+                    even = _mm_add_pd(even, _mm_mul_pd(f[pair.at[j][k]], mass[k]));
+                    odd = _mm_add_pd(odd, _mm_mul_pd(f[pair.at[j][k + 1]], mass[k + 1]));
+                }
+                __m128d row = _mm_add_pd(even, odd);
+                if (k < N) row = _mm_add_pd(row, _mm_mul_pd(f[pair.at[j][k]], mass[k]));
+                acc = _mm_add_pd(acc, row);
+            }
+            v[j] = _mm_add_pd(v[j], _mm_mul_pd(acc, dt));
+            p[j] = _mm_add_pd(p[j], _mm_sub_pd(_mm_mul_pd(v[j], dt), _mm_mul_pd(acc, halfSq)));
+        }
+    }
+    for (int i = 0; i < N; ++i) {
+        _mm_storel_pd(a.px + i, p[i]);
+        _mm_storeh_pd(a.py + i, p[i]);
+        _mm_storel_pd(a.vx + i, v[i]);
+        _mm_storeh_pd(a.vy + i, v[i]);
+    }
+    return false;
+}
+
+// The small step for 2..SmallStepMost bodies; false with `done` unset for
+// any other count.
+constexpr int SmallStepMost = 7;
+bool substepsSmall(const StepArrays& a, int substeps, int& j, int& k, bool& done)
+{
+    done = true;
+    switch (a.n + 1) {
+    case 2: return substepsSmall<2>(a, substeps, j, k);
+    case 3: return substepsSmall<3>(a, substeps, j, k);
+    case 4: return substepsSmall<4>(a, substeps, j, k);
+    case 5: return substepsSmall<5>(a, substeps, j, k);
+    case 6: return substepsSmall<6>(a, substeps, j, k);
+    case 7: return substepsSmall<7>(a, substeps, j, k);
+    default: done = false; return false;
+    }
+}
+#endif
+
 #if defined(__x86_64__) && defined(__GNUC__)
 #define ORR_WIDE_STEP 1
 // The wide step takes a row's pairs four at a time in 256-bit vectors: the
@@ -590,6 +724,20 @@ void MULTORB::IntegrateSteps()
 {
     const int n = std::min<int>(PlanetCount, int(PosX.size()) - 1);
     if (n < 0) return;
+#if defined(ORR_SMALL_STEP)
+    if (n + 1 <= std::min(SmallStepBodies, SmallStepMost) && !(n + 1 >= WideStepBodies && WideStepAvailable())) {
+        const StepArrays a{PosX.data(), PosY.data(), VelX.data(), VelY.data(), Mass.data(), Radius.data(),
+                           nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, 0, n,
+                           TimeStep, HalfStep, HalfStepSq};
+        int j = 0, k = 0;
+        bool done = false;
+        const bool touched = substepsSmall(a, SubSteps, j, k, done);
+        if (done) {
+            if (touched) MergePair(j, k);
+            return;
+        }
+    }
+#endif
     // The wide step's vectors read up to three places past the last body:
     // its tables reach that far (and the rows of the pull table start at
     // multiples of four), the masses and radii are copied into such tables.

@@ -145,6 +145,10 @@ public:
     // systems wait on each substep's chain of operations, not on the
     // divisions, and the narrow step is the shorter chain.
     int WideStepBodies = 8;
+    // Systems of at most SmallStepBodies bodies (the default system among
+    // them) keep the whole substep in registers, a body's x and y side by
+    // side, with one branch per substep for contact; the same numbers again.
+    int SmallStepBodies = 7;
     static bool WideStepAvailable();
 
     // ---- Merger aftermath (after IntegrateSteps set a flag) ----

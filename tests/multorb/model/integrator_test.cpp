@@ -198,9 +198,14 @@ TEST(Integrator, TheContactIsFoundWhereverThePairStands)
 {
     // Every pair of systems of 1 to 9 planets, the others far apart: the
     // touching pair is the one reported, whatever its place among the pairs
-    // and in the vectors that take them, in the narrow and the wide step.
-    // Crowded, a last planet also touches both: the first pair still wins.
-    for (const int wideFrom : {NarrowOnly, 2}) {
+    // and in the vectors that take them, in the small, the narrow and the
+    // wide step. Crowded, a last planet also touches both: the first pair
+    // still wins.
+    struct Steps {
+        int wideFrom, smallUpTo;
+    };
+    for (const Steps steps : {Steps{NarrowOnly, 7}, Steps{NarrowOnly, 0}, Steps{2, 0}}) {
+        const int wideFrom = steps.wideFrom;
         for (const bool crowded : {false, true}) {
             for (int n = 1; n <= 9; ++n) {
                 for (int a = 0; a < n; ++a) {
@@ -208,6 +213,7 @@ TEST(Integrator, TheContactIsFoundWhereverThePairStands)
                         if (crowded && b == n) continue;
                         MULTORB m;
                         m.WideStepBodies = wideFrom;
+                        m.SmallStepBodies = steps.smallUpTo;
                         m.PlanetCount = n;
                         m.ResizeAll(n);
                         m.Mass[0] = 1;
@@ -230,7 +236,8 @@ TEST(Integrator, TheContactIsFoundWhereverThePairStands)
                         m.HalfStep = 0.5e-4;
                         m.HalfStepSq = 0.5e-8;
                         m.IntegrateSteps();
-                        const auto where = ::testing::Message() << "wide from " << wideFrom
+                        const auto where = ::testing::Message() << "wide from " << wideFrom << " small to "
+                                                                << steps.smallUpTo
                                                                 << (crowded ? " crowded " : " ") << n << " " << a
                                                                 << " " << b;
                         EXPECT_EQ(m.CollidedStar, a == 0) << where;
@@ -277,6 +284,7 @@ TEST(Integrator, WideAndNarrowStepsGiveTheSameNumbers)
         narrow.HalfStep = 0.5e-3;
         narrow.HalfStepSq = 0.5e-6;
         narrow.WideStepBodies = NarrowOnly;
+        narrow.SmallStepBodies = 0;
         MULTORB wide = narrow;
         wide.WideStepBodies = 2;
         narrow.IntegrateSteps();
@@ -288,6 +296,72 @@ TEST(Integrator, WideAndNarrowStepsGiveTheSameNumbers)
             EXPECT_EQ(wide.PosY[i], narrow.PosY[i]) << bodies << " body " << i;
             EXPECT_EQ(wide.VelX[i], narrow.VelX[i]) << bodies << " body " << i;
             EXPECT_EQ(wide.VelY[i], narrow.VelY[i]) << bodies << " body " << i;
+        }
+    }
+}
+
+TEST(Integrator, SmallAndNarrowStepsGiveTheSameNumbers)
+{
+    // Systems of two to eight bodies (the last shrinking into the small
+    // step), with planets large enough to meet and merge as they run: tick
+    // by tick both steps merge the same pairs and leave the same numbers.
+    // Two massless planets at one place pull nothing in either step; the
+    // star stands a hair off the origin, where nothing must pull it either.
+    for (int bodies = 2; bodies <= 8; ++bodies) {
+        MULTORB small;
+        small.PlanetCount = bodies - 1;
+        small.ResizeAll(bodies - 1);
+        small.Mass[0] = 1;
+        small.PosX[0] = 1e-120;
+        small.Radius[0] = 0.01;
+        for (int i = 1; i < bodies; ++i) {
+            const double angle = 2.4 * i, d = 0.6 + 0.1 * i;
+            small.Mass[i] = 0.003 * (i % 4);
+            small.Radius[i] = 0.06;
+            small.PosX[i] = d * std::cos(angle);
+            small.PosY[i] = d * std::sin(angle);
+            small.VelX[i] = -std::sin(angle) / std::sqrt(d);
+            small.VelY[i] = std::cos(angle) / std::sqrt(d);
+        }
+        if (bodies >= 5) {
+            small.Mass[bodies - 2] = small.Mass[bodies - 1] = 0;
+            small.Radius[bodies - 2] = small.Radius[bodies - 1] = 0;
+            small.PosX[bodies - 1] = small.PosX[bodies - 2];
+            small.PosY[bodies - 1] = small.PosY[bodies - 2];
+            small.VelX[bodies - 1] = small.VelX[bodies - 2];
+            small.VelY[bodies - 1] = small.VelY[bodies - 2];
+        }
+        small.SubSteps = 400;
+        small.TimeStep = 1e-3;
+        small.HalfStep = 0.5e-3;
+        small.HalfStepSq = 0.5e-6;
+        small.WideStepBodies = NarrowOnly;
+        MULTORB narrow = small;
+        narrow.SmallStepBodies = 0;
+        int mergers = 0;
+        for (int tick = 0; tick < 60; ++tick) {
+            small.IntegrateSteps();
+            narrow.IntegrateSteps();
+            const auto where = ::testing::Message() << bodies << " bodies, tick " << tick;
+            ASSERT_EQ(small.CollidedPlanets, narrow.CollidedPlanets) << where;
+            ASSERT_EQ(small.CollidedStar, narrow.CollidedStar) << where;
+            if (narrow.CollidedPlanets || narrow.CollidedStar) {
+                ++mergers;
+                ASSERT_EQ(small.Survivor, narrow.Survivor) << where;
+                ASSERT_EQ(small.Absorbed, narrow.Absorbed) << where;
+                small.CompleteMerger(false);
+                narrow.CompleteMerger(false);
+            }
+            ASSERT_EQ(small.PlanetCount, narrow.PlanetCount) << where;
+            for (int i = 0; i <= narrow.PlanetCount; ++i) {
+                ASSERT_EQ(small.PosX[i], narrow.PosX[i]) << where << " body " << i;
+                ASSERT_EQ(small.PosY[i], narrow.PosY[i]) << where << " body " << i;
+                ASSERT_EQ(small.VelX[i], narrow.VelX[i]) << where << " body " << i;
+                ASSERT_EQ(small.VelY[i], narrow.VelY[i]) << where << " body " << i;
+            }
+        }
+        if (bodies >= 4) {
+            EXPECT_GE(mergers, 1) << bodies << " bodies";
         }
     }
 }
