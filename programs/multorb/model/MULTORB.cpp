@@ -460,6 +460,17 @@ template <int N> struct PairOrder {
     }
 };
 
+// The places and velocities of N bodies, x in lane 0, back to the arrays.
+template <int N> inline void storeBodies(const StepArrays& a, const __m128d (&p)[N], const __m128d (&v)[N])
+{
+    for (int i = 0; i < N; ++i) {
+        _mm_storel_pd(a.px + i, p[i]);
+        _mm_storeh_pd(a.py + i, p[i]);
+        _mm_storel_pd(a.vx + i, v[i]);
+        _mm_storeh_pd(a.vy + i, v[i]);
+    }
+}
+
 // The small step: with the count of bodies known when compiled every loop
 // unrolls, and nothing goes through memory between the half drift, the
 // pulls, the kick and the drift; a body's x and y share a vector (lane 0 x).
@@ -515,12 +526,7 @@ template <int N> bool substepsSmall(const StepArrays& a, int substeps, int& jHit
                     break;
                 }
             }
-            for (int i = 0; i < N; ++i) {
-                _mm_storel_pd(a.px + i, p[i]);
-                _mm_storeh_pd(a.py + i, p[i]);
-                _mm_storel_pd(a.vx + i, v[i]);
-                _mm_storeh_pd(a.vy + i, v[i]);
-            }
+            storeBodies(a, p, v);
             return true;
         }
         __m128d f[2 * Quads];
@@ -549,12 +555,7 @@ template <int N> bool substepsSmall(const StepArrays& a, int substeps, int& jHit
             p[j] = _mm_add_pd(p[j], _mm_sub_pd(_mm_mul_pd(v[j], dt), _mm_mul_pd(acc, halfSq)));
         }
     }
-    for (int i = 0; i < N; ++i) {
-        _mm_storel_pd(a.px + i, p[i]);
-        _mm_storeh_pd(a.py + i, p[i]);
-        _mm_storel_pd(a.vx + i, v[i]);
-        _mm_storeh_pd(a.vy + i, v[i]);
-    }
+    storeBodies(a, p, v);
     return false;
 }
 

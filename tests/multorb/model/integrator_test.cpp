@@ -251,38 +251,52 @@ TEST(Integrator, TheContactIsFoundWhereverThePairStands)
     }
 }
 
+namespace {
+
+// The star a hair off the origin, where nothing must pull it, and planets of
+// the given radius close enough to pull each other hard; from five bodies on
+// the last two are massless and at one place, where they pull nothing. 400
+// substeps of 1e-3 a tick.
+MULTORB PlanetsPullingHard(int bodies, double radius)
+{
+    MULTORB m;
+    m.PlanetCount = bodies - 1;
+    m.ResizeAll(bodies - 1);
+    m.Mass[0] = 1;
+    m.PosX[0] = 1e-120;
+    m.Radius[0] = 0.01;
+    for (int i = 1; i < bodies; ++i) {
+        const double angle = 2.4 * i, d = 0.6 + 0.1 * i;
+        m.Mass[i] = 0.003 * (i % 4);
+        m.Radius[i] = radius;
+        m.PosX[i] = d * std::cos(angle);
+        m.PosY[i] = d * std::sin(angle);
+        m.VelX[i] = -std::sin(angle) / std::sqrt(d);
+        m.VelY[i] = std::cos(angle) / std::sqrt(d);
+    }
+    if (bodies >= 5) {
+        m.Mass[bodies - 2] = m.Mass[bodies - 1] = 0;
+        m.PosX[bodies - 1] = m.PosX[bodies - 2];
+        m.PosY[bodies - 1] = m.PosY[bodies - 2];
+        m.VelX[bodies - 1] = m.VelX[bodies - 2];
+        m.VelY[bodies - 1] = m.VelY[bodies - 2];
+    }
+    m.SubSteps = 400;
+    m.TimeStep = 1e-3;
+    m.HalfStep = 0.5e-3;
+    m.HalfStepSq = 0.5e-6;
+    return m;
+}
+
+} // namespace
+
 TEST(Integrator, WideAndNarrowStepsGiveTheSameNumbers)
 {
     if (!MULTORB::WideStepAvailable()) GTEST_SKIP() << "this processor has no 256-bit vectors";
-    // Planets close enough to pull each other hard; sizes whose rows end in
-    // one, two and three pairs past the last full vector, and the largest.
-    // Two massless planets at one place pull nothing in either step. The
-    // star stands a hair off the origin, where nothing must pull it either.
+    // Sizes whose rows end in one, two and three pairs past the last full
+    // vector, and the largest.
     for (const int bodies : {6, 7, 8, 9, 13, 26}) {
-        MULTORB narrow;
-        narrow.PlanetCount = bodies - 1;
-        narrow.ResizeAll(bodies - 1);
-        narrow.Mass[0] = 1;
-        narrow.PosX[0] = 1e-120;
-        narrow.Radius[0] = 0.01;
-        for (int i = 1; i < bodies; ++i) {
-            const double angle = 2.4 * i, d = 0.6 + 0.1 * i;
-            narrow.Mass[i] = 0.003 * (i % 4);
-            narrow.Radius[i] = 1e-4;
-            narrow.PosX[i] = d * std::cos(angle);
-            narrow.PosY[i] = d * std::sin(angle);
-            narrow.VelX[i] = -std::sin(angle) / std::sqrt(d);
-            narrow.VelY[i] = std::cos(angle) / std::sqrt(d);
-        }
-        narrow.Mass[bodies - 2] = narrow.Mass[bodies - 1] = 0;
-        narrow.PosX[bodies - 1] = narrow.PosX[bodies - 2];
-        narrow.PosY[bodies - 1] = narrow.PosY[bodies - 2];
-        narrow.VelX[bodies - 1] = narrow.VelX[bodies - 2];
-        narrow.VelY[bodies - 1] = narrow.VelY[bodies - 2];
-        narrow.SubSteps = 400;
-        narrow.TimeStep = 1e-3;
-        narrow.HalfStep = 0.5e-3;
-        narrow.HalfStepSq = 0.5e-6;
+        MULTORB narrow = PlanetsPullingHard(bodies, 1e-4);
         narrow.WideStepBodies = NarrowOnly;
         narrow.SmallStepBodies = 0;
         MULTORB wide = narrow;
@@ -305,36 +319,8 @@ TEST(Integrator, SmallAndNarrowStepsGiveTheSameNumbers)
     // Systems of two to eight bodies (the last shrinking into the small
     // step), with planets large enough to meet and merge as they run: tick
     // by tick both steps merge the same pairs and leave the same numbers.
-    // Two massless planets at one place pull nothing in either step; the
-    // star stands a hair off the origin, where nothing must pull it either.
     for (int bodies = 2; bodies <= 8; ++bodies) {
-        MULTORB small;
-        small.PlanetCount = bodies - 1;
-        small.ResizeAll(bodies - 1);
-        small.Mass[0] = 1;
-        small.PosX[0] = 1e-120;
-        small.Radius[0] = 0.01;
-        for (int i = 1; i < bodies; ++i) {
-            const double angle = 2.4 * i, d = 0.6 + 0.1 * i;
-            small.Mass[i] = 0.003 * (i % 4);
-            small.Radius[i] = 0.06;
-            small.PosX[i] = d * std::cos(angle);
-            small.PosY[i] = d * std::sin(angle);
-            small.VelX[i] = -std::sin(angle) / std::sqrt(d);
-            small.VelY[i] = std::cos(angle) / std::sqrt(d);
-        }
-        if (bodies >= 5) {
-            small.Mass[bodies - 2] = small.Mass[bodies - 1] = 0;
-            small.Radius[bodies - 2] = small.Radius[bodies - 1] = 0;
-            small.PosX[bodies - 1] = small.PosX[bodies - 2];
-            small.PosY[bodies - 1] = small.PosY[bodies - 2];
-            small.VelX[bodies - 1] = small.VelX[bodies - 2];
-            small.VelY[bodies - 1] = small.VelY[bodies - 2];
-        }
-        small.SubSteps = 400;
-        small.TimeStep = 1e-3;
-        small.HalfStep = 0.5e-3;
-        small.HalfStepSq = 0.5e-6;
+        MULTORB small = PlanetsPullingHard(bodies, 0.06);
         small.WideStepBodies = NarrowOnly;
         MULTORB narrow = small;
         narrow.SmallStepBodies = 0;
