@@ -531,9 +531,13 @@ template <int N> bool substepsSmall(const StepArrays& a, int substeps, int& jHit
         }
         __m128d f[2 * Quads];
         for (int u = 0; u < Quads; ++u) {
-            const __m128d none = _mm_and_pd(_mm_cmpeq_pd(r2[u], zero), one);
-            const __m128d safe = _mm_add_pd(r2[u], none);
-            const __m128d q = _mm_div_pd(_mm_sub_pd(one, none), _mm_mul_pd(safe, _mm_sqrt_pd(safe)));
+            // The narrow step's numbers, 0 / (1 * sqrt(1)) at a distance of
+            // zero and r2 + 0 = r2 elsewhere, with the guard off the chain to
+            // the square root: r2 * sqrt(r2) is +0 there, all bits clear, and
+            // an or makes it 1.
+            const __m128d at0 = _mm_cmpeq_pd(r2[u], zero);
+            const __m128d den = _mm_or_pd(_mm_mul_pd(r2[u], _mm_sqrt_pd(r2[u])), _mm_and_pd(at0, one));
+            const __m128d q = _mm_div_pd(_mm_andnot_pd(at0, one), den);
             f[2 * u] = _mm_mul_pd(d[2 * u], _mm_unpacklo_pd(q, q));
             f[2 * u + 1] = _mm_mul_pd(d[2 * u + 1], _mm_unpackhi_pd(q, q));
         }
