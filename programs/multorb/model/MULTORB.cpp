@@ -563,8 +563,8 @@ template <int N> bool substepsSmall(const StepArrays& a, int substeps, int& jHit
     return false;
 }
 
-// The small step for 2..SmallStepMost bodies; false with `done` unset for
-// any other count.
+// The small step for 2..SmallStepMost bodies; for any other count `done`
+// comes back false and nothing has moved.
 constexpr int SmallStepMost = 7;
 bool substepsSmall(const StepArrays& a, int substeps, int& j, int& k, bool& done)
 {
