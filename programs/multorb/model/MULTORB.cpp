@@ -298,6 +298,8 @@ struct StepArrays {
     double *xh, *yh, *ax, *ay;
     // The wide step's table of pulls, a row per body, and the row sums.
     double *gx, *gy, *rowx, *rowy;
+    // The wide step's contact limits, a row per body as the table of pulls.
+    const double* lim;
     int stride;
     int n;
     double dt, half, halfSq;
@@ -349,8 +351,6 @@ inline int pullOneByOne(const StepArrays& a, int j, int k, double& axj, double& 
 
 #if defined(__SSE2__)
 // The pairs (j, k) and, with `both`, (j, k + 1) at once; as pullOneByOne.
-// `ToTable`: the pulls of j go to row j of the wide step's table instead.
-template <bool ToTable>
 inline int pullTwo(const StepArrays& a, int j, int k, bool both, __m128d& sx, __m128d& sy)
 {
     const __m128d lanes = _mm_castsi128_pd(_mm_set_epi64x(both ? -1 : 0, -1));
@@ -378,14 +378,8 @@ inline int pullTwo(const StepArrays& a, int j, int k, bool both, __m128d& sx, __
     }
     sx = _mm_add_pd(sx, _mm_mul_pd(fx, mk));
     sy = _mm_add_pd(sy, _mm_mul_pd(fy, mk));
-    if (ToTable) {
-        const size_t at = size_t(j) * size_t(a.stride) + size_t(k);
-        _mm_storeu_pd(a.gx + at, _mm_mul_pd(fx, vmj));
-        _mm_storeu_pd(a.gy + at, _mm_mul_pd(fy, vmj));
-    } else {
-        _mm_storeu_pd(a.ax + k, _mm_sub_pd(_mm_loadu_pd(a.ax + k), _mm_mul_pd(fx, vmj)));
-        _mm_storeu_pd(a.ay + k, _mm_sub_pd(_mm_loadu_pd(a.ay + k), _mm_mul_pd(fy, vmj)));
-    }
+    _mm_storeu_pd(a.ax + k, _mm_sub_pd(_mm_loadu_pd(a.ax + k), _mm_mul_pd(fx, vmj)));
+    _mm_storeu_pd(a.ay + k, _mm_sub_pd(_mm_loadu_pd(a.ay + k), _mm_mul_pd(fy, vmj)));
     return 0;
 }
 
@@ -404,7 +398,7 @@ inline int pullRowPlain(const StepArrays& a, int j)
 #if defined(__SSE2__)
     __m128d sx = _mm_setzero_pd(), sy = _mm_setzero_pd();
     for (; k + 1 <= a.n; k += 2)
-        if (const int hit = pullTwo<false>(a, j, k, true, sx, sy)) return hit;
+        if (const int hit = pullTwo(a, j, k, true, sx, sy)) return hit;
     axj = laneSum(sx);
     ayj = laneSum(sy);
 #endif
@@ -414,11 +408,9 @@ inline int pullRowPlain(const StepArrays& a, int j)
     return 0;
 }
 
-// The substeps of one tick, each row of pairs taken by PullRow and the pulls
-// completed by Complete. Returns true with (j, k) the first pair in contact,
-// the tick ended there.
-template <int (*PullRow)(const StepArrays&, int), void (*Complete)(const StepArrays&)>
-inline bool runSubsteps(const StepArrays& arrays, int substeps, int& j, int& k)
+// The substeps of one tick. Returns true with (j, k) the first pair in
+// contact, the tick ended there.
+bool substepsPlain(const StepArrays& arrays, int substeps, int& j, int& k)
 {
     // A copy of its own, which no store through the arrays can touch: the
     // pointers stay in registers.
@@ -428,18 +420,10 @@ inline bool runSubsteps(const StepArrays& arrays, int substeps, int& j, int& k)
         // Pairs in the order (0,1), (0,2), ..., (n-1,n): the first in contact
         // merges. The forces gather on both bodies of a pair at once.
         for (j = 0; j < a.n; ++j)
-            if ((k = PullRow(a, j))) return true;
-        Complete(a);
+            if ((k = pullRowPlain(a, j))) return true;
         kickDrift(a);
     }
     return false;
-}
-
-inline void pullsComplete(const StepArrays&) {}
-
-bool substepsPlain(const StepArrays& a, int substeps, int& j, int& k)
-{
-    return runSubsteps<pullRowPlain, pullsComplete>(a, substeps, j, k);
 }
 
 #if defined(__SSE2__)
@@ -602,24 +586,28 @@ bool substepsSmall(const StepArrays& a, int substeps, int& j, int& k, bool& done
     return _mm256_castsi256_pd(_mm256_cmpgt_epi64(_mm256_set1_epi64x(count), _mm256_set_epi64x(3, 2, 1, 0)));
 }
 
-// Pairs (j, k..k+3), those of lanes outside `lanes` left out. Returns the
-// first k in contact, or 0.
+// The wide step tests contact for every pair of a substep before it moves
+// anything, and branches once: the pairs that follow a contact in a substep
+// only fill the tables, which the merger throws away. The limits of the pairs
+// (j, k) are fixed for the tick, row j of a.lim: the contact distance squared,
+// or zero where no distance squared is below it (a pair that cannot merge, a
+// body and itself or one before it, the padding).
+
+// Pairs (j, k..k+3), those of lanes outside `lanes` left out; the lanes in
+// contact are or-ed into `touch`.
 template <bool Partial>
-[[gnu::target("avx2"), gnu::always_inline]] inline int pullFour(const StepArrays& a, int j, int k, __m256d lanes,
-                                                                  __m128d& sx, __m128d& sy, double& lastX,
-                                                                  double& lastY)
+[[gnu::target("avx2"), gnu::always_inline]] inline void pullFour(const StepArrays& a, int j, int k, __m256d lanes,
+                                                                   __m256d& touch, __m128d& sx, __m128d& sy,
+                                                                   double& lastX, double& lastY)
 {
+    const size_t at = size_t(j) * size_t(a.stride) + size_t(k);
     const __m256d vxj = _mm256_set1_pd(a.xh[j]), vyj = _mm256_set1_pd(a.yh[j]), vmj = _mm256_set1_pd(a.m[j]);
-    const __m256d vrj = _mm256_set1_pd(a.rad[j]), zero = _mm256_setzero_pd(), one = _mm256_set1_pd(1.0);
+    const __m256d zero = _mm256_setzero_pd(), one = _mm256_set1_pd(1.0);
     const __m256d dx = _mm256_sub_pd(_mm256_loadu_pd(a.xh + k), vxj);
     const __m256d dy = _mm256_sub_pd(_mm256_loadu_pd(a.yh + k), vyj);
     const __m256d r2 = _mm256_add_pd(_mm256_mul_pd(dx, dx), _mm256_mul_pd(dy, dy));
-    const __m256d reach = _mm256_add_pd(vrj, _mm256_loadu_pd(a.rad + k));
     const __m256d mk = _mm256_loadu_pd(a.m + k);
-    __m256d touch = _mm256_and_pd(_mm256_cmp_pd(r2, _mm256_mul_pd(reach, reach), _CMP_LT_OQ),
-                                  _mm256_cmp_pd(_mm256_add_pd(vmj, mk), zero, _CMP_GT_OQ));
-    if (Partial) touch = _mm256_and_pd(touch, lanes);
-    if (const int hit = _mm256_movemask_pd(touch)) return k + __builtin_ctz(unsigned(hit));
+    touch = _mm256_or_pd(touch, _mm256_cmp_pd(r2, _mm256_loadu_pd(a.lim + at), _CMP_LT_OQ));
     const __m256d none = _mm256_and_pd(_mm256_cmp_pd(r2, zero, _CMP_EQ_OQ), one);
     const __m256d safe = _mm256_add_pd(r2, none);
     const __m256d q = _mm256_div_pd(_mm256_sub_pd(one, none), _mm256_mul_pd(safe, _mm256_sqrt_pd(safe)));
@@ -642,31 +630,55 @@ template <bool Partial>
         sx = _mm_add_pd(sx, _mm256_extractf128_pd(cx, 1));
         sy = _mm_add_pd(sy, _mm256_extractf128_pd(cy, 1));
     }
-    const size_t at = size_t(j) * size_t(a.stride) + size_t(k);
     _mm256_storeu_pd(a.gx + at, _mm256_mul_pd(fx, vmj));
     _mm256_storeu_pd(a.gy + at, _mm256_mul_pd(fy, vmj));
-    return 0;
+}
+
+// Pairs (j, k) and, with `both`, (j, k + 1), in a 128-bit vector: a row's
+// last one or two.
+[[gnu::target("avx2"), gnu::always_inline]] inline void pullTwoWide(const StepArrays& a, int j, int k, bool both,
+                                                                      __m128d& touch, __m128d& sx, __m128d& sy)
+{
+    const size_t at = size_t(j) * size_t(a.stride) + size_t(k);
+    const __m128d vxj = _mm_set1_pd(a.xh[j]), vyj = _mm_set1_pd(a.yh[j]), vmj = _mm_set1_pd(a.m[j]);
+    const __m128d zero = _mm_setzero_pd(), one = _mm_set1_pd(1.0);
+    const __m128d dx = _mm_sub_pd(_mm_loadu_pd(a.xh + k), vxj);
+    const __m128d dy = _mm_sub_pd(_mm_loadu_pd(a.yh + k), vyj);
+    const __m128d r2 = _mm_add_pd(_mm_mul_pd(dx, dx), _mm_mul_pd(dy, dy));
+    const __m128d mk = _mm_loadu_pd(a.m + k);
+    touch = _mm_or_pd(touch, _mm_cmplt_pd(r2, _mm_loadu_pd(a.lim + at)));
+    const __m128d none = _mm_and_pd(_mm_cmpeq_pd(r2, zero), one);
+    const __m128d safe = _mm_add_pd(r2, none);
+    const __m128d q = _mm_div_pd(_mm_sub_pd(one, none), _mm_mul_pd(safe, _mm_sqrt_pd(safe)));
+    __m128d fx = _mm_mul_pd(dx, q), fy = _mm_mul_pd(dy, q);
+    if (!both) {
+        const __m128d lanes = _mm_castsi128_pd(_mm_set_epi64x(0, -1));
+        fx = _mm_and_pd(fx, lanes);
+        fy = _mm_and_pd(fy, lanes);
+    }
+    sx = _mm_add_pd(sx, _mm_mul_pd(fx, mk));
+    sy = _mm_add_pd(sy, _mm_mul_pd(fy, mk));
+    _mm_storeu_pd(a.gx + at, _mm_mul_pd(fx, vmj));
+    _mm_storeu_pd(a.gy + at, _mm_mul_pd(fy, vmj));
 }
 
 // The row of pairs (j, j + 1..n), its pulls on j summed in the narrow step's
-// order, so that both steps give the same numbers. Returns the first k in
-// contact, or 0.
-[[gnu::target("avx2")]] inline int pullRowWide(const StepArrays& a, int j)
+// order, so that both steps give the same numbers.
+[[gnu::target("avx2")]] inline void pullRowWide(const StepArrays& a, int j, __m256d& touch, __m128d& touchTwo)
 {
     __m128d sx = _mm_setzero_pd(), sy = _mm_setzero_pd();
     double lastX = 0, lastY = 0;
     const __m256d all = lanesBelow(4);
     int k = j + 1;
-    for (; k + 3 <= a.n; k += 4)
-        if (const int hit = pullFour<false>(a, j, k, all, sx, sy, lastX, lastY)) return hit;
+    for (; k + 3 <= a.n; k += 4) pullFour<false>(a, j, k, all, touch, sx, sy, lastX, lastY);
     const int rest = a.n - k + 1;
     if (rest == 3) {
-        if (const int hit = pullFour<true>(a, j, k, lanesBelow(3), sx, sy, lastX, lastY)) return hit;
+        pullFour<true>(a, j, k, lanesBelow(3), touch, sx, sy, lastX, lastY);
     } else if (rest == 2) {
-        if (const int hit = pullTwo<true>(a, j, k, true, sx, sy)) return hit;
+        pullTwoWide(a, j, k, true, touchTwo, sx, sy);
     } else if (rest == 1) {
         __m128d lastPairX = _mm_setzero_pd(), lastPairY = _mm_setzero_pd();
-        if (const int hit = pullTwo<true>(a, j, k, false, lastPairX, lastPairY)) return hit;
+        pullTwoWide(a, j, k, false, touchTwo, lastPairX, lastPairY);
         lastX = _mm_cvtsd_f64(lastPairX);
         lastY = _mm_cvtsd_f64(lastPairY);
     }
@@ -677,14 +689,43 @@ template <bool Partial>
     }
     a.rowx[j] = axj;
     a.rowy[j] = ayj;
-    return 0;
 }
 
-// ax[k] := -(the pulls of rows 0..k-1 on k) + the pull on k of its own row,
-// four columns at a time.
-[[gnu::target("avx2")]] inline void sumColumns(const StepArrays& a)
+// The first pair in contact at the half-drift places, in the narrow step's
+// order, once the vectors found one: the distances squared again, as they
+// computed them.
+[[gnu::noinline, gnu::cold]] void firstContact(const StepArrays& a, int& jHit, int& kHit)
 {
-    const __m256d zero = _mm256_setzero_pd();
+    for (int j = 0; j < a.n; ++j)
+        for (int k = j + 1; k <= a.n; ++k) {
+            const double dx = a.xh[k] - a.xh[j], dy = a.yh[k] - a.yh[j];
+            if (dx * dx + dy * dy < a.lim[size_t(j) * size_t(a.stride) + size_t(k)]) {
+                jHit = j;
+                kHit = k;
+                return;
+            }
+        }
+}
+
+// Four bodies from c: masked past the last, whose arrays end there.
+[[gnu::target("avx2")]] inline __m256d loadBodies(const double* p, int c, int n, __m256i lanes)
+{
+    return c + 3 <= n ? _mm256_loadu_pd(p + c) : _mm256_maskload_pd(p + c, lanes);
+}
+[[gnu::target("avx2")]] inline void storeBodies(double* p, int c, int n, __m256i lanes, __m256d v)
+{
+    if (c + 3 <= n) _mm256_storeu_pd(p + c, v);
+    else _mm256_maskstore_pd(p + c, lanes, v);
+}
+
+// The pull on each body, -(the pulls of rows 0..k-1 on k) + the pull on k of
+// its own row, each column summed in the order of the rows, four columns at
+// a time; at once the kick and the drift of those bodies, and their places
+// half the next substep ahead.
+[[gnu::target("avx2")]] inline void kickDriftWide(const StepArrays& a)
+{
+    const __m256d zero = _mm256_setzero_pd(), dt = _mm256_set1_pd(a.dt), half = _mm256_set1_pd(a.half);
+    const __m256d halfSq = _mm256_set1_pd(a.halfSq);
     for (int c = 0; c <= a.n; c += 4) {
         __m256d sx = zero, sy = zero;
         const int rows = std::min(c + 3, a.n);
@@ -693,14 +734,40 @@ template <bool Partial>
             sx = _mm256_add_pd(sx, _mm256_loadu_pd(a.gx + at));
             sy = _mm256_add_pd(sy, _mm256_loadu_pd(a.gy + at));
         }
-        _mm256_storeu_pd(a.ax + c, _mm256_add_pd(_mm256_sub_pd(zero, sx), _mm256_loadu_pd(a.rowx + c)));
-        _mm256_storeu_pd(a.ay + c, _mm256_add_pd(_mm256_sub_pd(zero, sy), _mm256_loadu_pd(a.rowy + c)));
+        const __m256d ax = _mm256_add_pd(_mm256_sub_pd(zero, sx), _mm256_loadu_pd(a.rowx + c));
+        const __m256d ay = _mm256_add_pd(_mm256_sub_pd(zero, sy), _mm256_loadu_pd(a.rowy + c));
+        const __m256i lanes = _mm256_castpd_si256(lanesBelow(std::min(4, a.n + 1 - c)));
+        const __m256d vx = _mm256_add_pd(loadBodies(a.vx, c, a.n, lanes), _mm256_mul_pd(ax, dt));
+        const __m256d vy = _mm256_add_pd(loadBodies(a.vy, c, a.n, lanes), _mm256_mul_pd(ay, dt));
+        const __m256d px = _mm256_add_pd(loadBodies(a.px, c, a.n, lanes),
+                                         _mm256_sub_pd(_mm256_mul_pd(vx, dt), _mm256_mul_pd(ax, halfSq)));
+        const __m256d py = _mm256_add_pd(loadBodies(a.py, c, a.n, lanes),
+                                         _mm256_sub_pd(_mm256_mul_pd(vy, dt), _mm256_mul_pd(ay, halfSq)));
+        storeBodies(a.vx, c, a.n, lanes, vx);
+        storeBodies(a.vy, c, a.n, lanes, vy);
+        storeBodies(a.px, c, a.n, lanes, px);
+        storeBodies(a.py, c, a.n, lanes, py);
+        // The padding past the last body stays zero.
+        _mm256_storeu_pd(a.xh + c, _mm256_add_pd(px, _mm256_mul_pd(vx, half)));
+        _mm256_storeu_pd(a.yh + c, _mm256_add_pd(py, _mm256_mul_pd(vy, half)));
     }
 }
 
-[[gnu::target("avx2"), gnu::flatten]] bool substepsWide(const StepArrays& a, int substeps, int& j, int& k)
+[[gnu::target("avx2"), gnu::flatten]] bool substepsWide(const StepArrays& arrays, int substeps, int& j, int& k)
 {
-    return runSubsteps<pullRowWide, sumColumns>(a, substeps, j, k);
+    const StepArrays a = arrays;
+    halfDrift(a);
+    for (int s = 0; s < substeps; ++s) {
+        __m256d touch = _mm256_setzero_pd();
+        __m128d touchTwo = _mm_setzero_pd();
+        for (int r = 0; r < a.n; ++r) pullRowWide(a, r, touch, touchTwo);
+        if (_mm256_movemask_pd(touch) | _mm_movemask_pd(touchTwo)) {
+            firstContact(a, j, k);
+            return true;
+        }
+        kickDriftWide(a);
+    }
+    return false;
 }
 
 // Chosen once, when the program first steps, for the processor it runs on.
@@ -732,7 +799,7 @@ void MULTORB::IntegrateSteps()
 #if defined(ORR_SMALL_STEP)
     if (n + 1 <= std::min(SmallStepBodies, SmallStepMost) && !(n + 1 >= WideStepBodies && WideStepAvailable())) {
         const StepArrays a{PosX.data(), PosY.data(), VelX.data(), VelY.data(), Mass.data(), Radius.data(),
-                           nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, 0, n,
+                           nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, 0, n,
                            TimeStep, HalfStep, HalfStepSq};
         int j = 0, k = 0;
         bool done = false;
@@ -759,13 +826,18 @@ void MULTORB::IntegrateSteps()
         for (auto* v : {&xh_, &yh_, &rowx_, &rowy_, &m_, &rad_}) v->assign(count, 0.0);
         std::copy_n(Mass.begin(), n + 1, m_.begin());
         std::copy_n(Radius.begin(), n + 1, rad_.begin());
-        for (auto* v : {&gx_, &gy_}) v->assign((size_t(n) + 1) * stride, 0.0);
+        for (auto* v : {&gx_, &gy_, &lim_}) v->assign((size_t(n) + 1) * stride, 0.0);
+        for (int j = 0; j < n; ++j)
+            for (int k = j + 1; k <= n; ++k) {
+                const double reach = rad_[size_t(j)] + rad_[size_t(k)];
+                if (m_[size_t(j)] + m_[size_t(k)] > 0) lim_[size_t(j) * stride + size_t(k)] = reach * reach;
+            }
     }
     const StepArrays a{PosX.data(), PosY.data(), VelX.data(), VelY.data(), wide ? m_.data() : Mass.data(),
                        wide ? rad_.data() : Radius.data(),
                        xh_.data(),  yh_.data(),  ax_.data(),  ay_.data(),  gx_.data(),  gy_.data(),
-                       rowx_.data(), rowy_.data(), int(stride), n,          TimeStep,   HalfStep,
-                       HalfStepSq};
+                       rowx_.data(), rowy_.data(), lim_.data(), int(stride), n,          TimeStep,
+                       HalfStep,     HalfStepSq};
     int j = 0, k = 0;
 #if defined(ORR_WIDE_STEP)
     const bool touched = wide ? substepsWide(a, SubSteps, j, k) : substepsPlain(a, SubSteps, j, k);

@@ -194,7 +194,7 @@ private:
     // The merger of the pair (j, k) found in contact.
     void MergePair(int j, int k);
     // Work tables of the integrator, kept between calls.
-    std::vector<double> xh_, yh_, ax_, ay_, m_, rad_, gx_, gy_, rowx_, rowy_;
+    std::vector<double> xh_, yh_, ax_, ay_, m_, rad_, gx_, gy_, rowx_, rowy_, lim_;
 };
 
 } // namespace multorb
