@@ -734,8 +734,12 @@ template <bool Partial>
             sx = _mm256_add_pd(sx, _mm256_loadu_pd(a.gx + at));
             sy = _mm256_add_pd(sy, _mm256_loadu_pd(a.gy + at));
         }
-        const __m256d ax = _mm256_add_pd(_mm256_sub_pd(zero, sx), _mm256_loadu_pd(a.rowx + c));
-        const __m256d ay = _mm256_add_pd(_mm256_sub_pd(zero, sy), _mm256_loadu_pd(a.rowy + c));
+        // The row sums were stored one at a time: read back one at a time,
+        // they come from the stores without waiting for them to finish.
+        const __m256d rowx = _mm256_set_pd(a.rowx[c + 3], a.rowx[c + 2], a.rowx[c + 1], a.rowx[c]);
+        const __m256d rowy = _mm256_set_pd(a.rowy[c + 3], a.rowy[c + 2], a.rowy[c + 1], a.rowy[c]);
+        const __m256d ax = _mm256_add_pd(_mm256_sub_pd(zero, sx), rowx);
+        const __m256d ay = _mm256_add_pd(_mm256_sub_pd(zero, sy), rowy);
         const __m256i lanes = _mm256_castpd_si256(lanesBelow(std::min(4, a.n + 1 - c)));
         const __m256d vx = _mm256_add_pd(loadBodies(a.vx, c, a.n, lanes), _mm256_mul_pd(ax, dt));
         const __m256d vy = _mm256_add_pd(loadBodies(a.vy, c, a.n, lanes), _mm256_mul_pd(ay, dt));
