@@ -571,8 +571,9 @@ bool substepsSmall(const StepArrays& a, int substeps, int& j, int& k, bool& done
 // square roots and divisions, which bound the step, cost per pair what they
 // cost in 128-bit ones, and everything around them a half. (512-bit vectors,
 // measured on a processor that has them, divide no faster per pair and take
-// longer.) A row's last one or two pairs go in a 128-bit vector, where a
-// 256-bit division would take twice as long for nothing.
+// longer.) A row's last two pairs go in a 128-bit vector, where a 256-bit
+// division would take twice as long for nothing; its last three share a
+// 256-bit vector with the last pair of the row two below, which ends in one.
 //
 // The pull of j on each k is not added to ax[k] at once: the next row would
 // read it back across two of this row's stores, which the processor cannot
@@ -593,12 +594,9 @@ bool substepsSmall(const StepArrays& a, int substeps, int& j, int& k, bool& done
 // or zero where no distance squared is below it (a pair that cannot merge, a
 // body and itself or one before it, the padding).
 
-// Pairs (j, k..k+3), those of lanes outside `lanes` left out; the lanes in
-// contact are or-ed into `touch`.
-template <bool Partial>
-[[gnu::target("avx2"), gnu::always_inline]] inline void pullFour(const StepArrays& a, int j, int k, __m256d lanes,
-                                                                   __m256d& touch, __m128d& sx, __m128d& sy,
-                                                                   double& lastX, double& lastY)
+// Pairs (j, k..k+3); the lanes in contact are or-ed into `touch`.
+[[gnu::target("avx2"), gnu::always_inline]] inline void pullFour(const StepArrays& a, int j, int k, __m256d& touch,
+                                                                   __m128d& sx, __m128d& sy)
 {
     const size_t at = size_t(j) * size_t(a.stride) + size_t(k);
     const __m256d vxj = _mm256_set1_pd(a.xh[j]), vyj = _mm256_set1_pd(a.yh[j]), vmj = _mm256_set1_pd(a.m[j]);
@@ -611,25 +609,12 @@ template <bool Partial>
     const __m256d none = _mm256_and_pd(_mm256_cmp_pd(r2, zero, _CMP_EQ_OQ), one);
     const __m256d safe = _mm256_add_pd(r2, none);
     const __m256d q = _mm256_div_pd(_mm256_sub_pd(one, none), _mm256_mul_pd(safe, _mm256_sqrt_pd(safe)));
-    __m256d fx = _mm256_mul_pd(dx, q), fy = _mm256_mul_pd(dy, q);
-    // The lanes past the last body pull nothing, whatever their padding holds.
-    if (Partial) {
-        fx = _mm256_and_pd(fx, lanes);
-        fy = _mm256_and_pd(fy, lanes);
-    }
+    const __m256d fx = _mm256_mul_pd(dx, q), fy = _mm256_mul_pd(dy, q);
     // The pulls on j go to the narrow step's two lanes in its order, pairs
-    // (k, k + 1) and then (k + 2, k + 3); a third pair of a partial vector
-    // is the row's last, which the narrow step adds after the lanes.
+    // (k, k + 1) and then (k + 2, k + 3).
     const __m256d cx = _mm256_mul_pd(fx, mk), cy = _mm256_mul_pd(fy, mk);
-    sx = _mm_add_pd(sx, _mm256_castpd256_pd128(cx));
-    sy = _mm_add_pd(sy, _mm256_castpd256_pd128(cy));
-    if (Partial) {
-        lastX = _mm256_cvtsd_f64(_mm256_permute4x64_pd(cx, 2));
-        lastY = _mm256_cvtsd_f64(_mm256_permute4x64_pd(cy, 2));
-    } else {
-        sx = _mm_add_pd(sx, _mm256_extractf128_pd(cx, 1));
-        sy = _mm_add_pd(sy, _mm256_extractf128_pd(cy, 1));
-    }
+    sx = _mm_add_pd(_mm_add_pd(sx, _mm256_castpd256_pd128(cx)), _mm256_extractf128_pd(cx, 1));
+    sy = _mm_add_pd(_mm_add_pd(sy, _mm256_castpd256_pd128(cy)), _mm256_extractf128_pd(cy, 1));
     _mm256_storeu_pd(a.gx + at, _mm256_mul_pd(fx, vmj));
     _mm256_storeu_pd(a.gy + at, _mm256_mul_pd(fy, vmj));
 }
@@ -662,20 +647,70 @@ template <bool Partial>
     _mm_storeu_pd(a.gy + at, _mm_mul_pd(fy, vmj));
 }
 
+// A row's last three pairs (j, n - 2..n) and, in the fourth lane, the last
+// pair (j + 2, n) of the row two below, which would fill a 128-bit vector
+// alone with half of it idle. The pull on j + 2 goes to (aheadX, aheadY)
+// for its row.
+[[gnu::target("avx2"), gnu::always_inline]] inline void pullThreeAndOne(const StepArrays& a, int j, __m256d& touch,
+                                                                          __m128d& sx, __m128d& sy, double& lastX,
+                                                                          double& lastY, double& aheadX,
+                                                                          double& aheadY)
+{
+    const int n = a.n, i = j + 2;
+    constexpr int ThreeAndOne = _MM_SHUFFLE(2, 2, 1, 0);
+    const size_t at = size_t(j) * size_t(a.stride) + size_t(n - 2), atAhead = size_t(i) * size_t(a.stride) + size_t(n);
+    const __m256d vxj = _mm256_blend_pd(_mm256_set1_pd(a.xh[j]), _mm256_set1_pd(a.xh[i]), 8);
+    const __m256d vyj = _mm256_blend_pd(_mm256_set1_pd(a.yh[j]), _mm256_set1_pd(a.yh[i]), 8);
+    const __m256d vmj = _mm256_blend_pd(_mm256_set1_pd(a.m[j]), _mm256_set1_pd(a.m[i]), 8);
+    const __m256d zero = _mm256_setzero_pd(), one = _mm256_set1_pd(1.0);
+    const __m256d dx = _mm256_sub_pd(_mm256_permute4x64_pd(_mm256_loadu_pd(a.xh + n - 2), ThreeAndOne), vxj);
+    const __m256d dy = _mm256_sub_pd(_mm256_permute4x64_pd(_mm256_loadu_pd(a.yh + n - 2), ThreeAndOne), vyj);
+    const __m256d r2 = _mm256_add_pd(_mm256_mul_pd(dx, dx), _mm256_mul_pd(dy, dy));
+    const __m256d mk = _mm256_permute4x64_pd(_mm256_loadu_pd(a.m + n - 2), ThreeAndOne);
+    const __m256d limit = _mm256_blend_pd(_mm256_loadu_pd(a.lim + at), _mm256_set1_pd(a.lim[atAhead]), 8);
+    touch = _mm256_or_pd(touch, _mm256_cmp_pd(r2, limit, _CMP_LT_OQ));
+    const __m256d none = _mm256_and_pd(_mm256_cmp_pd(r2, zero, _CMP_EQ_OQ), one);
+    const __m256d safe = _mm256_add_pd(r2, none);
+    const __m256d q = _mm256_div_pd(_mm256_sub_pd(one, none), _mm256_mul_pd(safe, _mm256_sqrt_pd(safe)));
+    const __m256d fx = _mm256_mul_pd(dx, q), fy = _mm256_mul_pd(dy, q);
+    // The first two pulls on j go to the narrow step's two lanes, the third
+    // is the row's last, which the narrow step adds after the lanes.
+    const __m256d cx = _mm256_mul_pd(fx, mk), cy = _mm256_mul_pd(fy, mk);
+    sx = _mm_add_pd(sx, _mm256_castpd256_pd128(cx));
+    sy = _mm_add_pd(sy, _mm256_castpd256_pd128(cy));
+    const __m128d highX = _mm256_extractf128_pd(cx, 1), highY = _mm256_extractf128_pd(cy, 1);
+    lastX = _mm_cvtsd_f64(highX);
+    lastY = _mm_cvtsd_f64(highY);
+    aheadX = _mm_cvtsd_f64(_mm_unpackhi_pd(highX, highX));
+    aheadY = _mm_cvtsd_f64(_mm_unpackhi_pd(highY, highY));
+    // Row j's column past the last body stays zero.
+    const __m256d gx = _mm256_mul_pd(fx, vmj), gy = _mm256_mul_pd(fy, vmj), three = lanesBelow(3);
+    _mm256_storeu_pd(a.gx + at, _mm256_and_pd(gx, three));
+    _mm256_storeu_pd(a.gy + at, _mm256_and_pd(gy, three));
+    _mm_storeh_pd(a.gx + atAhead, _mm256_extractf128_pd(gx, 1));
+    _mm_storeh_pd(a.gy + atAhead, _mm256_extractf128_pd(gy, 1));
+}
+
 // The row of pairs (j, j + 1..n), its pulls on j summed in the narrow step's
 // order, so that both steps give the same numbers.
-[[gnu::target("avx2")]] inline void pullRowWide(const StepArrays& a, int j, __m256d& touch, __m128d& touchTwo)
+// A row that ends in three pairs takes the last pair of the row two below
+// along, which ends in one: (aheadX, aheadY) carry its pull on that row's
+// body.
+[[gnu::target("avx2")]] inline void pullRowWide(const StepArrays& a, int j, __m256d& touch, __m128d& touchTwo,
+                                                double& aheadX, double& aheadY)
 {
     __m128d sx = _mm_setzero_pd(), sy = _mm_setzero_pd();
     double lastX = 0, lastY = 0;
-    const __m256d all = lanesBelow(4);
     int k = j + 1;
-    for (; k + 3 <= a.n; k += 4) pullFour<false>(a, j, k, all, touch, sx, sy, lastX, lastY);
+    for (; k + 3 <= a.n; k += 4) pullFour(a, j, k, touch, sx, sy);
     const int rest = a.n - k + 1;
     if (rest == 3) {
-        pullFour<true>(a, j, k, lanesBelow(3), touch, sx, sy, lastX, lastY);
+        pullThreeAndOne(a, j, touch, sx, sy, lastX, lastY, aheadX, aheadY);
     } else if (rest == 2) {
         pullTwoWide(a, j, k, true, touchTwo, sx, sy);
+    } else if (rest == 1 && j >= 2) {
+        lastX = aheadX;
+        lastY = aheadY;
     } else if (rest == 1) {
         __m128d lastPairX = _mm_setzero_pd(), lastPairY = _mm_setzero_pd();
         pullTwoWide(a, j, k, false, touchTwo, lastPairX, lastPairY);
@@ -764,7 +799,8 @@ template <bool Partial>
     for (int s = 0; s < substeps; ++s) {
         __m256d touch = _mm256_setzero_pd();
         __m128d touchTwo = _mm_setzero_pd();
-        for (int r = 0; r < a.n; ++r) pullRowWide(a, r, touch, touchTwo);
+        double aheadX = 0, aheadY = 0;
+        for (int r = 0; r < a.n; ++r) pullRowWide(a, r, touch, touchTwo, aheadX, aheadY);
         if (_mm256_movemask_pd(touch) | _mm_movemask_pd(touchTwo)) {
             firstContact(a, j, k);
             return true;
