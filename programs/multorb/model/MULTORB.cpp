@@ -594,21 +594,28 @@ bool substepsSmall(const StepArrays& a, int substeps, int& j, int& k, bool& done
 // or zero where no distance squared is below it (a pair that cannot merge, a
 // body and itself or one before it, the padding).
 
+// 1 / r2^1.5 of each lane; two bodies at one place that do not merge
+// (massless, or of no size) pull nothing: the force has no direction there.
+[[gnu::target("avx2"), gnu::always_inline]] inline __m256d inverseCube(__m256d r2)
+{
+    const __m256d one = _mm256_set1_pd(1.0);
+    const __m256d none = _mm256_and_pd(_mm256_cmp_pd(r2, _mm256_setzero_pd(), _CMP_EQ_OQ), one);
+    const __m256d safe = _mm256_add_pd(r2, none);
+    return _mm256_div_pd(_mm256_sub_pd(one, none), _mm256_mul_pd(safe, _mm256_sqrt_pd(safe)));
+}
+
 // Pairs (j, k..k+3); the lanes in contact are or-ed into `touch`.
 [[gnu::target("avx2"), gnu::always_inline]] inline void pullFour(const StepArrays& a, int j, int k, __m256d& touch,
                                                                    __m128d& sx, __m128d& sy)
 {
     const size_t at = size_t(j) * size_t(a.stride) + size_t(k);
     const __m256d vxj = _mm256_set1_pd(a.xh[j]), vyj = _mm256_set1_pd(a.yh[j]), vmj = _mm256_set1_pd(a.m[j]);
-    const __m256d zero = _mm256_setzero_pd(), one = _mm256_set1_pd(1.0);
     const __m256d dx = _mm256_sub_pd(_mm256_loadu_pd(a.xh + k), vxj);
     const __m256d dy = _mm256_sub_pd(_mm256_loadu_pd(a.yh + k), vyj);
     const __m256d r2 = _mm256_add_pd(_mm256_mul_pd(dx, dx), _mm256_mul_pd(dy, dy));
     const __m256d mk = _mm256_loadu_pd(a.m + k);
     touch = _mm256_or_pd(touch, _mm256_cmp_pd(r2, _mm256_loadu_pd(a.lim + at), _CMP_LT_OQ));
-    const __m256d none = _mm256_and_pd(_mm256_cmp_pd(r2, zero, _CMP_EQ_OQ), one);
-    const __m256d safe = _mm256_add_pd(r2, none);
-    const __m256d q = _mm256_div_pd(_mm256_sub_pd(one, none), _mm256_mul_pd(safe, _mm256_sqrt_pd(safe)));
+    const __m256d q = inverseCube(r2);
     const __m256d fx = _mm256_mul_pd(dx, q), fy = _mm256_mul_pd(dy, q);
     // The pulls on j go to the narrow step's two lanes in its order, pairs
     // (k, k + 1) and then (k + 2, k + 3).
@@ -662,16 +669,13 @@ bool substepsSmall(const StepArrays& a, int substeps, int& j, int& k, bool& done
     const __m256d vxj = _mm256_blend_pd(_mm256_set1_pd(a.xh[j]), _mm256_set1_pd(a.xh[i]), 8);
     const __m256d vyj = _mm256_blend_pd(_mm256_set1_pd(a.yh[j]), _mm256_set1_pd(a.yh[i]), 8);
     const __m256d vmj = _mm256_blend_pd(_mm256_set1_pd(a.m[j]), _mm256_set1_pd(a.m[i]), 8);
-    const __m256d zero = _mm256_setzero_pd(), one = _mm256_set1_pd(1.0);
     const __m256d dx = _mm256_sub_pd(_mm256_permute4x64_pd(_mm256_loadu_pd(a.xh + n - 2), ThreeAndOne), vxj);
     const __m256d dy = _mm256_sub_pd(_mm256_permute4x64_pd(_mm256_loadu_pd(a.yh + n - 2), ThreeAndOne), vyj);
     const __m256d r2 = _mm256_add_pd(_mm256_mul_pd(dx, dx), _mm256_mul_pd(dy, dy));
     const __m256d mk = _mm256_permute4x64_pd(_mm256_loadu_pd(a.m + n - 2), ThreeAndOne);
     const __m256d limit = _mm256_blend_pd(_mm256_loadu_pd(a.lim + at), _mm256_set1_pd(a.lim[atAhead]), 8);
     touch = _mm256_or_pd(touch, _mm256_cmp_pd(r2, limit, _CMP_LT_OQ));
-    const __m256d none = _mm256_and_pd(_mm256_cmp_pd(r2, zero, _CMP_EQ_OQ), one);
-    const __m256d safe = _mm256_add_pd(r2, none);
-    const __m256d q = _mm256_div_pd(_mm256_sub_pd(one, none), _mm256_mul_pd(safe, _mm256_sqrt_pd(safe)));
+    const __m256d q = inverseCube(r2);
     const __m256d fx = _mm256_mul_pd(dx, q), fy = _mm256_mul_pd(dy, q);
     // The first two pulls on j go to the narrow step's two lanes, the third
     // is the row's last, which the narrow step adds after the lanes.
@@ -692,10 +696,9 @@ bool substepsSmall(const StepArrays& a, int substeps, int& j, int& k, bool& done
 }
 
 // The row of pairs (j, j + 1..n), its pulls on j summed in the narrow step's
-// order, so that both steps give the same numbers.
-// A row that ends in three pairs takes the last pair of the row two below
-// along, which ends in one: (aheadX, aheadY) carry its pull on that row's
-// body.
+// order, so that both steps give the same numbers. A row that ends in three
+// pairs takes along the last pair of the row two below, which ends in one:
+// (aheadX, aheadY) carry its pull on that row's body.
 [[gnu::target("avx2")]] inline void pullRowWide(const StepArrays& a, int j, __m256d& touch, __m128d& touchTwo,
                                                 double& aheadX, double& aheadY)
 {
