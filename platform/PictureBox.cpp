@@ -57,8 +57,10 @@ void PictureBox::refreshRatio() { wantedRatio_ = wholeRatio(devicePixelRatioF())
 
 const QSize& PictureBox::ensureSize() const
 {
+    // Asked on every drawing: whole numbers only.
     const int ratio = wantedRatio_;
-    QSize s = imageRect().size() * ratio;
+    const QRect ir = imageRect();
+    const QSize s(ir.width() * ratio, ir.height() * ratio);
     if (s == imageSize_ && ratio == ratio_) return imageSize_;
     endPainting();
     auto grow = [&](QImage& img) {
@@ -109,9 +111,11 @@ void PictureBox::changed(const QRect& deviceRect)
     if (!isVisible()) return;
     // The logical pixels that hold the touched device pixels.
     const int k = ratio_;
-    const QRect logical(QPoint(deviceRect.left() / k, deviceRect.top() / k),
-                        QPoint(deviceRect.right() / k, deviceRect.bottom() / k));
-    const QRect r = logical.translated(imageRect().topLeft());
+    const QRect logical = k == 1 ? deviceRect
+                                 : QRect(QPoint(deviceRect.left() / k, deviceRect.top() / k),
+                                         QPoint(deviceRect.right() / k, deviceRect.bottom() / k));
+    const int b = border_ ? BorderWidth : 0; // where the image starts on the box
+    const QRect r = logical.translated(b, b);
     if (paintPending_.contains(r)) return;
     paintPending_ |= r;
     update(paintPending_);
