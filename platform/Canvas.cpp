@@ -419,6 +419,9 @@ struct Sprite {
     // of each row the first and one past the last drawn pixel.
     std::vector<QRgb> bits;
     std::vector<std::pair<int, int>> rows;
+    // In copy mode: whether every pixel between a row's first and last is
+    // drawn (a filled circle's rows are), so that the row is copied whole.
+    std::vector<char> solid;
 };
 std::vector<Sprite>& sprites()
 {
@@ -437,7 +440,7 @@ template <typename DrawFn> void Canvas::xorSprite(QPainter* p, const QRect& full
     if (it == cache.end()) {
         constexpr size_t Kept = 16;
         if (cache.size() >= Kept) cache.erase(cache.begin());
-        Sprite s{look, QImage(full.size(), QImage::Format_ARGB32_Premultiplied), {}, {}};
+        Sprite s{look, QImage(full.size(), QImage::Format_ARGB32_Premultiplied), {}, {}, {}};
         s.image.fill(Qt::transparent);
         {
             QPainter q(&s.image);
@@ -448,16 +451,18 @@ template <typename DrawFn> void Canvas::xorSprite(QPainter* p, const QRect& full
         s.bits.resize(size_t(w) * s.image.height());
         for (int y = 0; y < s.image.height(); ++y) {
             const auto* row = reinterpret_cast<const QRgb*>(s.image.constScanLine(y));
-            int first = w, last = -1;
+            int first = w, last = -1, drawnCount = 0;
             for (int x = 0; x < w; ++x) {
                 const bool drawn = qAlpha(row[x]) != 0;
                 s.bits[size_t(y) * w + x] = drawn ? row[x] & 0x00ffffff : 0;
                 if (drawn) {
                     first = std::min(first, x);
                     last = x;
+                    ++drawnCount;
                 }
             }
             s.rows.push_back({first, last + 1});
+            s.solid.push_back(drawnCount == last + 1 - first);
         }
         cache.push_back(std::move(s));
         it = cache.end() - 1;
@@ -475,7 +480,9 @@ template <typename DrawFn> void Canvas::xorSprite(QPainter* p, const QRect& full
             const int x1 = std::min(bounds.right() + 1, full.left() + it->rows[sy].second);
             const QRgb* from = it->bits.data() + size_t(sy) * full.width() - full.left();
             QRgb* to = reinterpret_cast<QRgb*>(bits + y * line);
-            if (look.copy) {
+            if (look.copy && it->solid[size_t(sy)]) {
+                for (int x = x0; x < x1; ++x) to[x] = from[x] | 0xff000000u;
+            } else if (look.copy) {
                 const QRgb* drawn = reinterpret_cast<const QRgb*>(it->image.constScanLine(sy)) - full.left();
                 for (int x = x0; x < x1; ++x)
                     if (qAlpha(drawn[x]) != 0) to[x] = from[x] | 0xff000000u;
