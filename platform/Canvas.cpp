@@ -22,6 +22,17 @@ constexpr double Pi = 3.14159265358979;
 // Farther than any picture's size, and far from the integer limits.
 constexpr qint64 FarOut = qint64(1) << 20;
 
+// A coordinate rounded to the nearest whole pixel, ties to even, as
+// nearest() does, without a library call for the thousands of points a tick
+// draws: adding and taking away 1.5 * 2^52 leaves a number below 2^51 rounded
+// to a whole one in the default rounding.
+inline int devicePixel(double v)
+{
+    constexpr double Rounder = 6755399441055744.0;
+    if (std::fabs(v) < 2147483647.0) return int((v + Rounder) - Rounder);
+    return nearest(v);
+}
+
 // How far a pen of this width may reach beyond the points it joins.
 qint64 penMargin(int drawWidth) { return qint64(drawWidth) + 2; }
 
@@ -60,7 +71,7 @@ double Canvas::devicePerUnit() const { return logicalPerUnit() * PixelRatio(); }
 QPoint Canvas::devicePoint(double x, double y) const
 {
     double k = devicePerUnit();
-    return QPoint(nearest(x * k), nearest(y * k));
+    return QPoint(devicePixel(x * k), devicePixel(y * k));
 }
 
 QPen Canvas::makePen(const QColor& c) const
@@ -320,7 +331,7 @@ void Canvas::PixelLine(double x1, double y1, double x2, double y2, const QColor&
     // Hundreds of these a tick: the scale is asked once, and the image
     // (the whole drawing area) bounds what changed.
     const double k = devicePerUnit();
-    const QPoint a(nearest(x1 * k), nearest(y1 * k)), b(nearest(x2 * k), nearest(y2 * k));
+    const QPoint a(devicePixel(x1 * k), devicePixel(y1 * k)), b(devicePixel(x2 * k), devicePixel(y2 * k));
     const int width = DrawWidth <= 1 ? 1 : DrawWidth * PixelRatio();
     CopyPixelLine(*img, a, b, c.rgb(), width);
     const QRect touched = partOn(img->width(), img->height(), qint64(std::min(a.x(), b.x())), qint64(std::min(a.y(), b.y())),
@@ -677,7 +688,7 @@ void Canvas::Polygon(std::span<const QPointF> points, const QColor& c)
     for (const QPointF& q : points) {
         if (!std::isfinite(q.x()) || !std::isfinite(q.y())) return;
         if (std::fabs(q.x()) * k > FarOut || std::fabs(q.y()) * k > FarOut) return;
-        const QPoint d(nearest(q.x() * k), nearest(q.y() * k));
+        const QPoint d(devicePixel(q.x() * k), devicePixel(q.y() * k));
         device.append(d);
         left = std::min<qint64>(left, d.x());
         top = std::min<qint64>(top, d.y());

@@ -3,12 +3,14 @@
 // exactly on an edge included, checked against the same rule reckoned in
 // whole numbers, for pieces as the area law paints them (thin slivers between
 // two radii), both ways round, partly off the image, with far corners, and
-// for outlines that are not convex.
+// for outlines that are not convex; and the rounding of points to pixels.
 #include "ImageCanvas.h"
+#include "Numbers.h"
 
 #include <QImage>
 #include <algorithm>
 #include <climits>
+#include <cmath>
 #include <gtest/gtest.h>
 #include <random>
 #include <vector>
@@ -113,4 +115,15 @@ TEST(CanvasPolygon, SectorPiecesInEveryDirection)
         const std::vector<QPoint> piece{body, next, innerNext, inner};
         ASSERT_EQ(Differences(Filled(piece), Expected(piece)), 0) << i;
     }
+}
+
+// Corners and line ends go to the pixel nearest them, halves to the even
+// one, as every other rounding of the programs does; far out they are held
+// at the integer limits, and a point that is no number goes to 0.
+TEST(CanvasDevicePoint, RoundsAsNearestDoes)
+{
+    ImageCanvas c(W, H);
+    const double values[] = {0.0, 0.5, 1.5, 2.5, -0.5, -1.5, -2.5, 2.4999999, 2.5000001, -7.49, 1e6 + 0.5,
+                             2147483646.5, 2147483647.4, 3e9, -3e9, 1e300, -1e300, std::nan("")};
+    for (double v : values) EXPECT_EQ(c.devicePoint(v, -v), QPoint(nearest(v), nearest(-v))) << v;
 }
