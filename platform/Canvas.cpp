@@ -5,6 +5,7 @@
 #include <QFontMetricsF>
 #include <QImage>
 #include <QPaintEngine>
+#include <QVarLengthArray>
 #include <algorithm>
 #include <climits>
 #include <limits>
@@ -20,6 +21,17 @@ constexpr double Pi = 3.14159265358979;
 
 // Farther than any picture's size, and far from the integer limits.
 constexpr qint64 FarOut = qint64(1) << 20;
+
+// A coordinate rounded to the nearest whole pixel, ties to even, as
+// nearest() does, without a library call for the thousands of points a tick
+// draws: adding and taking away 1.5 * 2^52 leaves a number below 2^51 rounded
+// to a whole one in the default rounding.
+inline int devicePixel(double v)
+{
+    constexpr double Rounder = 6755399441055744.0;
+    if (std::fabs(v) < 2147483647.0) return int((v + Rounder) - Rounder);
+    return nearest(v);
+}
 
 // How far a pen of this width may reach beyond the points it joins.
 qint64 penMargin(int drawWidth) { return qint64(drawWidth) + 2; }
@@ -59,7 +71,7 @@ double Canvas::devicePerUnit() const { return logicalPerUnit() * PixelRatio(); }
 QPoint Canvas::devicePoint(double x, double y) const
 {
     double k = devicePerUnit();
-    return QPoint(nearest(x * k), nearest(y * k));
+    return QPoint(devicePixel(x * k), devicePixel(y * k));
 }
 
 QPen Canvas::makePen(const QColor& c) const
@@ -76,15 +88,25 @@ QPen Canvas::makePen(const QColor& c) const
     return pen;
 }
 
-QRect Canvas::visiblePart(qint64 left, qint64 top, qint64 right, qint64 bottom) const
+namespace {
+
+// The part of a device rectangle (edges inclusive) on an area of w by h
+// device pixels.
+QRect partOn(qint64 w, qint64 h, qint64 left, qint64 top, qint64 right, qint64 bottom)
 {
-    const qint64 w = static_cast<qint64>(deviceWidth()), h = static_cast<qint64>(deviceHeight());
     left = std::max<qint64>(left, 0);
     top = std::max<qint64>(top, 0);
     right = std::min<qint64>(right, w - 1);
     bottom = std::min<qint64>(bottom, h - 1);
     if (left > right || top > bottom) return QRect();
     return QRect(QPoint(int(left), int(top)), QPoint(int(right), int(bottom)));
+}
+
+} // namespace
+
+QRect Canvas::visiblePart(qint64 left, qint64 top, qint64 right, qint64 bottom) const
+{
+    return partOn(qint64(deviceWidth()), qint64(deviceHeight()), left, top, right, bottom);
 }
 
 QRect Canvas::lineReach(QPoint a, QPoint b) const
@@ -306,11 +328,14 @@ void Canvas::PixelLine(double x1, double y1, double x2, double y2, const QColor&
     }
     CurrentX = x2;
     CurrentY = y2;
-    const QPoint a = devicePoint(x1, y1), b = devicePoint(x2, y2);
+    // Hundreds of these a tick: the scale is asked once, and the image
+    // (the whole drawing area) bounds what changed.
+    const double k = devicePerUnit();
+    const QPoint a(devicePixel(x1 * k), devicePixel(y1 * k)), b(devicePixel(x2 * k), devicePixel(y2 * k));
     const int width = DrawWidth <= 1 ? 1 : DrawWidth * PixelRatio();
     CopyPixelLine(*img, a, b, c.rgb(), width);
-    const QRect touched = visiblePart(qint64(std::min(a.x(), b.x())), qint64(std::min(a.y(), b.y())),
-                                      qint64(std::max(a.x(), b.x())) + width, qint64(std::max(a.y(), b.y())) + width);
+    const QRect touched = partOn(img->width(), img->height(), qint64(std::min(a.x(), b.x())), qint64(std::min(a.y(), b.y())),
+                                 qint64(std::max(a.x(), b.x())) + width, qint64(std::max(a.y(), b.y())) + width);
     if (!touched.isEmpty()) changed(touched);
 }
 
@@ -405,6 +430,9 @@ struct Sprite {
     // of each row the first and one past the last drawn pixel.
     std::vector<QRgb> bits;
     std::vector<std::pair<int, int>> rows;
+    // In copy mode: whether every pixel between a row's first and last is
+    // drawn (a filled circle's rows are), so that the row is copied whole.
+    std::vector<char> solid;
 };
 std::vector<Sprite>& sprites()
 {
@@ -423,7 +451,7 @@ template <typename DrawFn> void Canvas::xorSprite(QPainter* p, const QRect& full
     if (it == cache.end()) {
         constexpr size_t Kept = 16;
         if (cache.size() >= Kept) cache.erase(cache.begin());
-        Sprite s{look, QImage(full.size(), QImage::Format_ARGB32_Premultiplied), {}, {}};
+        Sprite s{look, QImage(full.size(), QImage::Format_ARGB32_Premultiplied), {}, {}, {}};
         s.image.fill(Qt::transparent);
         {
             QPainter q(&s.image);
@@ -434,16 +462,18 @@ template <typename DrawFn> void Canvas::xorSprite(QPainter* p, const QRect& full
         s.bits.resize(size_t(w) * s.image.height());
         for (int y = 0; y < s.image.height(); ++y) {
             const auto* row = reinterpret_cast<const QRgb*>(s.image.constScanLine(y));
-            int first = w, last = -1;
+            int first = w, last = -1, drawnCount = 0;
             for (int x = 0; x < w; ++x) {
                 const bool drawn = qAlpha(row[x]) != 0;
                 s.bits[size_t(y) * w + x] = drawn ? row[x] & 0x00ffffff : 0;
                 if (drawn) {
                     first = std::min(first, x);
                     last = x;
+                    ++drawnCount;
                 }
             }
             s.rows.push_back({first, last + 1});
+            s.solid.push_back(drawnCount == last + 1 - first);
         }
         cache.push_back(std::move(s));
         it = cache.end() - 1;
@@ -461,7 +491,9 @@ template <typename DrawFn> void Canvas::xorSprite(QPainter* p, const QRect& full
             const int x1 = std::min(bounds.right() + 1, full.left() + it->rows[sy].second);
             const QRgb* from = it->bits.data() + size_t(sy) * full.width() - full.left();
             QRgb* to = reinterpret_cast<QRgb*>(bits + y * line);
-            if (look.copy) {
+            if (look.copy && it->solid[size_t(sy)]) {
+                for (int x = x0; x < x1; ++x) to[x] = from[x] | 0xff000000u;
+            } else if (look.copy) {
                 const QRgb* drawn = reinterpret_cast<const QRgb*>(it->image.constScanLine(sy)) - full.left();
                 for (int x = x0; x < x1; ++x)
                     if (qAlpha(drawn[x]) != 0) to[x] = from[x] | 0xff000000u;
@@ -506,17 +538,158 @@ void Canvas::Arc(double x, double y, double r, const QColor& c, double start, do
     CurrentY = y;
 }
 
-void Canvas::Polygon(const std::vector<QPointF>& points, const QColor& c)
+namespace {
+
+// The longest edge walked in fixed point: its rounding stays below 1 / dy.
+constexpr qint64 MostFixedRows = qint64(1) << 15;
+
+// Floor of a / b for b > 0, whatever the sign of a.
+qint64 floorDiv(qint64 a, qint64 b)
+{
+    const qint64 q = a / b;
+    return q - (a % b < 0);
+}
+
+// Of each row of an edge from a down to b (a.y < b.y) between rows `from`
+// and `to`, the first pixel centre on or right of the edge (`leftSide`) or
+// the last one on or left of it, written to out[0 ..]. With `keepExtreme`
+// the value only replaces a larger one (a smaller one on the right side).
+void EdgeRows(QPoint a, QPoint b, int from, int to, bool leftSide, bool keepExtreme, int* out)
+{
+    const qint64 dx = qint64(b.x()) - a.x(), dy = qint64(b.y()) - a.y();
+    const int rows = to - from + 1;
+    if (!keepExtreme && dy <= MostFixedRows) {
+        // x in 32.32 fixed point, the step rounded up: the sum never falls
+        // below the true x and stays less than 1 / dy above it, so its whole
+        // part is x rounded down, and a fraction of at least 2^16 / 2^32
+        // tells an x that is not whole (its fraction is at least 1 / dy).
+        const qint64 step = -floorDiv(-(dx << 32), dy);
+        qint64 x = (qint64(a.x()) << 32) + step * (from - a.y());
+        const qint64 up = leftSide ? (qint64(1) << 32) - (qint64(1) << 16) : 0;
+        x += up;
+        for (int k = 0; k < rows; ++k, x += step) out[k] = int(x >> 32);
+        return;
+    }
+    // x = a.x + q + r / dy with 0 <= r < dy, in whole numbers.
+    const qint64 start = dx * (from - a.y());
+    qint64 q = floorDiv(start, dy), r = start - q * dy;
+    const qint64 stepQ = floorDiv(dx, dy), stepR = dx - stepQ * dy;
+    for (int k = 0; k < rows; ++k) {
+        const int whole = int(a.x() + q);
+        if (leftSide) out[k] = keepExtreme ? std::min(out[k], whole + (r != 0)) : whole + (r != 0);
+        else out[k] = keepExtreme ? std::max(out[k], whole) : whole;
+        q += stepQ;
+        r += stepR;
+        const bool carry = r >= dy;
+        q += carry;
+        r -= carry ? dy : 0;
+    }
+}
+
+// Whether the corners, in their order, go round a convex area once: every
+// turn the same way or straight on (never back), at least one turn, and
+// down and up once each. `turning` is the sign of the turns.
+bool GoesRoundConvex(std::span<const QPoint> given, int& turning)
+{
+    // A corner given twice in a row is one corner.
+    QVarLengthArray<QPoint, 8> corners;
+    for (const QPoint& p : given)
+        if (corners.isEmpty() || p != corners.back()) corners.append(p);
+    while (corners.size() > 1 && corners.back() == corners.front()) corners.removeLast();
+    const qsizetype n = corners.size();
+    if (n < 3) return false;
+    int sign = 0, reversals = 0, firstDown = 0, lastDown = 0;
+    for (qsizetype i = 0; i < n; ++i) {
+        const QPoint a = corners[i], b = corners[(i + 1) % n], c = corners[(i + 2) % n];
+        const qint64 ux = qint64(b.x()) - a.x(), uy = qint64(b.y()) - a.y();
+        const qint64 vx = qint64(c.x()) - b.x(), vy = qint64(c.y()) - b.y();
+        const qint64 cross = ux * vy - uy * vx;
+        if (cross == 0 && ux * vx + uy * vy < 0) return false; // straight back
+        const int s = (cross > 0) - (cross < 0);
+        if (s != 0) {
+            if (sign != 0 && s != sign) return false;
+            sign = s;
+        }
+        const int down = (uy > 0) - (uy < 0);
+        if (down != 0) {
+            if (lastDown != 0 && down != lastDown) ++reversals;
+            if (firstDown == 0) firstDown = down;
+            lastDown = down;
+        }
+    }
+    if (firstDown != lastDown) ++reversals; // from the last sloping edge round to the first
+    turning = sign;
+    return sign != 0 && reversals == 2;
+}
+
+// A convex polygon of device corners filled in copy mode straight into a
+// 32-bit image's pixels: in each row of `rows` (a part of the image) the
+// pixels whose centres lie inside the polygon or on its edges.
+void FillConvexRows(QImage& img, std::span<const QPoint> corners, QRgb colour, const QRect& rows)
+{
+    if (rows.isEmpty() || corners.empty()) return;
+    const int y0 = rows.top(), n = rows.height();
+    // Of each row the leftmost and rightmost pixel centre on the edges,
+    // walked in whole pixels and fractions so that a centre lying on an edge
+    // counts exactly, and nothing allocated for the thin pieces painted
+    // hundreds of times a second.
+    thread_local std::vector<int> spans;
+    if (spans.size() < 2 * size_t(n)) spans.resize(2 * size_t(n));
+    int* lo = spans.data();
+    int* hi = lo + n;
+    std::fill(lo, lo + n, INT_MAX);
+    std::fill(hi, hi + n, INT_MIN);
+    // Going round a convex area, the edges that go down lie all on one side
+    // and those that go up on the other: each row takes its ends from one
+    // edge of each side. Any other outline takes the extremes of all edges.
+    int turning = 0;
+    const bool convex = GoesRoundConvex(corners, turning);
+    const size_t count = corners.size();
+    for (size_t i = 0; i < count; ++i) {
+        QPoint a = corners[i], b = corners[(i + 1) % count];
+        const bool down = a.y() < b.y();
+        if (!down) std::swap(a, b);
+        const int from = std::max(a.y(), y0), to = std::min(b.y(), y0 + n - 1);
+        if (from > to) continue;
+        if (a.y() == b.y()) {
+            lo[from - y0] = std::min({lo[from - y0], a.x(), b.x()});
+            hi[from - y0] = std::max({hi[from - y0], a.x(), b.x()});
+            continue;
+        }
+        if (convex) {
+            // Turning clockwise on the screen, the edges going down are the right side.
+            const bool leftSide = down != (turning > 0);
+            EdgeRows(a, b, from, to, leftSide, false, (leftSide ? lo : hi) + (from - y0));
+        } else {
+            EdgeRows(a, b, from, to, true, true, lo + (from - y0));
+            EdgeRows(a, b, from, to, false, true, hi + (from - y0));
+        }
+    }
+    const QRgb pixel = colour | 0xff000000u;
+    uchar* bits = img.bits();
+    const qsizetype stride = img.bytesPerLine();
+    const int firstX = std::max(0, rows.left()), lastX = std::min(img.width() - 1, rows.right());
+    for (int k = 0; k < n; ++k) {
+        const int x0 = std::max(firstX, lo[k]), x1 = std::min(lastX, hi[k]);
+        auto* line = reinterpret_cast<QRgb*>(bits + (y0 + k) * stride);
+        for (int x = x0; x <= x1; ++x) line[x] = pixel;
+    }
+}
+
+} // namespace
+
+void Canvas::Polygon(std::span<const QPointF> points, const QColor& c)
 {
     QPainter* p = painter();
     if (!p || points.size() < 3) return;
-    QPolygon device;
+    const double k = devicePerUnit();
+    QVarLengthArray<QPoint, 8> device;
     qint64 left = INT_MAX, top = INT_MAX, right = INT_MIN, bottom = INT_MIN;
     for (const QPointF& q : points) {
         if (!std::isfinite(q.x()) || !std::isfinite(q.y())) return;
-        if (std::fabs(q.x()) * devicePerUnit() > FarOut || std::fabs(q.y()) * devicePerUnit() > FarOut) return;
-        const QPoint d = devicePoint(q.x(), q.y());
-        device << d;
+        if (std::fabs(q.x()) * k > FarOut || std::fabs(q.y()) * k > FarOut) return;
+        const QPoint d(devicePixel(q.x() * k), devicePixel(q.y() * k));
+        device.append(d);
         left = std::min<qint64>(left, d.x());
         top = std::min<qint64>(top, d.y());
         right = std::max<qint64>(right, d.x());
@@ -525,52 +698,16 @@ void Canvas::Polygon(const std::vector<QPointF>& points, const QColor& c)
     if (QImage* img = DrawModeValue == DrawMode::Copy ? PlainImage(p) : nullptr) {
         // Straight in the pixels: in each row the pixels whose centres lie
         // between the edges. The pieces painted this way are convex.
-        const QRgb pixel = c.rgb() | 0xff000000u;
-        const QRect rows = visiblePart(left, top, right, bottom);
+        const QRect rows = partOn(img->width(), img->height(), left, top, right, bottom);
         if (rows.isEmpty()) return;
-        const int y0 = rows.top(), n = rows.height();
-        thread_local std::vector<double> lo, hi;
-        lo.assign(size_t(n), std::numeric_limits<double>::infinity());
-        hi.assign(size_t(n), -std::numeric_limits<double>::infinity());
-        for (qsizetype i = 0; i < device.size(); ++i) {
-            QPoint a = device[i], b = device[(i + 1) % device.size()];
-            if (a.y() > b.y()) std::swap(a, b);
-            const int from = std::max(a.y(), y0), to = std::min(b.y(), y0 + n - 1);
-            if (from > to) continue;
-            if (a.y() == b.y()) {
-                double& l = lo[size_t(from - y0)];
-                double& h = hi[size_t(from - y0)];
-                l = std::min({l, double(a.x()), double(b.x())});
-                h = std::max({h, double(a.x()), double(b.x())});
-                continue;
-            }
-            const double slope = double(b.x() - a.x()) / (b.y() - a.y());
-            double x = a.x() + slope * (from - a.y());
-            for (int y = from; y <= to; ++y, x += slope) {
-                lo[size_t(y - y0)] = std::min(lo[size_t(y - y0)], x);
-                hi[size_t(y - y0)] = std::max(hi[size_t(y - y0)], x);
-            }
-        }
-        // A hair's breadth of tolerance: the running sum may miss an edge
-        // that falls exactly on a pixel's centre.
-        constexpr double Eps = 1e-9;
-        uchar* bits = img->bits();
-        const qsizetype stride = img->bytesPerLine();
-        const int lastX = img->width() - 1;
-        for (int k = 0; k < n; ++k) {
-            if (!(lo[size_t(k)] <= hi[size_t(k)])) continue;
-            const int x0 = std::max(0, int(std::ceil(lo[size_t(k)] - Eps)));
-            const int x1 = std::min(lastX, int(std::floor(hi[size_t(k)] + Eps)));
-            auto* line = reinterpret_cast<QRgb*>(bits + (y0 + k) * stride);
-            for (int x = x0; x <= x1; ++x) line[x] = pixel;
-        }
+        FillConvexRows(*img, device, c.rgb(), rows);
         changed(rows);
         return;
     }
     drawShape(p, left - 1, top - 1, right + 1, bottom + 1, [&](QPainter& q) {
         q.setPen(Qt::NoPen);
         q.setBrush(c);
-        q.drawPolygon(device);
+        q.drawPolygon(device.constData(), int(device.size()));
     });
 }
 

@@ -10,6 +10,7 @@
 #include <QPainter>
 #include <QRect>
 #include <QString>
+#include <span>
 #include <vector>
 
 namespace orr {
@@ -98,7 +99,7 @@ public:
     // whose centres lie inside or on its edges. A piece of an area painted
     // whole, where lines side by side would leave pixels between them; lines
     // drawn along its edges meet the fill without a gap.
-    void Polygon(const std::vector<QPointF>& points, const QColor& c);
+    void Polygon(std::span<const QPointF> points, const QColor& c);
     // An arc from angle `start` to `end` (radians, counter-clockwise from the
     // positive x axis on the screen).
     void Arc(double x, double y, double r, const QColor& c, double start, double end, double aspect = 1.0);

@@ -57,8 +57,10 @@ void PictureBox::refreshRatio() { wantedRatio_ = wholeRatio(devicePixelRatioF())
 
 const QSize& PictureBox::ensureSize() const
 {
+    // Asked on every drawing: whole numbers only.
     const int ratio = wantedRatio_;
-    QSize s = imageRect().size() * ratio;
+    const QRect ir = imageRect();
+    const QSize s(ir.width() * ratio, ir.height() * ratio);
     if (s == imageSize_ && ratio == ratio_) return imageSize_;
     endPainting();
     auto grow = [&](QImage& img) {
@@ -109,9 +111,11 @@ void PictureBox::changed(const QRect& deviceRect)
     if (!isVisible()) return;
     // The logical pixels that hold the touched device pixels.
     const int k = ratio_;
-    const QRect logical(QPoint(deviceRect.left() / k, deviceRect.top() / k),
-                        QPoint(deviceRect.right() / k, deviceRect.bottom() / k));
-    const QRect r = logical.translated(imageRect().topLeft());
+    const QRect logical = k == 1 ? deviceRect
+                                 : QRect(QPoint(deviceRect.left() / k, deviceRect.top() / k),
+                                         QPoint(deviceRect.right() / k, deviceRect.bottom() / k));
+    const int b = border_ ? BorderWidth : 0; // where the image starts on the box
+    const QRect r = logical.translated(b, b);
     if (paintPending_.contains(r)) return;
     paintPending_ |= r;
     update(paintPending_);
@@ -216,8 +220,11 @@ void PictureBox::SaveUnder(Saved& into, double x1, double y1, double x2, double 
     const QImage& from = target();
     if (into.pixels.size() != r.size() || into.pixels.format() != from.format())
         into.pixels = QImage(r.size(), from.format());
-    for (int row = 0; row < r.height(); ++row)
-        std::memcpy(into.pixels.scanLine(row), from.constScanLine(r.y() + row) + 4 * r.x(), 4 * size_t(r.width()));
+    // Row by row through plain pointers: a few small patches on every step.
+    uchar* to = into.pixels.bits();
+    const uchar* src = from.constBits() + r.y() * from.bytesPerLine() + 4 * r.x();
+    const qsizetype toLine = into.pixels.bytesPerLine(), srcLine = from.bytesPerLine();
+    for (int row = 0; row < r.height(); ++row, to += toLine, src += srcLine) std::memcpy(to, src, 4 * size_t(r.width()));
 }
 
 void PictureBox::PutBack(const Saved& saved)
@@ -227,9 +234,11 @@ void PictureBox::PutBack(const Saved& saved)
     QImage* dst = PlainImage(p);
     if (dst && dst->format() == saved.pixels.format() && dst->rect().contains(saved.rect)) {
         // Row by row: a few small pieces on every step cost no painter set-up.
-        for (int row = 0; row < saved.rect.height(); ++row)
-            std::memcpy(dst->scanLine(saved.rect.y() + row) + 4 * saved.rect.x(), saved.pixels.constScanLine(row),
-                        4 * size_t(saved.rect.width()));
+        uchar* to = dst->bits() + saved.rect.y() * dst->bytesPerLine() + 4 * saved.rect.x();
+        const uchar* src = saved.pixels.constBits();
+        const qsizetype toLine = dst->bytesPerLine(), srcLine = saved.pixels.bytesPerLine();
+        for (int row = 0; row < saved.rect.height(); ++row, to += toLine, src += srcLine)
+            std::memcpy(to, src, 4 * size_t(saved.rect.width()));
         changed(saved.rect);
         return;
     }

@@ -132,6 +132,7 @@ private:
     // The last radius line: its end at the body and its colour.
     bool radiusDrawn_ = false;
     Pixel radiusEnd_;
+    QPointF radiusInner_; // where that radius meets the sun
     QColor radiusColor_;
 };
 

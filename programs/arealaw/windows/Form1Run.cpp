@@ -7,6 +7,7 @@
 #include "Numbers.h"
 #include "Sky.h"
 
+#include <array>
 #include <cmath>
 
 using namespace orr;
@@ -165,20 +166,19 @@ void Form1::TrailMoved()
     }
     // The radius stops at the sun's edge, which stays on top of the sectors.
     const double cx = R.View.CenterX, cy = R.View.CenterY, sun = R.View.SunRadius;
-    auto atSunEdge = [&](const Pixel& p) {
-        const double dx = p.X - cx, dy = p.Y - cy, d = std::hypot(dx, dy);
-        return d > sun ? QPointF(cx + dx * sun / d, cy + dy * sun / d) : QPointF(p.X, p.Y);
-    };
+    const double dx = end.X - cx, dy = end.Y - cy, d = std::hypot(dx, dy);
+    const QPointF inner = d > sun ? QPointF(cx + dx * sun / d, cy + dy * sun / d) : QPointF(end.X, end.Y);
     // The piece of the sector between the last radius and this one is
     // painted whole: radii side by side leave pixels between them.
-    if (radiusDrawn_)
-        Picture1->Polygon({QPointF(radiusEnd_.X, radiusEnd_.Y), QPointF(end.X, end.Y), atSunEdge(end), atSunEdge(radiusEnd_)},
-                          SectorColor);
+    if (radiusDrawn_) {
+        const std::array<QPointF, 4> piece{QPointF(radiusEnd_.X, radiusEnd_.Y), QPointF(end.X, end.Y), inner, radiusInner_};
+        Picture1->Polygon(piece, SectorColor);
+    }
     DrawTrail();
-    const QPointF inner = atSunEdge(end);
     Picture1->PixelLine(end.X, end.Y, inner.x(), inner.y(), SectorColor);
     radiusDrawn_ = true;
     radiusEnd_ = end;
+    radiusInner_ = inner;
     radiusColor_ = SectorColor;
 }
 

@@ -8,6 +8,7 @@
 #include "DoublePrint.h"
 #include "Numbers.h"
 
+#include <QVarLengthArray>
 #include <algorithm>
 
 using namespace orr;
@@ -47,8 +48,8 @@ void Form1::ShowHead(PictureBox& pic, Cell at, int star)
 
 void Form1::HideHeads(PictureBox& pic)
 {
-    // The last drawn first.
-    std::vector<HeadUnder*> shown;
+    // The last drawn first; a picture shows two heads at most, kept on the stack.
+    QVarLengthArray<HeadUnder*, 4> shown;
     for (HeadUnder& h : headsUnder_)
         if (h.pic == &pic) shown.push_back(&h);
     std::sort(shown.begin(), shown.end(), [](const HeadUnder* a, const HeadUnder* b) { return a->order > b->order; });
