@@ -2,6 +2,8 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
 #include <QPrintDialog>
@@ -11,16 +13,15 @@
 #include <QPrinterInfo>
 #include <QStandardPaths>
 #include <QTemporaryFile>
+#include <QTimer>
 #include <algorithm>
 #include <cmath>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 
 #include "Dialogs.h"
-
-#if __has_include(<dlfcn.h>)
-#include <dlfcn.h>
-#define ORR_HAVE_DLFCN 1
-#endif
+#include "PrinterQueue.h"
 
 namespace orr {
 
@@ -52,6 +53,23 @@ bool pdfComplete(const QString& file)
     return f.readAll().contains("%%EOF");
 }
 
+// Copies `from` into `to`, a file made new, so that it gets the permissions
+// of any file the user makes (the umask), not those of the temporary file.
+QString copyIntoNewFile(const QString& from, const QString& to)
+{
+    QFile in(from), out(to);
+    if (!in.open(QIODevice::ReadOnly)) return in.errorString();
+    if (!out.open(QIODevice::WriteOnly | QIODevice::NewOnly)) return out.errorString();
+    while (!in.atEnd()) {
+        const QByteArray chunk = in.read(1 << 16);
+        if (chunk.isEmpty() && in.error() != QFileDevice::NoError) return in.errorString();
+        if (out.write(chunk) != chunk.size()) return out.errorString();
+    }
+    if (!out.flush()) return out.errorString();
+    out.close();
+    return out.error() == QFileDevice::NoError ? QString() : out.errorString();
+}
+
 // The print dialog's list of CUPS options (name, value, name, value ...):
 // the CUPS print engine reads it when it hands the document to the queue.
 const auto CupsOptions = QPrintEngine::PrintEnginePropertyKey(0xfe00);
@@ -61,6 +79,18 @@ const auto CupsOptions = QPrintEngine::PrintEnginePropertyKey(0xfe00);
 QString Printer::FailureText(const QString& error)
 {
     return error + QStringLiteral("\n") + QStringLiteral("There was a problem printing to your system printer!");
+}
+
+QString Printer::lastFailureText() const
+{
+    if (!lastErrorToFile_) return FailureText(lastError_);
+    return lastError_ + QStringLiteral("\n") + QStringLiteral("There was a problem writing the sheet to this file!");
+}
+
+void Printer::setError(const QString& error, bool toFile)
+{
+    lastErrorToFile_ = toFile && (lastError_.isEmpty() || lastErrorToFile_);
+    lastError_ = lastError_.isEmpty() ? error : lastError_ + QStringLiteral("\n") + error;
 }
 
 // What measuring draws on and what it gives back at its end.
@@ -161,6 +191,12 @@ bool Printer::HasRealPrinter() const
 {
     if (forcePdf_) return false;
     return !QPrinterInfo::availablePrinters().isEmpty();
+}
+
+bool Printer::sendsToQueue() const
+{
+    ensurePrinter();
+    return printer_->outputFormat() != QPrinter::PdfFormat;
 }
 
 QString Printer::DeviceName() const
@@ -293,14 +329,15 @@ bool Printer::ChoosePrinter()
     return AskBox(c).button == vbOK;
 }
 
-void Printer::failDocument(const QString& error)
+void Printer::failDocument(const QString& error, bool toFile)
 {
     // Told once; the drawings that follow go nowhere without a word.
     failed_ = true;
-    lastError_ = error;
+    lastError_.clear();
+    setError(error, toFile);
     if (!partFile_.isEmpty()) QFile::remove(partFile_);
     partFile_.clear();
-    MsgBox(FailureText(error), vbExclamation, QStringLiteral("Print Job"));
+    MsgBox(lastFailureText(), vbExclamation, QStringLiteral("Print Job"));
 }
 
 bool Printer::startPdfFile()
@@ -308,13 +345,13 @@ bool Printer::startPdfFile()
     if (!chosenFile_.isEmpty()) {
         QFile part(partName(chosenFile_));
         if (!part.open(QIODevice::WriteOnly)) {
-            failDocument(cannotWrite(chosenFile_) + QStringLiteral(" (") + part.errorString() + QStringLiteral(")"));
+            failDocument(cannotWrite(chosenFile_) + QStringLiteral(" (") + part.errorString() + QStringLiteral(")"),
+                         true);
             return false;
         }
         part.close();
         currentFile_ = chosenFile_;
         partFile_ = part.fileName();
-        printer_->setOutputFileName(partFile_);
         return true;
     }
     // The program's folder first; where it cannot be written, the user's
@@ -331,31 +368,11 @@ bool Printer::startPdfFile()
             part.close();
             currentFile_ = name;
             partFile_ = part.fileName();
-            printer_->setOutputFileName(partFile_);
             return true;
         }
         errors << cannotWrite(name) + QStringLiteral(" (") + part.errorString() + QStringLiteral(")");
     }
-    failDocument(errors.join(QStringLiteral("\n")));
-    return false;
-}
-
-bool Printer::finishPdfFile()
-{
-    const bool complete = pdfComplete(partFile_);
-    if (complete && currentFile_ == chosenFile_) {
-        // The file the user named is replaced as a whole.
-        if (std::rename(QFile::encodeName(partFile_).constData(), QFile::encodeName(currentFile_).constData()) == 0) {
-            // The printer dialog offers the file chosen again, not its part.
-            printer_->setOutputFileName(chosenFile_);
-            return true;
-        }
-    } else if (complete) {
-        // Another document may have taken the name meanwhile.
-        if (QFile::exists(currentFile_)) currentFile_ = nextPdfName(QFileInfo(currentFile_).absolutePath());
-        if (QFile::rename(partFile_, currentFile_)) return true;
-    }
-    QFile::remove(partFile_);
+    failDocument(errors.join(QStringLiteral("\n")), false);
     return false;
 }
 
@@ -456,33 +473,41 @@ QPainter* Printer::documentPainter()
     lastError_.clear();
     currentFile_.clear();
     partFile_.clear();
-    printer_->setDocName(docName_.isEmpty() ? QCoreApplication::applicationName() : docName_);
-    const bool pdf = printer_->outputFormat() == QPrinter::PdfFormat;
-    if (pdf && !startPdfFile()) return nullptr;
-    if (!pdf) {
-        // The queue's document is drawn into a PDF file with the queue's page.
+    const QString title = docName_.isEmpty() ? QCoreApplication::applicationName() : docName_;
+    const bool pdf = !sendsToQueue();
+    if (pdf) {
+        if (!startPdfFile()) return nullptr;
+        sheetFile_ = partFile_;
+    } else {
+        // A queue's document waits in the temporary folder until the queue
+        // has it.
         QTemporaryFile temp(QDir(QStandardPaths::writableLocation(QStandardPaths::TempLocation))
                                 .filePath(QStringLiteral("orrerium-sheet-XXXXXX.pdf")));
         temp.setAutoRemove(false);
         if (!temp.open()) {
-            failDocument(cannotWrite(temp.fileName()));
+            failDocument(cannotWrite(temp.fileName()), false);
             return nullptr;
         }
         sheetFile_ = temp.fileName();
         temp.close();
-        sheet_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
-        sheet_->setOutputFormat(QPrinter::PdfFormat);
-        sheet_->setResolution(Resolution);
-        sheet_->setFullPage(printer_->fullPage());
-        sheet_->setPageLayout(printer_->pageLayout());
-        sheet_->setDocName(printer_->docName());
-        sheet_->setCreator(QCoreApplication::applicationName());
-        sheet_->setOutputFileName(sheetFile_);
     }
+    // The document is drawn with the chosen printer's page.
+    sheet_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    sheet_->setOutputFormat(QPrinter::PdfFormat);
+    sheet_->setResolution(Resolution);
+    sheet_->setFullPage(printer_->fullPage());
+    sheet_->setPageLayout(printer_->pageLayout());
+    sheet_->setDocName(title);
+    sheet_->setCreator(QCoreApplication::applicationName());
+    sheet_->setOutputFileName(sheetFile_);
     if (!painter_.begin(target())) {
+        if (!pdf) QFile::remove(sheetFile_);
+        sheetFile_.clear();
+        sheet_.reset();
         failDocument(pdf ? cannotWrite(currentFile_)
                          : QStringLiteral("The printer ") + printer_->printerName() +
-                               QStringLiteral(" cannot start the document."));
+                               QStringLiteral(" cannot start the document."),
+                     pdf && currentFile_ == chosenFile_);
         return nullptr;
     }
     painter_.setRenderHint(QPainter::Antialiasing, false);
@@ -512,68 +537,205 @@ void Printer::resetDocument()
 
 QString Printer::EndDoc()
 {
-    QString file;
+    if (sending_) {
+        // Called while the last EndDoc waits for a queue (the program ends):
+        // a document begun meanwhile is ended and kept with the others.
+        if (open_ && !failed_) {
+            EndTraces();
+            if (painter_.end() && pdfComplete(sheetFile_))
+                kept_.append(Sheet{sheetFile_, sheet_->docName(), currentFile_,
+                                   !currentFile_.isEmpty() && currentFile_ == chosenFile_});
+            else
+                QFile::remove(sheetFile_);
+        }
+        sheet_.reset();
+        sheetFile_.clear();
+        resetDocument();
+        interruptSending();
+        return QString();
+    }
+    interrupted_ = false;
     // A document that could not be started keeps its reason.
-    if (!(open_ && failed_)) lastError_.clear();
-    if (!kept_.isEmpty()) ensurePrinter(); // another printer may have been chosen
-    // Sheets a queue refused before go first.
-    while (!kept_.isEmpty()) {
-        const QString written = printer_->outputFormat() == QPrinter::PdfFormat ? writeKeptAsPdf(kept_.first())
-                                                                                : sendToQueue(kept_.first(), keptTitles_.first());
-        if (!lastError_.isEmpty()) break;
-        QFile::remove(kept_.takeFirst());
-        keptTitles_.removeFirst();
-        if (!written.isEmpty()) file = written;
+    if (!(open_ && failed_)) {
+        lastError_.clear();
+        lastErrorToFile_ = false;
     }
-    if (!open_) {
-        lastFile_ = file;
-        return file;
-    }
-    bool renewWriter = false;
-    if (!failed_) {
+    if (open_ && !failed_) {
         EndTraces();
         const bool ended = painter_.end();
-        if (printer_->outputFormat() == QPrinter::PdfFormat) {
-            if (ended && finishPdfFile()) {
-                file = currentFile_;
-            } else {
-                lastError_ = cannotWrite(currentFile_);
-                // The PDF writer keeps its failed state into the next
-                // document: a new one writes that.
-                renewWriter = true;
-            }
-        } else if (!ended || !pdfComplete(sheetFile_)) {
-            if (lastError_.isEmpty()) lastError_ = cannotWrite(sheetFile_);
-            QFile::remove(sheetFile_);
-        } else if (!lastError_.isEmpty()) {
-            // The queue refused an earlier sheet: this one waits behind it.
-            kept_ << sheetFile_;
-            keptTitles_ << sheet_->docName();
+        const bool toFile = !currentFile_.isEmpty();
+        if (ended && pdfComplete(sheetFile_)) {
+            // It waits behind the sheets kept before.
+            kept_.append(Sheet{sheetFile_, sheet_->docName(), currentFile_, toFile && currentFile_ == chosenFile_});
         } else {
-            sendToQueue(sheetFile_, sheet_->docName());
-            if (lastError_.isEmpty()) {
-                QFile::remove(sheetFile_);
-            } else {
-                kept_ << sheetFile_;
-                keptTitles_ << sheet_->docName();
-            }
+            // An incomplete sheet (a full disk) is of no use to anyone.
+            setError(cannotWrite(toFile ? currentFile_ : sheetFile_), toFile && currentFile_ == chosenFile_);
+            QFile::remove(sheetFile_);
         }
     }
     sheet_.reset();
     sheetFile_.clear();
     resetDocument();
-    if (renewWriter) printer_.reset();
+    const QString file = deliverKept();
     lastFile_ = file;
     return file;
+}
+
+QString Printer::deliverKept()
+{
+    QString file;
+    while (!kept_.isEmpty()) {
+        const Sheet sheet = kept_.first();
+        QString written;
+        bool delivered;
+        if (sendsToQueue()) {
+            delivered = handToQueue(sheet);
+            // The program ended meanwhile: what is left is its business.
+            if (interrupted_) {
+                lastError_.clear();
+                return QString();
+            }
+        } else {
+            const bool chosen = !chosenFile_.isEmpty();
+            written = writeSheet(sheet, pdfNameFor(sheet), chosen);
+            delivered = !written.isEmpty();
+        }
+        if (!delivered) break;
+        QFile::remove(sheet.file);
+        kept_.removeFirst();
+        if (!written.isEmpty()) file = written;
+    }
+    return file;
+}
+
+QString Printer::pdfNameFor(const Sheet& sheet) const
+{
+    if (!chosenFile_.isEmpty()) return chosenFile_;
+    // A numbered file keeps the name it was begun with, unless another
+    // document has taken it meanwhile.
+    if (!sheet.name.isEmpty() && !sheet.chosen)
+        return QFile::exists(sheet.name) ? nextPdfName(QFileInfo(sheet.name).absolutePath()) : sheet.name;
+    return nextPdfName(pdfFolder());
+}
+
+QString Printer::writeSheet(const Sheet& sheet, const QString& name, bool chosen)
+{
+    // Complete before it takes its name: a file the user named is replaced
+    // as a whole.
+    const QString part = partName(name);
+    QString why;
+    if (sheet.file != part) {
+        QFile::remove(part);
+        why = copyIntoNewFile(sheet.file, part);
+    }
+    if (why.isEmpty()) {
+        if (std::rename(QFile::encodeName(part).constData(), QFile::encodeName(name).constData()) == 0) return name;
+        why = QString::fromLocal8Bit(std::strerror(errno));
+    }
+    // The sheet itself stays, to be delivered again.
+    if (sheet.file != part) QFile::remove(part);
+    setError(cannotWrite(name) + QStringLiteral(" (") + why + QStringLiteral(")"), chosen);
+    return QString();
+}
+
+bool Printer::handToQueue(const Sheet& sheet)
+{
+    // The queue gets the finished PDF through the CUPS library, with the
+    // choices made in the printer dialog. The library may wait a long time
+    // for a print service that does not answer: it works on a thread of its
+    // own while the events go on, until the queue has the sheet or the time
+    // is up.
+    QueueJob job;
+    const QString queue = printer_->printerName();
+    job.queue = queue.toUtf8();
+    job.file = QFile::encodeName(sheet.file);
+    job.title = sheet.title.toUtf8();
+    const QStringList chosen = printer_->printEngine()->property(CupsOptions).toStringList();
+    for (int i = 0; i + 1 < chosen.size(); i += 2) job.options.append({chosen[i].toUtf8(), chosen[i + 1].toUtf8()});
+    job.copies = printer_->copyCount();
+    job.limitMs = queueLimitMs_;
+    QueueHandover handover(job);
+    handover_ = &handover;
+    sending_ = true;
+    QElapsedTimer clock;
+    clock.start();
+    {
+        QEventLoop loop;
+        QTimer poll;
+        poll.setInterval(20);
+        QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
+            if (handover.done() || interrupted_ || clock.elapsed() >= queueLimitMs_) loop.quit();
+        });
+        poll.start();
+        if (!handover.done()) loop.exec();
+    }
+    // A loop that could not run (the program is quitting) leaves a short wait.
+    if (!handover.done() && !interrupted_)
+        handover.waitDone(int(std::clamp<qint64>(queueLimitMs_ - clock.elapsed(), 0, 2000)));
+    // Out of time: given up, unless it is just ending.
+    if (!handover.done() && !interrupted_) {
+        handover.cancel();
+        handover.waitDone(300);
+    }
+    sending_ = false;
+    handover_ = nullptr;
+    if (interrupted_) return false;
+    const QString name = queue.isEmpty() ? QStringLiteral("(the default printer)") : queue;
+    const QueueOutcome outcome = handover.done() ? handover.outcome() : QueueOutcome::NoAnswer;
+    switch (outcome) {
+    case QueueOutcome::Taken:
+        return true;
+    case QueueOutcome::NotRunning:
+        setError(QStringLiteral("The print service is not running: the sheet could not be handed to the printer ") +
+                     name + QStringLiteral("."),
+                 false);
+        break;
+    case QueueOutcome::NoAnswer:
+        setError(QStringLiteral("The print service did not answer within %1 seconds: the sheet could not be handed "
+                                "to the printer ")
+                         .arg((queueLimitMs_ + 999) / 1000) +
+                     name + QStringLiteral("."),
+                 false);
+        break;
+    case QueueOutcome::Refused:
+        setError(handover.errorText().isEmpty()
+                     ? QStringLiteral("The printer ") + name + QStringLiteral(" did not take the document.")
+                     : handover.errorText(),
+                 false);
+        break;
+    case QueueOutcome::NoLibrary:
+        setError(QStringLiteral("The printer ") + name + QStringLiteral(" cannot be reached."), false);
+        break;
+    }
+    return false;
+}
+
+void Printer::interruptSending()
+{
+    if (!handover_ || interrupted_) return;
+    interrupted_ = true;
+    // The hand-over is given up; one that is about to end is let end.
+    handover_->cancel();
+    handover_->waitDone(300);
+    lastError_.clear();
+    lastErrorToFile_ = false;
+    if (handover_->done() && handover_->outcome() == QueueOutcome::Taken) {
+        // The queue took it just in time.
+        if (!kept_.isEmpty()) QFile::remove(kept_.takeFirst().file);
+        return;
+    }
+    setError(QStringLiteral("The sheet was being handed to the printer ") + printer_->printerName() +
+                 QStringLiteral(" when the program ended."),
+             false);
 }
 
 void Printer::KillDoc()
 {
     // Nothing is handed to a queue: the document and the kept sheets are
     // files of their own, removed.
-    for (const QString& k : std::as_const(kept_)) QFile::remove(k);
+    if (sending_) interruptSending();
+    for (const Sheet& k : std::as_const(kept_)) QFile::remove(k.file);
     kept_.clear();
-    keptTitles_.clear();
     if (!open_) return;
     for (Trace& t : traces_) t.points.clear();
     tracesHeld_ = false;
@@ -585,74 +747,20 @@ void Printer::KillDoc()
     resetDocument();
 }
 
-QString Printer::sendToQueue(const QString& file, const QString& title)
-{
-    // The queue gets the finished PDF through the CUPS library, with the
-    // choices made in the printer dialog; its refusal comes back as text.
-#ifdef ORR_HAVE_DLFCN
-    void* cups = dlopen("libcups.so.2", RTLD_NOW);
-    if (cups) {
-        using AddOption = int (*)(const char*, const char*, int, void**);
-        using PrintFile = int (*)(const char*, const char*, const char*, int, void*);
-        using FreeOptions = void (*)(int, void*);
-        auto addOption = reinterpret_cast<AddOption>(dlsym(cups, "cupsAddOption"));
-        auto printFile = reinterpret_cast<PrintFile>(dlsym(cups, "cupsPrintFile"));
-        auto freeOptions = reinterpret_cast<FreeOptions>(dlsym(cups, "cupsFreeOptions"));
-        auto errorText = reinterpret_cast<const char* (*)()>(dlsym(cups, "cupsLastErrorString"));
-        if (addOption && printFile && freeOptions) {
-            int count = 0;
-            void* options = nullptr;
-            const QStringList chosen = printer_->printEngine()->property(CupsOptions).toStringList();
-            for (int i = 0; i + 1 < chosen.size(); i += 2)
-                count = addOption(chosen[i].toUtf8().constData(), chosen[i + 1].toUtf8().constData(), count, &options);
-            if (printer_->copyCount() > 1)
-                count = addOption("copies", QByteArray::number(printer_->copyCount()).constData(), count, &options);
-            QString queue = printer_->printerName();
-            if (queue.isEmpty()) queue = QPrinterInfo::defaultPrinterName();
-            const int job = printFile(queue.toUtf8().constData(), QFile::encodeName(file).constData(),
-                                      title.toUtf8().constData(), count, options);
-            freeOptions(count, options);
-            if (job <= 0) {
-                lastError_ = errorText && errorText() ? QString::fromUtf8(errorText()) : QString();
-                if (lastError_.isEmpty())
-                    lastError_ = QStringLiteral("The printer ") + queue + QStringLiteral(" did not take the document.");
-            }
-            dlclose(cups);
-            return QString();
-        }
-        dlclose(cups);
-    }
-#endif
-    lastError_ = QStringLiteral("The printer ") + printer_->printerName() + QStringLiteral(" cannot be reached.");
-    return QString();
-}
-
-QString Printer::writeKeptAsPdf(const QString& file)
-{
-    // Where PDF files are written now (a file chosen, or the numbered ones),
-    // complete before they take their name.
-    const QString name = !chosenFile_.isEmpty() ? chosenFile_ : nextPdfName(pdfFolder());
-    const QString part = partName(name);
-    QFile::remove(part);
-    if (QFile::copy(file, part) &&
-        std::rename(QFile::encodeName(part).constData(), QFile::encodeName(name).constData()) == 0)
-        return name;
-    QFile::remove(part);
-    lastError_ = cannotWrite(name);
-    return QString();
-}
-
 QStringList Printer::SaveKeptAsPdf()
 {
+    if (sending_) interruptSending();
+    // Numbered files in the program's folder, never over a file chosen.
     QStringList files;
     const QString chosen = chosenFile_;
     chosenFile_.clear();
     while (!kept_.isEmpty()) {
+        const Sheet sheet = kept_.first();
         lastError_.clear();
-        const QString name = writeKeptAsPdf(kept_.first());
+        const QString name = writeSheet(sheet, pdfNameFor(sheet), false);
         if (name.isEmpty()) break;
-        QFile::remove(kept_.takeFirst());
-        keptTitles_.removeFirst();
+        QFile::remove(sheet.file);
+        kept_.removeFirst();
         files << name;
     }
     chosenFile_ = chosen;

@@ -5,10 +5,14 @@
 // printer, documents become PDF files named after the program and numbered,
 // in the current folder, or in the user's documents folder where the current
 // one cannot be written; a file the user chose in the printer dialog is
-// written where he chose it. A PDF file is written beside its final name and
-// takes that name only when it is complete. A document for a print queue is
-// drawn into a PDF file with the queue's page and handed to the queue whole
-// at EndDoc; a sheet the queue refuses is kept to be sent again.
+// written where he chose it. Every document is drawn into a PDF file of its
+// own with the chosen printer's page: beside its final name when it is for a
+// PDF file, in the temporary folder when it is for a print queue. At EndDoc
+// the finished sheet goes where the printer chosen last sends it (the user
+// may choose another printer or a file while a document is open): a PDF file
+// takes its name only when it is complete, and a queue gets the file whole,
+// handed over without blocking the windows and within a time limit. A sheet
+// that could not be delivered is kept to be sent again.
 #pragma once
 
 #include "Canvas.h"
@@ -16,6 +20,7 @@
 
 #include <QPageSize>
 #include <QPen>
+#include <QList>
 #include <QPolygon>
 #include <QString>
 #include <memory>
@@ -26,6 +31,8 @@ class QPrinter;
 class QWidget;
 
 namespace orr {
+
+class QueueHandover;
 
 class Printer : public Canvas {
 public:
@@ -49,6 +56,9 @@ public:
     // The message a printing failure is shown with: the error, then the
     // printer problem.
     static QString FailureText(const QString& error);
+    // The message for lastError: a file the user chose in the printer dialog
+    // is named as a file, not as the system printer.
+    QString lastFailureText() const;
 
     bool HasRealPrinter() const;
     QString DeviceName() const;
@@ -68,13 +78,21 @@ public:
     // and drawing goes nowhere until the document is ended or killed.
     bool documentFailed() const { return open_ && failed_; }
     void NewPage();
-    // Ends the document and sends it, after the sheets a print queue refused
-    // before (they go first, in turn); with no document open it sends only
-    // those. Returns the PDF file written last, or an empty text for a real
-    // printer and for a document that could not be delivered. A sheet the
-    // print queue refuses is kept (sheetsKept) for the next EndDoc, to this
-    // printer or to another one chosen meanwhile, or to a PDF file.
+    // Ends the document and sends it where the printer chosen last sends it,
+    // after the sheets kept before (they go first, in turn); with no
+    // document open it sends only those. Returns the PDF file written last,
+    // or an empty text for a real printer and for a document that could not
+    // be delivered. A complete sheet that could not be delivered (the queue
+    // refused it or did not answer, the file could not take it) is kept
+    // (sheetsKept) for the next EndDoc, to this printer or to another one
+    // chosen meanwhile, or to a PDF file. While a sheet is handed to a queue
+    // the events go on (sending); an EndDoc or KillDoc called meanwhile (the
+    // program ends) gives the hand-over up and leaves the sheet kept.
     QString EndDoc();
+    // A sheet is being handed to a print queue (EndDoc has not returned).
+    bool sending() const { return sending_; }
+    // Documents are sent to a print queue (not written to a PDF file).
+    bool sendsToQueue() const;
     // Drops the open document and every sheet kept: nothing reaches a queue.
     void KillDoc();
     int sheetsKept() const { return static_cast<int>(kept_.size()); }
@@ -104,6 +122,9 @@ public:
     void useSystemPrinter(const QString& name = QString());
     // Tests: the sheet's size (the printer's own when never set).
     void usePaper(std::optional<QPageSize::PageSizeId> paper);
+    // Tests: how long a print queue may take to take a sheet.
+    void setQueueTimeLimit(int ms) { queueLimitMs_ = ms; }
+    int queueTimeLimit() const { return queueLimitMs_; }
 
     void Cls() override {}
 
@@ -151,22 +172,37 @@ private:
     void drawTrace(Trace& t);
     void ensurePrinter() const;
     bool startPdfFile();
-    bool finishPdfFile();
-    void failDocument(const QString& error);
+    void failDocument(const QString& error, bool toFile);
+    void setError(const QString& error, bool toFile);
     QString pdfFolder() const;
     void resetDocument();
 
+    // The printer chosen: where documents go, and what they are measured
+    // and laid out with. It is never drawn on, so that the printer dialog
+    // may change it while a document is open.
     mutable std::unique_ptr<QPrinter> printer_;
-    // A document for a print queue is drawn into a PDF file of its own
-    // (sheetFile_) and handed to the queue as a whole at EndDoc, so that a
-    // sheet the queue refuses is still there to be sent again.
+    // The open document is drawn into a PDF file of its own (sheetFile_)
+    // and delivered whole at EndDoc, so that a sheet that cannot be
+    // delivered is still there to be sent again.
     std::unique_ptr<QPrinter> sheet_;
     QString sheetFile_;
-    // The refused sheets and the job titles they carry.
-    QStringList kept_, keptTitles_;
-    QString sendToQueue(const QString& file, const QString& title);
-    QString writeKeptAsPdf(const QString& file);
-    QPrinter* target() const { return sheet_ ? sheet_.get() : printer_.get(); }
+    // A finished sheet waiting to be delivered: its file, its job title,
+    // and the PDF file it was begun for (empty when begun for a queue).
+    struct Sheet {
+        QString file, title, name;
+        bool chosen = false; // name is a file the user chose
+    };
+    QList<Sheet> kept_;
+    QString deliverKept();
+    bool handToQueue(const Sheet& sheet);
+    QString pdfNameFor(const Sheet& sheet) const;
+    QString writeSheet(const Sheet& sheet, const QString& name, bool chosen);
+    void interruptSending();
+    QueueHandover* handover_ = nullptr;
+    bool sending_ = false;
+    bool interrupted_ = false;
+    int queueLimitMs_ = 20000;
+    QPrinter* target() const { return sheet_.get(); }
     QPainter painter_;
     // Measuring: drawings recorded nowhere but for their lowest row.
     struct Measure;
@@ -185,6 +221,7 @@ private:
     std::optional<QPageSize::PageSizeId> paper_;
     QString docName_;
     QString currentFile_, partFile_, lastFile_, lastError_;
+    bool lastErrorToFile_ = false;
 };
 
 } // namespace orr

@@ -97,7 +97,9 @@ PrintSet::~PrintSet() { job_.reset(); }
 
 Printer& PrintSet::Page() const { return Printer::instance(); }
 
-bool PrintSet::Busy() const { return job_ && job_->Busy(); }
+// A running job, or a sheet on its way to a print queue (the events go on
+// meanwhile): the dialog's buttons wait.
+bool PrintSet::Busy() const { return (job_ && job_->Busy()) || Page().sending(); }
 
 const SeqFile& PrintSet::DataFile() const { return job_->DataFile(); }
 

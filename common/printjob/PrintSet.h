@@ -80,7 +80,8 @@ public:
     // (Picture_Link), and the dialog is made ready for a new figure
     // (Picture_Go).
     void ShowForRecording();
-    // A figure or a data file is being made inside Begin (re-run job).
+    // A figure or a data file is being made inside Begin (re-run job), or
+    // Eject is handing the sheet to a print queue.
     bool Busy() const;
     // The program ends: a run stops, a figure being recorded is finished, a
     // data file is closed with the rows written so far, and an open document

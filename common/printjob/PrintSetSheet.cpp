@@ -46,7 +46,12 @@ void PrintSet::Command_Eject_Click()
     job_->Eject();
 }
 
-bool PrintSet::Command_Cancel_Click() { return job_->Cancel(); }
+bool PrintSet::Command_Cancel_Click()
+{
+    // The sheet being handed to the print queue is Eject's until it is.
+    if (Page().sending()) return false;
+    return job_->Cancel();
+}
 
 // ---------------------------------------------------------------------------
 // Status box
@@ -154,7 +159,8 @@ void PrintSet::dropSheet()
 bool PrintSet::ejectSheet()
 {
     Hourglass(true);
-    statusLook(Blue, QStringLiteral("Wait, please ..."));
+    // A print queue is handed the sheet while the program goes on.
+    statusLook(Blue, Page().sendsToQueue() ? QStringLiteral("Sending ...") : QStringLiteral("Wait, please ..."));
     Picture_Go->repaint();
     // Ending the document ends its last page: a new page first would add
     // a blank sheet.
@@ -162,12 +168,12 @@ bool PrintSet::ejectSheet()
     bool ok = true;
     if (Page().documentOpen() || Page().sheetsKept()) {
         // The sheet is sent when the PDF file is complete or the print queue
-        // took the job; otherwise the user is told why. A sheet the queue
-        // refused is kept with its figures, for Eject to send again.
+        // took the job; otherwise the user is told why. A sheet that could
+        // not be delivered is kept with its figures, for Eject to send again.
         file = Page().EndDoc();
         if (!Page().lastError().isEmpty()) {
             ok = false;
-            QString text = Printer::FailureText(Page().lastError());
+            QString text = Page().lastFailureText();
             if (Page().sheetsKept())
                 text += QStringLiteral("\n\nThe figures are kept: choose another printer if you like, and press ") +
                         QStringLiteral("Eject to send them again.");
@@ -193,12 +199,12 @@ void PrintSet::endDocumentAtProgramEnd(bool tellUser)
     const QString file = Page().EndDoc();
     hooks_.PictureStored = false;
     PageEmpty = true;
-    const QString error = Page().lastError();
+    const QString error = Page().lastError(), errorText = Page().lastFailureText();
     // Sheets no queue took are not lost with the program: they become PDF
     // files.
     const QStringList saved = Page().SaveKeptAsPdf();
     if (tellUser && !error.isEmpty())
-        MsgBox(Printer::FailureText(error), vbExclamation, QStringLiteral("Print Job"));
+        MsgBox(errorText, vbExclamation, QStringLiteral("Print Job"));
     else if (tellUser)
         tellPdfFile(file);
     if (tellUser)

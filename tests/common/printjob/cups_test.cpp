@@ -7,39 +7,12 @@
 // Read from the environment: ORR_CUPS_PDF_DIR (where the default queue
 // writes its PDF files), ORR_CUPS_REJECTING_QUEUE (a queue that refuses
 // every job), ORR_REQUIRE_CUPS; and, by the CUPS library, CUPS_SERVER.
-#include "PrintJobSupport.h"
-
-#include <QApplication>
-#include <QCheckBox>
-#include <QComboBox>
-#include <QLineEdit>
-#include <QPrintDialog>
-#include <QTimer>
-#include <QDateTime>
-#include <QDeadlineTimer>
-#include <QLabel>
-#include <QPlainTextEdit>
-#include <QPrinterInfo>
-#include <QPushButton>
-#include <QThread>
+#include "CupsSupport.h"
 
 using namespace orr;
 using namespace printjob;
 
 namespace {
-// The PDF file in `folder` whose title holds `mark`, waited for while the
-// queue works; empty when none came.
-QString WaitForPdf(const QString& folder, const QString& mark, int seconds)
-{
-    QDeadlineTimer deadline(seconds * 1000);
-    do {
-        for (const QString& f : PdfFiles(folder))
-            if (PdfTitle(f).contains(mark)) return f;
-        QThread::msleep(250);
-    } while (!deadline.hasExpired());
-    return QString();
-}
-
 // The figure's frame on a rendered page: the outermost rows and columns
 // that hold a line of at least `length` pixels.
 QRect FrameOn(const QImage& page, int length)
@@ -58,42 +31,7 @@ QRect FrameOn(const QImage& page, int length)
     return QRect(QPoint(left, top), QPoint(right, bottom));
 }
 
-// A text no other job carries.
-QString UniqueMark(const char* what)
-{
-    return QStringLiteral("%1 %2 %3")
-        .arg(QLatin1String(what))
-        .arg(QCoreApplication::applicationPid())
-        .arg(QDateTime::currentMSecsSinceEpoch());
-}
 } // namespace
-
-class CupsPrintTest : public PrintJobTest {
-protected:
-    QString pdfDir;
-
-    void SetUp() override
-    {
-        PrintJobTest::SetUp();
-        pdfDir = qEnvironmentVariable("ORR_CUPS_PDF_DIR");
-        if (pdfDir.isEmpty()) Missing("ORR_CUPS_PDF_DIR names no folder");
-        else if (QPrinterInfo::defaultPrinterName().isEmpty()) Missing("no default print queue");
-    }
-    void Missing(const std::string& why)
-    {
-        if (qEnvironmentVariable("ORR_REQUIRE_CUPS") == QLatin1String("1")) FAIL() << "CUPS is required: " << why;
-        else GTEST_SKIP() << "No CUPS print queue: " << why;
-    }
-    // Begin and Eject, with `heading` on the sheet.
-    void PrintSheet(const QString& heading)
-    {
-        dlg->Check_Header->setChecked(true);
-        dlg->Text_Header->setPlainText(heading);
-        dlg->Command_Print_Click();
-        ASSERT_EQ(dlg->Label_Ready->text(), "Ready");
-        dlg->Command_Eject_Click();
-    }
-};
 
 TEST_F(CupsPrintTest, TheQueuePrintsTheFigureWhereThePdfPathPutsIt)
 {
@@ -198,6 +136,9 @@ TEST_F(CupsPrintTest, ARefusedSheetIsKeptForTheNextEject)
     ASSERT_FALSE(written.isEmpty());
     EXPECT_FALSE(before.contains(written));
     EXPECT_TRUE(PdfText(written).contains(second));
+    // The file the user gets is his like any other, not the private one the
+    // sheet waited in.
+    EXPECT_EQ(QFile(written).permissions(), UsualPermissions());
     EXPECT_FALSE(dlg->Command_Eject->isEnabled());
 }
 
@@ -233,22 +174,7 @@ TEST_F(CupsPrintTest, AFileChosenInThePrinterDialogGetsTheSheet)
     Printer& p = Printer::instance();
     p.useSystemPrinter();
     const QString chosen = QDir(folder.path()).filePath("chosen.pdf");
-    bool choiceMade = false;
-    QTimer::singleShot(0, [&] {
-        auto* d = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
-        if (!d) return;
-        auto* printers = d->findChild<QComboBox*>(QStringLiteral("printers"));
-        auto* name = d->findChild<QLineEdit*>(QStringLiteral("filename"));
-        const int toFile = printers ? printers->findText(QStringLiteral("Print to File (PDF)")) : -1;
-        if (toFile >= 0 && name) {
-            printers->setCurrentIndex(toFile);
-            name->setText(chosen);
-            choiceMade = true;
-        }
-        d->accept();
-    });
-    ASSERT_TRUE(p.runChoiceDialog(nullptr));
-    ASSERT_TRUE(choiceMade);
+    ASSERT_TRUE(ChooseInPrinterDialog(PrintToFile, chosen));
     EXPECT_TRUE(p.fileChosen());
     open();
     boxes.calls.clear();

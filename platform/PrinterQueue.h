@@ -1,0 +1,53 @@
+// Handing a finished PDF sheet to a CUPS print queue without blocking the
+// windows: the CUPS library talks to the print service on a thread of its
+// own, with a time limit on every wait, while the caller keeps the event loop
+// running. The thread sees only the copies made here (no printer, no
+// window), so that it may outlive a caller that stopped waiting for it.
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QPair>
+#include <QString>
+#include <memory>
+
+namespace orr {
+
+struct QueueJob {
+    QByteArray queue; // empty: the print service's default queue
+    QByteArray file, title;
+    QList<QPair<QByteArray, QByteArray>> options;
+    int copies = 1;
+    // The whole hand-over, from connecting to the queue's answer.
+    int limitMs = 20000;
+};
+
+enum class QueueOutcome {
+    Taken,      // the queue has the job
+    Refused,    // the print service answered with an error
+    NotRunning, // no print service where the CUPS library looks for it
+    NoAnswer,   // the print service did not answer within the time limit
+    NoLibrary,  // no CUPS library on this machine
+};
+
+class QueueHandover {
+public:
+    // Starts the hand-over at once.
+    explicit QueueHandover(const QueueJob& job);
+    ~QueueHandover();
+    bool done() const;
+    // Valid once done.
+    QueueOutcome outcome() const;
+    QString errorText() const;
+    // The hand-over gives up at its next wait (as soon as it can); a job the
+    // print service already took stays taken.
+    void cancel();
+    // Waits without running events, at most `ms`; true when it is done.
+    bool waitDone(int ms) const;
+
+private:
+    struct State;
+    std::shared_ptr<State> s_;
+};
+
+} // namespace orr
