@@ -535,22 +535,32 @@ void Printer::resetDocument()
     partFile_.clear();
 }
 
+void Printer::closeSheet()
+{
+    if (open_ && !failed_) {
+        EndTraces();
+        const bool ended = painter_.end();
+        const bool toFile = !currentFile_.isEmpty(), chosen = toFile && currentFile_ == chosenFile_;
+        if (ended && pdfComplete(sheetFile_)) {
+            // It waits behind the sheets kept before.
+            kept_.append(Sheet{sheetFile_, sheet_->docName(), currentFile_, chosen});
+        } else {
+            // An incomplete sheet (a full disk) is of no use to anyone.
+            setError(cannotWrite(toFile ? currentFile_ : sheetFile_), chosen);
+            QFile::remove(sheetFile_);
+        }
+    }
+    sheet_.reset();
+    sheetFile_.clear();
+    resetDocument();
+}
+
 QString Printer::EndDoc()
 {
     if (sending_) {
         // Called while the last EndDoc waits for a queue (the program ends):
-        // a document begun meanwhile is ended and kept with the others.
-        if (open_ && !failed_) {
-            EndTraces();
-            if (painter_.end() && pdfComplete(sheetFile_))
-                kept_.append(Sheet{sheetFile_, sheet_->docName(), currentFile_,
-                                   !currentFile_.isEmpty() && currentFile_ == chosenFile_});
-            else
-                QFile::remove(sheetFile_);
-        }
-        sheet_.reset();
-        sheetFile_.clear();
-        resetDocument();
+        // a document begun meanwhile is kept with the others.
+        closeSheet();
         interruptSending();
         return QString();
     }
@@ -560,22 +570,7 @@ QString Printer::EndDoc()
         lastError_.clear();
         lastErrorToFile_ = false;
     }
-    if (open_ && !failed_) {
-        EndTraces();
-        const bool ended = painter_.end();
-        const bool toFile = !currentFile_.isEmpty();
-        if (ended && pdfComplete(sheetFile_)) {
-            // It waits behind the sheets kept before.
-            kept_.append(Sheet{sheetFile_, sheet_->docName(), currentFile_, toFile && currentFile_ == chosenFile_});
-        } else {
-            // An incomplete sheet (a full disk) is of no use to anyone.
-            setError(cannotWrite(toFile ? currentFile_ : sheetFile_), toFile && currentFile_ == chosenFile_);
-            QFile::remove(sheetFile_);
-        }
-    }
-    sheet_.reset();
-    sheetFile_.clear();
-    resetDocument();
+    closeSheet();
     const QString file = deliverKept();
     lastFile_ = file;
     return file;

@@ -193,6 +193,8 @@ private:
         bool chosen = false; // name is a file the user chose
     };
     QList<Sheet> kept_;
+    // Ends the open document's drawing; a complete sheet joins the kept ones.
+    void closeSheet();
     QString deliverKept();
     bool handToQueue(const Sheet& sheet);
     QString pdfNameFor(const Sheet& sheet) const;

@@ -55,7 +55,9 @@ TEST_F(CupsDeliveryTest, APrinterChosenBetweenBeginAndEjectGetsTheFigures)
         OwnTempFolder temp;
         Printer& p = Printer::instance();
         p.useSystemPrinter();
-        if (!c.first.isEmpty()) ASSERT_TRUE(ChooseInPrinterDialog(c.first, c.firstFile));
+        if (!c.first.isEmpty()) {
+            ASSERT_TRUE(ChooseInPrinterDialog(c.first, c.firstFile));
+        }
         open();
         const QString mark = UniqueMark(c.name);
         Begin(mark);
