@@ -1,6 +1,7 @@
 #include "PrinterQueue.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
@@ -33,8 +34,12 @@ struct Cups {
     using Encryption = int (*)();
     using AddOption = int (*)(const char*, const char*, int, void**);
     using FreeOptions = void (*)(int, void*);
-    using PrintFile = int (*)(void* http, const char* name, const char* file, const char* title, int count,
-                              void* options);
+    using CreateJob = int (*)(void* http, const char* name, const char* title, int count, void* options);
+    using StartDocument = int (*)(void* http, const char* name, int job, const char* docname, const char* format,
+                                  int last);
+    using WriteData = int (*)(void* http, const char* buffer, size_t length);
+    using FinishDocument = int (*)(void* http, const char* name);
+    using CancelJob = int (*)(void* http, const char* name, int job, int purge);
     using GetDefault = const char* (*)(void* http);
     using ErrorText = const char* (*)();
     using GetFd = int (*)(void* http);
@@ -47,7 +52,11 @@ struct Cups {
     Encryption encryption = nullptr;
     AddOption addOption = nullptr;
     FreeOptions freeOptions = nullptr;
-    PrintFile printFile = nullptr;
+    CreateJob createJob = nullptr;
+    StartDocument startDocument = nullptr;
+    WriteData writeData = nullptr;
+    FinishDocument finishDocument = nullptr;
+    CancelJob cancelJob = nullptr;
     GetDefault getDefault = nullptr;
     ErrorText errorText = nullptr;
     GetFd getFd = nullptr;
@@ -55,7 +64,7 @@ struct Cups {
     bool complete() const
     {
         return connect && setTimeout && close && server && port && encryption && addOption && freeOptions &&
-               printFile && getDefault && errorText && getFd;
+               createJob && startDocument && writeData && finishDocument && cancelJob && getDefault && errorText && getFd;
     }
 
     static const Cups* get()
@@ -74,7 +83,11 @@ struct Cups {
             sym(c.encryption, "cupsEncryption");
             sym(c.addOption, "cupsAddOption");
             sym(c.freeOptions, "cupsFreeOptions");
-            sym(c.printFile, "cupsPrintFile2");
+            sym(c.createJob, "cupsCreateJob");
+            sym(c.startDocument, "cupsStartDocument");
+            sym(c.writeData, "cupsWriteRequestData");
+            sym(c.finishDocument, "cupsFinishDocument");
+            sym(c.cancelJob, "cupsCancelJob2");
             sym(c.getDefault, "cupsGetDefault2");
             sym(c.errorText, "cupsLastErrorString");
             sym(c.getFd, "httpGetFd");
@@ -179,13 +192,41 @@ struct QueueHandover::State {
         void* options = nullptr;
         for (const auto& o : job.options) count = cups->addOption(o.first.constData(), o.second.constData(), count, &options);
         if (job.copies > 1) count = cups->addOption("copies", QByteArray::number(job.copies).constData(), count, &options);
-        const int id = cups->printFile(http, queue.constData(), job.file.constData(), job.title.constData(), count, options);
+        // In steps, so that a hand-over given up never goes on to put a
+        // document in the queue: a job without one is never printed.
+        const int id = cups->createJob(http, queue.constData(), job.title.constData(), count, options);
         cups->freeOptions(count, options);
-        const char* text = cups->errorText();
-        const QString error = text ? QString::fromUtf8(text) : QString();
+        std::FILE* in = nullptr;
+        auto fail = [&](int jobId) {
+            const char* text = cups->errorText();
+            const QString error = text ? QString::fromUtf8(text) : QString();
+            const bool noAnswer = gaveUp || cancelled.load();
+            if (jobId > 0 && !noAnswer) cups->cancelJob(http, queue.constData(), jobId, 0);
+            if (in) std::fclose(in);
+            closeConnection(cups, http);
+            finish(noAnswer ? QueueOutcome::NoAnswer : QueueOutcome::Refused, error);
+        };
+        if (id <= 0 || cancelled.load()) return fail(id);
+        in = std::fopen(job.file.constData(), "rb");
+        if (!in) return fail(id);
+        constexpr int HttpContinue = 100;
+        if (cups->startDocument(http, queue.constData(), id, job.title.constData(), "application/pdf", 1) != HttpContinue)
+            return fail(id);
+        std::vector<char> buffer(1 << 16);
+        bool written = true;
+        while (written && !cancelled.load()) {
+            const size_t n = std::fread(buffer.data(), 1, buffer.size(), in);
+            if (n == 0) break;
+            written = cups->writeData(http, buffer.data(), n) == HttpContinue;
+        }
+        const bool readAll = std::feof(in) && !std::ferror(in);
+        std::fclose(in);
+        in = nullptr;
+        if (!written || !readAll || cancelled.load()) return fail(id);
+        // Any status past the successful ones is a refusal.
+        if (cups->finishDocument(http, queue.constData()) > 0x00ff) return fail(id);
         closeConnection(cups, http);
-        if (id > 0) return finish(QueueOutcome::Taken, QString());
-        finish(gaveUp ? QueueOutcome::NoAnswer : QueueOutcome::Refused, error);
+        finish(QueueOutcome::Taken, QString());
     }
 };
 
