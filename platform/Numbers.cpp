@@ -264,6 +264,20 @@ bool ReadPointNumber(std::string_view text, double& x)
     return true;
 }
 
+std::string LocaleDecimals(std::string text)
+{
+    if (!DecimalComma) return text;
+    auto digit = [&](size_t i) { return text[i] >= '0' && text[i] <= '9'; };
+    for (size_t i = 0; i + 1 < text.size(); ++i) {
+        if (text[i] != '.' || !digit(i + 1)) continue;
+        const char before = i > 0 ? text[i - 1] : ' ';
+        const bool afterDigit = before >= '0' && before <= '9';
+        const bool startsNumber = before == ' ' || before == '(' || before == '-';
+        if (afterDigit || startsNumber) text[i] = ',';
+    }
+    return text;
+}
+
 bool IsDecimalCommaText(const std::string& formatted) { return Val(formatted) != 1.2; }
 
 } // namespace orr

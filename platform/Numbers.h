@@ -49,6 +49,12 @@ std::string IntText(long n);
 // double gives the largest double of its sign, never an infinity.
 double Val(const std::string& text);
 
+// A text for the screen or paper that writes its numbers with a point (a
+// message's admissible range, "1.414 units"), in the locale's separator: with
+// DecimalComma set, a point between digits, or before a digit at the start of
+// a number, becomes a comma; a point elsewhere (a file name's) stays.
+std::string LocaleDecimals(std::string text);
+
 // A whole text that is one number written with a point: an optional sign,
 // digits with at most one point, an optional exponent with e or E. The C
 // library's locale plays no part. A magnitude beyond the range of a double

@@ -217,3 +217,22 @@ TEST(DecimalCommaTest, TellsCommaLocalesFromPointLocales)
     EXPECT_FALSE(IsDecimalCommaText("1.2"));
     EXPECT_TRUE(IsDecimalCommaText("1,2"));
 }
+
+// Numbers in a window's own texts follow the locale; file names and words do not.
+TEST(LocaleDecimals, PointsOfNumbersOnly)
+{
+    struct Case { const char* text; const char* comma; };
+    const Case cases[] = {
+        {"Admissible values are between 0.35 and 1.35", "Admissible values are between 0,35 and 1,35"},
+        {"velocity (1.414 units)", "velocity (1,414 units)"},
+        {"between .5 and -.25.", "between ,5 and -,25."},
+        {"the file <multorb1.dat>.", "the file <multorb1.dat>."},
+        {"End. 2 planets", "End. 2 planets"},
+        {"63.7 and 31 850", "63,7 and 31 850"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(LocaleDecimals(c.text), c.text);
+        CommaGuard comma(true);
+        EXPECT_EQ(LocaleDecimals(c.text), c.comma);
+    }
+}

@@ -1,4 +1,5 @@
 #include "CommaLocale.h"
+#include "DataRowSink.h"
 #include "Numbers.h"
 #include "SeqFile.h"
 
@@ -254,8 +255,13 @@ TEST_F(SeqFileTest, NumbersHoldAPointInACommaLocale)
     }
     out.printNumber(2.5e-5);
     out.endLine();
+    // A data file's row, as every recording program writes it.
+    ZoneRowWriter rows(out);
+    const float row[] = {-0.6665775f, 0.01329977f};
+    rows.WriteRow(row);
     ASSERT_TRUE(out.close());
-    EXPECT_EQ(contents(path("c.dat")), " .85          -1.2           .333333333333333            2.5E-05\r\n");
+    EXPECT_EQ(contents(path("c.dat")), " .85          -1.2           .333333333333333            2.5E-05\r\n"
+                                       "-.6665775      .01329977\r\n");
 
     write(path("p.dat"), " .85 ,-1.2,1.5D+02, 2.5E-05 , 7.25\r\n1,5\r\n");
     SeqFile in;
