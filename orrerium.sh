@@ -10,7 +10,7 @@ mode=${1:-run}
 
 packages=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev
           libgtest-dev libbenchmark-dev fonts-liberation clang libclang-rt-14-dev
-          poppler-utils)
+          poppler-utils locales-all)
 
 missing=()
 for p in "${packages[@]}"; do

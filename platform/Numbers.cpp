@@ -1,13 +1,13 @@
 #include "Numbers.h"
 
-#include <cfenv>
-#include <climits>
 #include <algorithm>
+#include <charconv>
+#include <climits>
 #include <cmath>
 #include <cstdio>
-#include <cstdlib>
 #include <limits>
 #include <string>
+#include <system_error>
 
 namespace orr {
 
@@ -47,12 +47,17 @@ DecimalDigits decimalDigits(double ax)
         d.exp10 = 1;
         return d;
     }
+    // d.dddddddddddddde+XX, with a point whatever the C library's locale.
     char buf[64];
-    std::snprintf(buf, sizeof buf, "%.14e", ax); // d.dddddddddddddde+XX
-    std::string s(buf);
-    auto epos = s.find('e');
+    const auto r = std::to_chars(buf, buf + sizeof buf, ax, std::chars_format::scientific, 14);
+    const std::string s(buf, r.ptr);
+    const auto epos = s.find('e');
     d.digits = s.substr(0, 1) + s.substr(2, epos - 2);
-    d.exp10 = std::atoi(s.c_str() + epos + 1) + 1;
+    int e = 0;
+    const char* ex = s.c_str() + epos + 1;
+    if (*ex == '+') ++ex; // from_chars takes a minus sign only
+    std::from_chars(ex, s.c_str() + s.size(), e);
+    d.exp10 = e + 1;
     return d;
 }
 
@@ -86,6 +91,31 @@ void roundFixed(double ax, int fracDigits, std::string& intPart, std::string& fr
     intPart = nz == std::string::npos ? "" : intPart.substr(nz);
 }
 
+// The power of ten just above the magnitude of a decimal number text ("123.4"
+// gives 3, ".05" gives -1, "1e400" gives 401); zero digits give 0.
+long decimalMagnitude(const char* p, const char* end)
+{
+    long lead = 0;       // digits before the point, leading zeros left out
+    long zeros = 0;      // zeros after the point before the first other digit
+    bool seen = false, point = false;
+    for (; p < end && *p != 'e' && *p != 'E'; ++p) {
+        if (*p == '.') { point = true; continue; }
+        if (!seen && *p == '0') { if (point) ++zeros; continue; }
+        seen = true;
+        if (!point) ++lead;
+    }
+    if (!seen) return 0;
+    long e = 0;
+    if (p < end) {
+        ++p;
+        bool neg = p < end && *p == '-';
+        if (p < end && (*p == '+' || *p == '-')) ++p;
+        for (; p < end; ++p) e = std::min(e * 10 + (*p - '0'), 100000L);
+        if (neg) e = -e;
+    }
+    return (lead > 0 ? lead : -zeros) + e;
+}
+
 std::string formatElapsed(double days)
 {
     // An elapsed time: the hours go on past a day instead of starting again,
@@ -99,10 +129,9 @@ std::string formatElapsed(double days)
     return buf;
 }
 
-std::string expText(const char* printed)
+std::string expText(std::string s)
 {
-    // printf writes "1.5e-05" or "1e+20"; files want "1.5E-05", "1E+20".
-    std::string s(printed);
+    // The shortest form writes "1.5e-05" or "1e+20"; files want "1.5E-05", "1E+20".
     for (char& c : s)
         if (c == 'e') c = 'E';
     return s;
@@ -115,9 +144,10 @@ std::string numTextDigits(double x, int digits)
     std::string sign = x < 0 ? "-" : " ";
     double ax = std::fabs(x);
     if (ax == 0) return " 0";
+    // The %g form of printf, with a point whatever the C library's locale.
     char buf[64];
-    std::snprintf(buf, sizeof buf, "%.*g", digits, ax);
-    std::string s = expText(buf);
+    const auto r = std::to_chars(buf, buf + sizeof buf, ax, std::chars_format::general, digits);
+    std::string s = expText(std::string(buf, r.ptr));
     if (s.size() > 1 && s[0] == '0' && s[1] == '.') s.erase(0, 1);
     return sign + s;
 }
@@ -204,9 +234,48 @@ double Val(const std::string& text)
     }
     // A number too large for a double is read as the largest one of its sign
     // rather than as an infinity that no later check or sum could handle.
-    const double v = std::strtod(num.c_str(), nullptr);
+    double v = 0;
+    ReadPointNumber(num, v);
     if (std::isinf(v)) return v > 0 ? std::numeric_limits<double>::max() : -std::numeric_limits<double>::max();
     return v;
+}
+
+bool ReadPointNumber(std::string_view text, double& x)
+{
+    const char* p = text.data();
+    const char* end = p + text.size();
+    bool negative = false;
+    if (p < end && (*p == '+' || *p == '-')) negative = *p++ == '-';
+    // Only digits and a point may start the number: from_chars would also
+    // take "inf", "nan" and a second sign, which no file or box holds.
+    if (p == end || !((*p >= '0' && *p <= '9') || *p == '.')) return false;
+    double v = 0;
+    const auto r = std::from_chars(p, end, v, std::chars_format::general);
+    if (r.ptr != end) return false;
+    if (r.ec == std::errc::result_out_of_range) {
+        // Beyond the range, the value is left alone: the digits before the
+        // exponent and the exponent tell an overflow from an underflow, as
+        // strtod would give them (an infinity, or zero).
+        v = decimalMagnitude(p, end) > 0 ? std::numeric_limits<double>::infinity() : 0.0;
+    } else if (r.ec != std::errc()) {
+        return false;
+    }
+    x = negative ? -v : v;
+    return true;
+}
+
+std::string LocaleDecimals(std::string text)
+{
+    if (!DecimalComma) return text;
+    auto digit = [&](size_t i) { return text[i] >= '0' && text[i] <= '9'; };
+    for (size_t i = 0; i + 1 < text.size(); ++i) {
+        if (text[i] != '.' || !digit(i + 1)) continue;
+        const char before = i > 0 ? text[i - 1] : ' ';
+        const bool afterDigit = before >= '0' && before <= '9';
+        const bool startsNumber = before == ' ' || before == '(' || before == '-';
+        if (afterDigit || startsNumber) text[i] = ',';
+    }
+    return text;
 }
 
 bool IsDecimalCommaText(const std::string& formatted) { return Val(formatted) != 1.2; }

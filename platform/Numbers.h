@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace orr {
 
@@ -47,6 +48,19 @@ std::string IntText(long n);
 // number, and a text with no number gives 0. A number beyond the range of a
 // double gives the largest double of its sign, never an infinity.
 double Val(const std::string& text);
+
+// A text for the screen or paper that writes its numbers with a point (a
+// message's admissible range, "1.414 units"), in the locale's separator: with
+// DecimalComma set, a point between digits, or before a digit at the start of
+// a number, becomes a comma; a point elsewhere (a file name's) stays.
+std::string LocaleDecimals(std::string text);
+
+// A whole text that is one number written with a point: an optional sign,
+// digits with at most one point, an optional exponent with e or E. The C
+// library's locale plays no part. A magnitude beyond the range of a double
+// gives the infinity of its sign, one below it zero. False, with `x` left
+// alone, for anything else (blanks, a comma, "inf", hexadecimal digits).
+bool ReadPointNumber(std::string_view text, double& x);
 
 // True when a locale that formats 1.2 as `formatted` (its own pattern "#.#")
 // does not read back as 1.2 through Val, that is when it writes a comma.

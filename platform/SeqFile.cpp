@@ -9,7 +9,6 @@
 #include <sstream>
 #include <sys/stat.h>
 #include <unistd.h>
-#include <cctype>
 #include <filesystem>
 
 namespace orr {
@@ -250,21 +249,17 @@ bool SeqFile::readItem(std::string& text)
 
 namespace {
 // A number item as the files hold it: sign, digits with one point, an
-// optional exponent; nothing else may follow.
+// optional exponent (E, e, D or d); nothing else may follow. Read with a
+// point in every locale, so that a set saved anywhere opens everywhere.
 bool parseNumber(const std::string& s, double& x)
 {
-    if (s.empty()) return false;
-    char* end = nullptr;
-    errno = 0;
-    for (char c : s)
-        if (!(std::isdigit(static_cast<unsigned char>(c)) || c == '.' || c == '-' || c == '+' ||
-              c == 'E' || c == 'e' || c == 'D' || c == 'd'))
-            return false;
     std::string t = s;
     for (char& c : t)
         if (c == 'D' || c == 'd') c = 'E';
-    x = std::strtod(t.c_str(), &end);
-    return end && *end == '\0' && std::isfinite(x);
+    double v = 0;
+    if (!ReadPointNumber(t, v) || !std::isfinite(v)) return false;
+    x = v;
+    return true;
 }
 } // namespace
 

@@ -13,6 +13,7 @@
 #include <QProcess>
 #include <QScreen>
 #include <QStyleFactory>
+#include <clocale>
 #include <vector>
 
 namespace orr {
@@ -52,6 +53,13 @@ ProgramStarter& programStarter()
 void InitProgram(QApplication& app, const QString& name)
 {
     app.setApplicationName(name);
+    // The application object has set the C library's locale from the
+    // environment; its numbers go back to a decimal point. Our own number
+    // code never asks the C library (it says which separator it means), so
+    // this only keeps any other text-number conversion off the user's comma.
+    // The toolkit's locale still follows the user, and with it the
+    // decimal-comma test and what the boxes show.
+    std::setlocale(LC_NUMERIC, "C");
     app.setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     QFont::insertSubstitution(QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif"));
     QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));

@@ -11,8 +11,8 @@ class QObject;
 
 namespace orr {
 
-// Start-up common to every program: the application's name, the toolkit
-// style, the font names the windows use, and ending open print documents
+// Start-up common to every program: the application's name, the C
+// library's numbers back in the C locale, the toolkit style, the font names the windows use, and ending open print documents
 // when the program quits.
 void InitProgram(QApplication& app, const QString& name);
 

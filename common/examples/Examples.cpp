@@ -666,7 +666,7 @@ void Examples::ApplySelected(int index)
     }
     Hourglass(false);
     if (!error.empty())
-        box(QStringLiteral("This example data is corrupted!  ") + fromFile(error) + whereText(SetFile, index),
+        box(QStringLiteral("This example data is corrupted!  ") + fromFile(LocaleDecimals(error)) + whereText(SetFile, index),
             vbExclamation, QString::fromLatin1(Title));
 }
 

@@ -1,6 +1,7 @@
 #include "NumericField.h"
 
 #include "Dialogs.h"
+#include "LocaleText.h"
 #include "Numbers.h"
 
 #include <QEvent>
@@ -129,7 +130,7 @@ void NumericField::setBoxValue(double v)
 
 QString NumericField::rangeMessage() const
 {
-    if (!design_.Message.isEmpty()) return design_.Message;
+    if (!design_.Message.isEmpty()) return LocaleDecimals(design_.Message);
     return QStringLiteral("Admissible values are between ") + boundText(design_.Min) + QStringLiteral(" and ") +
            boundText(design_.Max);
 }

@@ -1,3 +1,5 @@
+#include "CommaLocale.h"
+#include "DataRowSink.h"
 #include "Numbers.h"
 #include "SeqFile.h"
 
@@ -237,4 +239,49 @@ TEST_F(SeqFileTest, ReplaceThroughASymbolicLinkWritesItsTarget)
     EXPECT_FALSE(h.open(path("loop1.txt"), SeqFile::Mode::Replace));
     EXPECT_EQ(h.error().number, 75);
     EXPECT_TRUE(fs::is_symlink(path("loop1.txt")));
+}
+
+// A set saved in a comma locale opens in a point locale and the other way
+// round: the file holds points, whatever the C library's locale.
+TEST_F(SeqFileTest, NumbersHoldAPointInACommaLocale)
+{
+    CommaLocale comma;
+    if (!comma.ready()) return;
+    SeqFile out;
+    ASSERT_TRUE(out.open(path("c.dat"), SeqFile::Mode::Replace));
+    for (double v : {0.85, -1.2, 1.0 / 3}) {
+        out.printNumber(v);
+        out.nextZone();
+    }
+    out.printNumber(2.5e-5);
+    out.endLine();
+    // A data file's row, as every recording program writes it.
+    ZoneRowWriter rows(out);
+    const float row[] = {-0.6665775f, 0.01329977f};
+    rows.WriteRow(row);
+    ASSERT_TRUE(out.close());
+    EXPECT_EQ(contents(path("c.dat")), " .85          -1.2           .333333333333333            2.5E-05\r\n"
+                                       "-.6665775      .01329977\r\n");
+
+    write(path("p.dat"), " .85 ,-1.2,1.5D+02, 2.5E-05 , 7.25\r\n1,5\r\n");
+    SeqFile in;
+    ASSERT_TRUE(in.open(path("p.dat"), SeqFile::Mode::Input));
+    double x = 0;
+    float single = 0;
+    int16_t n = 0;
+    ASSERT_TRUE(in.readNumber(x));
+    EXPECT_EQ(x, 0.85);
+    ASSERT_TRUE(in.readNumber(x));
+    EXPECT_EQ(x, -1.2);
+    ASSERT_TRUE(in.readNumber(x));
+    EXPECT_EQ(x, 150);
+    ASSERT_TRUE(in.readNumber(x));
+    EXPECT_EQ(x, 2.5e-5);
+    ASSERT_TRUE(in.readSingle(single));
+    EXPECT_EQ(single, 7.25f);
+    // A comma separates items, so "1,5" is two numbers, never one and a half.
+    ASSERT_TRUE(in.readInt(n));
+    EXPECT_EQ(n, 1);
+    ASSERT_TRUE(in.readInt(n));
+    EXPECT_EQ(n, 5);
 }

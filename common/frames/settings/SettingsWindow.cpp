@@ -2,6 +2,7 @@
 
 #include "Dialogs.h"
 #include "Help.h"
+#include "LocaleText.h"
 #include "NumericField.h"
 #include "Numbers.h"
 #include "System.h"
@@ -469,7 +470,7 @@ void SettingsWindow::refuseValue(int row, const QString& message, const QString&
                                 const char* format)
 {
     QLineEdit* box = Text[row];
-    MsgBox(message, vbExclamation, title);
+    MsgBox(LocaleDecimals(message), vbExclamation, title);
     showRow(row, value, format);
     M.ComputeInitialConditions();
     if (SketchLive) RedrawSketch();
@@ -529,16 +530,16 @@ void SettingsWindow::Option_Click(int planetFrame)
     // A value typed but not yet checked may leave no defined start to carry
     // over (a lone point reads as a distance of 0): the frame stays.
     if (auto reason = M.StartProblem()) {
-        MsgBox(QString::fromStdString(*reason), vbExclamation, QStringLiteral("Reference Frame"));
+        MsgBox(QString::fromStdString(LocaleDecimals(*reason)), vbExclamation, QStringLiteral("Reference Frame"));
         tickPrevious();
         return;
     }
     // The module refuses before it changes anything.
     const FrameChoice c = M.ChooseStartFrame(planetFrame);
     if (c == FrameChoice::RefusedMassRatio || c == FrameChoice::RefusedStartAtStar) {
-        MsgBox(c == FrameChoice::RefusedMassRatio
-                   ? QStringLiteral("You can use this frame of reference if the ratio of masses exceeds 0.01.")
-                   : D.startAtBodyMessage,
+        MsgBox(LocaleDecimals(c == FrameChoice::RefusedMassRatio
+                                  ? QStringLiteral("You can use this frame of reference if the ratio of masses exceeds 0.01.")
+                                  : D.startAtBodyMessage),
                vbCritical, QStringLiteral("Reference Frame"));
         tickPrevious();
         return;
@@ -613,7 +614,7 @@ int SettingsWindow::StartFrame() const
 void SettingsWindow::Command_Ok_Click()
 {
     if (auto reason = M.StartFromSettings()) {
-        MsgBox(QString::fromStdString(*reason), vbCritical, D.caption);
+        MsgBox(QString::fromStdString(LocaleDecimals(*reason)), vbCritical, D.caption);
         return;
     }
     ReadViewChecks();

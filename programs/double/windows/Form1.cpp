@@ -78,7 +78,7 @@ void Form1::buildControls()
 
     Label4 = CaptionAt(Surface, QStringLiteral("Time:"), 4320, 165);
     Label_time = readOut(Surface, 4920, 120, 975);
-    Label_time->setText(QStringLiteral("0.000"));
+    Label_time->setText(QString::fromStdString(Format(0, "0.000")));
     QPalette tp = Label_time->palette();
     tp.setColor(QPalette::WindowText, QColor(128, 0, 0));
     Label_time->setPalette(tp);

@@ -4,6 +4,7 @@
 #include "Form1.h"
 
 #include "Dialogs.h"
+#include "LocaleText.h"
 #include "NumericField.h"
 #include "Numbers.h"
 
@@ -90,7 +91,7 @@ bool Form1::Text_Velocity_LostFocus()
     if (v >= range.Min && v <= range.Max) return true;
 
     checking_ = true;
-    MsgBox(VelocityMessage(OrbitType), vbExclamation, QStringLiteral("Initial Velocity"));
+    MsgBox(LocaleDecimals(VelocityMessage(OrbitType)), vbExclamation, QStringLiteral("Initial Velocity"));
     if (OrbitType == Parabola) {
         Text_Velocity->setText(formatted(std::sqrt(2.0f), "0.000"));
     } else {

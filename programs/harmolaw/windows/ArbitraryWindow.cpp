@@ -151,7 +151,7 @@ void ArbitraryWindow::Text_Semiaxis_LostFocus()
     const RangeRule& r = ArbitraryRange(InputType);
     const int side = RangeSide(r, typed);
     if (side != 0) {
-        MsgBox(QString::fromStdString(r.Message), vbExclamation, QString::fromStdString(r.Title));
+        MsgBox(QString::fromStdString(LocaleDecimals(r.Message)), vbExclamation, QString::fromStdString(r.Title));
         const ArbitraryBar bar = ArbitraryBarFor(InputType);
         Scroll_Semiaxis->setValue(side > 0 ? bar.Max : bar.Min);
         typed = side > 0 ? r.High : r.Low;
@@ -183,7 +183,7 @@ void ArbitraryWindow::Text_Eccs_LostFocus()
     }
     const RangeRule& r = EccentricityRange();
     if (typed > r.High) {
-        MsgBox(QString::fromStdString(r.Message), vbExclamation, QString::fromStdString(r.Title));
+        MsgBox(QString::fromStdString(LocaleDecimals(r.Message)), vbExclamation, QString::fromStdString(r.Title));
         Scroll_Eccs->setValue(EccBarMax);
         typed = r.High;
         Text_Eccs->setFocus();

@@ -134,7 +134,7 @@ void CommonPointWindow::Text_Velocity_LostFocus()
     const RangeRule& r = Simultaneous ? CommonSimRange(InputType) : CommonSeqRange(InputType);
     const int side = RangeSide(r, typed);
     if (side != 0) {
-        MsgBox(QString::fromStdString(r.Message), vbExclamation, QString::fromStdString(r.Title));
+        MsgBox(QString::fromStdString(LocaleDecimals(r.Message)), vbExclamation, QString::fromStdString(r.Title));
         const int end = side < 0 ? bar_.Min : bar_.Max;
         Scroll_Velocity->setValue(end);
         // The sequential window follows its bar's end; the simultaneous one

@@ -53,7 +53,7 @@ void FormM::Text_Velocity_LostFocus()
     const int side = MainRangeSide(InputType, typed);
     if (side != 0) {
         const RangeRule& r = MainRange(InputType);
-        MsgBox(QString::fromStdString(r.Message), vbExclamation, QString::fromStdString(r.Title));
+        MsgBox(QString::fromStdString(LocaleDecimals(r.Message)), vbExclamation, QString::fromStdString(r.Title));
         const int end = side < 0 ? MainBarMin : MainBarMax;
         Scroll_Velocity->setValue(end);
         Entry = MainEntryFromBar(end); // also when the bar already stood there

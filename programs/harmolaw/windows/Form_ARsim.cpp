@@ -60,7 +60,7 @@ Form_ARsim::Form_ARsim(HARMOLAW_GLB& module) : ArbitraryWindow(module, Arbitrary
                                            [this] { Mnu_Ex_Equal_Click(); });
     TimeColor = Qt::black;
     // The run's time from the first showing: no run has gone yet.
-    Label_time->setText(QStringLiteral("0.000"));
+    Label_time->setText(QString::fromStdString(Format(0, "0.000")));
 }
 
 void Form_ARsim::Form_Load(int commandLine)
@@ -113,7 +113,8 @@ void Form_ARsim::Mnu_Ex_Circular_Click()
     Picture1->DrawModeValue = DrawMode::Copy;
     Picture1->CurrentX = 0;
     Picture1->CurrentY = 0;
-    QString radii = QStringLiteral("1.00 : "), periods = QStringLiteral("1.00 : ");
+    const QString one = QString::fromStdString(Format(1, "0.00")) + QStringLiteral(" : ");
+    QString radii = one, periods = one;
     for (int i = 0; i < Orbits.Count(); ++i) {
         const bool last = i + 1 == Orbits.Count();
         radii += QString::fromStdString(Format(Orbits[i].a, "0.00")) + (last ? QString() : QStringLiteral(" : "));

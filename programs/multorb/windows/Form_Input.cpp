@@ -5,6 +5,7 @@
 
 #include "Dialogs.h"
 #include "Help.h"
+#include "LocaleText.h"
 #include "Numbers.h"
 #include "System.h"
 #include "Twips.h"
@@ -299,7 +300,7 @@ void Form_Input::LeaveDistance()
 {
     const double d = M.EntryDistance;
     if (d < 0.2 || d > 40) {
-        MsgBox(QStringLiteral("Admissible values of distance are between 0.2 and 40 astronomical units."),
+        MsgBox(LocaleDecimals(QStringLiteral("Admissible values of distance are between 0.2 and 40 astronomical units.")),
                vbExclamation, QStringLiteral("Distance"));
         // The bar's end: 0.2 below, 10 (its right end) above.
         Field_Distance->SetBar(d < 0.2 ? 0.2 : 40);
@@ -326,10 +327,11 @@ void Form_Input::LeaveAngle(InputField* f, const std::string& pattern)
 void Form_Input::LeaveVelocity()
 {
     if (M.EntryVelocity > 3) {
-        MsgBox(QStringLiteral("Admissible values are between 0.0 and 3.0 units of the unperturbed circular velocity."),
+        MsgBox(LocaleDecimals(
+                   QStringLiteral("Admissible values are between 0.0 and 3.0 units of the unperturbed circular velocity.")),
                vbExclamation, QStringLiteral("Initial Velocity:"));
         Field_Velocity->SetBar(3);
-        Text_Velocity->setText(QStringLiteral("3.0"));
+        Text_Velocity->setText(QString::fromStdString(orr::Format(3, "0.0")));
         M.EntryVelocity = 3;
         Text_Velocity->setFocus();
         return;
@@ -341,8 +343,8 @@ void Form_Input::LeaveVelocity()
 void Form_Input::LeaveRadius()
 {
     const double r = M.EntryRadiusRatio;
-    const QString message =
-        QStringLiteral("Admissible values of the planet radius are between 0.05 and 1.0 of the star radius.");
+    const QString message = LocaleDecimals(
+        QStringLiteral("Admissible values of the planet radius are between 0.05 and 1.0 of the star radius."));
     if (r < 0.05) {
         MsgBox(message, vbExclamation, QStringLiteral("Radius of the planet"));
         Field_Radius->SetBar(0.05);
@@ -351,7 +353,7 @@ void Form_Input::LeaveRadius()
     if (r > 1) {
         MsgBox(message, vbExclamation, QStringLiteral("Radius of the planet"));
         Field_Radius->SetBar(1);
-        Text_Radius->setText(QStringLiteral("1.0"));
+        Text_Radius->setText(QString::fromStdString(orr::Format(1, "0.0")));
         M.EntryRadiusRatio = 1;
         return;
     }
@@ -363,8 +365,8 @@ void Form_Input::LeaveSunRadius()
 {
     const double r = M.StarRadius;
     if (r < 0.01 || r > 0.05) {
-        MsgBox(QStringLiteral(
-                   "Admissible values of the star (sun) radius are between 0.01 and 0.05 astronomical units."),
+        MsgBox(LocaleDecimals(QStringLiteral(
+                   "Admissible values of the star (sun) radius are between 0.01 and 0.05 astronomical units.")),
                vbExclamation, QStringLiteral("Radius of the star"));
         Field_SunRadius->SetBar(r < 0.01 ? 0.01 : 0.05);
         Text_SunRadius->setFocus();

@@ -7,6 +7,7 @@
 #include "Form1.h"
 
 #include "Dialogs.h"
+#include "LocaleText.h"
 #include "Numbers.h"
 #include "Twips.h"
 
@@ -257,9 +258,10 @@ void Form1::Command_Ok_Click()
     }
     if (other <= 1) {
         const int answer =
-            MsgBox(QStringLiteral("At such value of the initial velocity the satellite will fall on the planet. ") +
+            MsgBox(LocaleDecimals(
+                       QStringLiteral("At such value of the initial velocity the satellite will fall on the planet. ") +
                        QStringLiteral("For relevant values of the initial velocity the minimal distance should ") +
-                       QStringLiteral("exceed 1.0 (in units of the planet's radius). "),
+                       QStringLiteral("exceed 1.0 (in units of the planet's radius). ")),
                    vbInformation + vbOKCancel, SettingsTitle);
         if (answer == vbCancel) return;
     }

@@ -6,6 +6,7 @@
 
 #include "Dialogs.h"
 #include "Form_Rel.h"
+#include "LocaleText.h"
 #include "Numbers.h"
 #include "System.h"
 #include "Twips.h"
@@ -251,7 +252,7 @@ bool Form_Mnv::Box_LostFocus(QLineEdit* box)
     const double unit = M.VelocityUnit();
     auto refuse = [&](const QString& text, const QString& title, HScrollBar* bar, bool high, double bound,
                       const char* pattern) {
-        MsgBox(text, vbExclamation, title);
+        MsgBox(LocaleDecimals(text), vbExclamation, title);
         filling_ = true;
         bar->setValue(high ? bar->Max() : bar->Min());
         filling_ = false;

@@ -4,6 +4,7 @@
 
 #include "About.h"
 #include "Dialogs.h"
+#include "LocaleText.h"
 #include "Help.h"
 #include "NumericField.h"
 #include "Numbers.h"
@@ -368,7 +369,7 @@ void Form1::Text_Velocity_LostFocus()
                QStringLiteral("of the circular velocity.");
         break;
     }
-    MsgBox(text, vbExclamation, QStringLiteral("Initial Velocity"));
+    MsgBox(LocaleDecimals(text), vbExclamation, QStringLiteral("Initial Velocity"));
     if (M.OrbitType == Parabola) {
         M.InitialVelocity = std::sqrt(2.0);
         Text_Velocity->setText(QString::fromStdString(Format(std::sqrt(2.0), "0.000")));

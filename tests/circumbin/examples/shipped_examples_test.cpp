@@ -1,6 +1,7 @@
 // The shipped example sets must do what their comments tell a student.
 #include "CircumbinExampleRecord.h"
 #include "ExampleFile.h"
+#include "ShippedSetsInACommaLocale.h"
 
 #include <gtest/gtest.h>
 
@@ -122,4 +123,13 @@ TEST(ShippedExamples, TrojanPlanetStaysNearItsLibrationPoint)
         return;
     }
     FAIL() << "the extended set has no Trojan planet";
+}
+
+// A user whose locale writes a decimal comma opens, saves and reopens the
+// shipped sets as they are.
+TEST(CommaLocale, ShippedSetsLoadSaveAndReloadUnchanged)
+{
+    Circumbin1 m;
+    CircumbinExampleRecord host(m);
+    ExpectShippedSetsInACommaLocale(host, CIRCUMBIN_EXAMPLES_DIR, {"dbpl_1.dat", "dbpl_2.dat"});
 }

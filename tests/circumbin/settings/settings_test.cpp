@@ -1,5 +1,6 @@
 #include "Typing.h"
 #include "BoxRecorder.h"
+#include "FramesCommaLocale.h"
 #include "CircumbinProgram.h"
 #include "CircumbinSettings.h"
 #include "Numbers.h"
@@ -372,3 +373,7 @@ TEST(Settings, SketchRedrawStartsFromTheStarField)
     st.s.RedrawSketch();
     EXPECT_EQ(st.s.Pic_Settings->screenImage(), first);
 }
+
+// In a decimal-comma locale circumbin computes what it computes in the C
+// locale: the default start, a distance typed with a comma, the shipped examples.
+TEST(CommaLocale, RunsAsInTheCLocale) { ExpectFramesRunsAsInTheCLocale<CircumbinProgram>(RowDistance, "0.3"); }

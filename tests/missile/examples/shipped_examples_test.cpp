@@ -4,6 +4,7 @@
 // comment.
 #include "ExampleFile.h"
 #include "MissileExampleSets.h"
+#include "ShippedSetsInACommaLocale.h"
 
 #include <gtest/gtest.h>
 
@@ -225,4 +226,13 @@ TEST(ShippedExamples, FiveShotsInKilometres)
     EXPECT_EQ(t.outcome, Outcome::Landed);
     // Days on the clock: about twenty minutes.
     EXPECT_NEAR(m.ElapsedTime * 24 * 60, 20, 2.5);
+}
+
+// A user whose locale writes a decimal comma opens, saves and reopens the
+// shipped sets as they are.
+TEST(CommaLocale, ShippedSetsLoadSaveAndReloadUnchanged)
+{
+    MIS_AIR1 m;
+    MissileExampleRecord host(m);
+    ExpectShippedSetsInACommaLocale(host, MISSILE_EXAMPLES_DIR, {"missl_p1.dat", "missl_p2.dat"});
 }

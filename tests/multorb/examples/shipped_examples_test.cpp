@@ -3,6 +3,7 @@
 // watch, over a run long enough to show it.
 #include "ExampleFile.h"
 #include "MultorbExampleSets.h"
+#include "ShippedSetsInACommaLocale.h"
 
 #include <gtest/gtest.h>
 
@@ -302,4 +303,13 @@ TEST(ShippedExamples, PlanetOfADoubleStarStaysNearItsCircle)
     EXPECT_EQ(r.planetMergers + r.starMergers, 0);
     EXPECT_GT(least, 2.7);
     EXPECT_LT(most, 3.3);
+}
+
+// A user whose locale writes a decimal comma opens, saves and reopens the
+// shipped sets as they are.
+TEST(CommaLocale, ShippedSetsLoadSaveAndReloadUnchanged)
+{
+    MULTORB m;
+    MultorbExampleRecord host(m);
+    ExpectShippedSetsInACommaLocale(host, MULTORB_EXAMPLES_DIR, {"multorb1.dat", "multorb2.dat"});
 }

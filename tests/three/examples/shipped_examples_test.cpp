@@ -4,6 +4,7 @@
 #include "ExampleFile.h"
 #include "ThreeExampleRecord.h"
 #include "ThreeExampleSets.h"
+#include "ShippedSetsInACommaLocale.h"
 
 #include <QDir>
 #include <QFile>
@@ -532,4 +533,13 @@ TEST(ShippedExamples, TrianglePointsCalledStableHoldADisplacedSatelliteForYears)
             EXPECT_GT(swing, 30);
         }
     }
+}
+
+// A user whose locale writes a decimal comma opens, saves and reopens the
+// shipped sets as they are.
+TEST(CommaLocale, ShippedSetsLoadSaveAndReloadUnchanged)
+{
+    THREEL m;
+    ThreeExampleRecord host(m);
+    ExpectShippedSetsInACommaLocale(host, THREE_EXAMPLES_DIR, {"three_1.dat", "three_2.dat"});
 }

@@ -3,9 +3,11 @@
 // menus, Cancel and OK.
 #include "Typing.h"
 #include "BoxRecorder.h"
+#include "FramesCommaLocale.h"
 #include "Numbers.h"
 #include "RealBoxes.h"
 #include "ThreeExampleRecord.h"
+#include "ThreeExamples.h"
 #include "ThreeProgram.h"
 #include "ViewSet.h"
 #include "ViewWindow.h"
@@ -558,3 +560,7 @@ TEST(ThreeSettings, AnotherFrameIsRefusedWhileATypedValueGivesNoStart)
             << row << ": " << t.toStdString();
     }
 }
+
+// In a decimal-comma locale Three computes what it computes in the C locale:
+// the default start, a distance typed with a comma, the shipped examples.
+TEST(CommaLocale, RunsAsInTheCLocale) { ExpectFramesRunsAsInTheCLocale<ThreeProgram>(RowDistance, "0.3"); }

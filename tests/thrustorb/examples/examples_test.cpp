@@ -5,6 +5,7 @@
 #include "ExampleFile.h"
 #include "ExampleSets.h"
 #include "SeqFile.h"
+#include "ShippedSetsInACommaLocale.h"
 
 #include <gtest/gtest.h>
 
@@ -276,4 +277,13 @@ TEST(ThrustorbExamples, HandEditedValuesOutOfRangeAreRefused)
     const orr::ExampleFileResult r = orr::ReadExampleFile(dir.file("good.dat"), host);
     ASSERT_EQ(r.status, orr::ExampleFileResult::Loaded);
     EXPECT_EQ(host.CheckExample(r.set.Records[0]), "");
+}
+
+// A user whose locale writes a decimal comma opens, saves and reopens the
+// shipped sets as they are.
+TEST(CommaLocale, ShippedSetsLoadSaveAndReloadUnchanged)
+{
+    THRUSTORB2 m;
+    ThrustorbExampleRecord host(m);
+    ExpectShippedSetsInACommaLocale(host, ShippedDir, {"manvr_1.dat", "manvr_2.dat"});
 }
