@@ -122,6 +122,32 @@ TEST(ThrustorbPrint, ReplayLeavesTheScreenAsItWas)
     }
 }
 
+// Print for the next figure takes the flight back to its start, and the
+// picture with it: the next run draws the probe's path from the start only,
+// with no line from where the heads stood before.
+TEST(ThrustorbPrint, NextFigureStartsFromAFreshPicture)
+{
+    auto traced = [](bool secondFigure) {
+        ThrustorbRun r;
+        r.w->Mnu_Print_Click();
+        auto* dlg = r.program->PrintJob.get();
+        dlg->Text_Height->setText("3"); // room for two figures
+        dlg->Command_Print_Click();
+        if (secondFigure) {
+            r.RunTo(200);
+            r.w->Command_Begin_Click();
+            r.RunTo(2500);
+            r.w->Command_Begin_Click();
+            r.w->Command_Go_Click(); // pause
+            dlg->Command_Print_Click();
+            EXPECT_EQ(r.m->F.StepCount, 0);
+        }
+        r.RunTo(600);
+        return CountColour(r.Picture(), r.w->C.ProbeTrace);
+    };
+    EXPECT_EQ(traced(true), traced(false));
+}
+
 TEST(ThrustorbPrint, TwoFiguresStandSideBySide)
 {
     for (int views = 0; views < 3; ++views) {
