@@ -467,20 +467,31 @@ bool Examples::SaveExampleFile()
         Dirty = false;
         return true;
     }
-    box(errorMessage(e) + QStringLiteral(".  ") + QStringLiteral("You can try to save examples in another file."),
-        vbExclamation, QString::fromLatin1(Title));
+    tellSaveFailed(e);
     Mnu_SaveAs_Click();
     return false;
 }
 
+void Examples::tellSaveFailed(const FileError& e)
+{
+    box(errorMessage(e) + QStringLiteral(".  ") + QStringLiteral("You can try to save examples in another file."),
+        vbExclamation, QString::fromLatin1(Title));
+}
+
 void Examples::SaveOverSetFile()
 {
-    // The sets that come with the program are written only where the user
-    // chose them in Save As.
-    if (IsShippedSet(SetFile) && SetFile != chosenInSaveAs_)
-        Mnu_SaveAs_Click();
-    else
+    if (!IsShippedSet(SetFile) || SetFile == chosenInSaveAs_) {
         SaveExampleFile();
+        return;
+    }
+    // The sets that come with the program are written only where the user
+    // chose them in Save As. Where the set's file could not be written
+    // anyway (a folder the user may not write), the user hears why first,
+    // as after every failed write; the old file is left as it is.
+    SeqFile probe;
+    if (probe.open(pathName(SetFile), SeqFile::Mode::Replace)) probe.discard();
+    else tellSaveFailed(probe.error());
+    Mnu_SaveAs_Click();
 }
 
 void Examples::AskSaveChanges()

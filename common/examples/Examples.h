@@ -168,6 +168,8 @@ protected:
     // Saves over SetFile, unless SetFile is a set that came with the program
     // and the user did not choose it in Save As: then Save As.
     void SaveOverSetFile();
+    // A set that could not be written: why, before Save As offers another file.
+    void tellSaveFailed(const FileError& e);
     bool IsShippedSet(const QString& file) const;
     // The open dialog, offered again after a refused file until a file loads
     // or the user cancels. A set loaded from it is shown in custom mode.

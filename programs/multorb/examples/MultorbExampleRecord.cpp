@@ -92,9 +92,8 @@ std::optional<std::string> MultorbExampleRecord::Check(const MultorbExamplePaylo
             return "A planet of the example has an initial velocity outside the admissible values, between 0.0 "
                    "and 3.0 units of the unperturbed circular velocity.";
         // The record keeps the radius in AU; the input window takes it as a
-        // share of the star's, which the division may carry a hair across.
-        const double ratio = b.Radius / e.StarRadius;
-        if (ratio < 0.05 * (1 - 1e-9) || ratio > 1 + 1e-9)
+        // share of the star's.
+        if (PlanetRadiusRatioOutside(b.Radius / e.StarRadius) != 0)
             return "A planet of the example has a radius outside the admissible values, between 0.05 and 1.0 of "
                    "the star radius.";
         // Angles are taken modulo a full turn, but values this large would

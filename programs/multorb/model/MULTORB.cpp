@@ -970,6 +970,14 @@ void MULTORB::ComputeGeo()
     }
 }
 
+int PlanetRadiusRatioOutside(double ratio)
+{
+    constexpr double Rounding = 1e-9;
+    if (ratio < 0.05 * (1 - Rounding)) return -1;
+    if (ratio > 1 + Rounding) return 1;
+    return 0;
+}
+
 std::string MULTORB::MergerMessage(MergerKind kind) const
 {
     const int n = PlanetCount;

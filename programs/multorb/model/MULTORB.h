@@ -36,6 +36,11 @@ struct Rgb {
 // The standard 16-colour palette by number.
 Rgb PaletteColor(int n);
 
+// Where a planet's radius, as a share of the star's, lies against the
+// admissible 0.05 to 1: -1 below, 1 above, 0 inside. A radius kept in AU and
+// divided by the star's may land a hair across an end: that counts as inside.
+int PlanetRadiusRatioOutside(double ratio);
+
 // A pixel place: column 0 now, column 1 one tick ago.
 using PixelPair = std::array<float, 2>;
 

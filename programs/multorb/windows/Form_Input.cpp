@@ -345,12 +345,13 @@ void Form_Input::LeaveRadius()
     const double r = M.EntryRadiusRatio;
     const QString message = LocaleDecimals(
         QStringLiteral("Admissible values of the planet radius are between 0.05 and 1.0 of the star radius."));
-    if (r < 0.05) {
+    const int outside = PlanetRadiusRatioOutside(r);
+    if (outside < 0) {
         MsgBox(message, vbExclamation, QStringLiteral("Radius of the planet"));
         Field_Radius->SetBar(0.05);
         return;
     }
-    if (r > 1) {
+    if (outside > 0) {
         MsgBox(message, vbExclamation, QStringLiteral("Radius of the planet"));
         Field_Radius->SetBar(1);
         Text_Radius->setText(QString::fromStdString(orr::Format(1, "0.0")));

@@ -187,6 +187,7 @@ void MultorbPane::DrawStars()
     PanePicture& c = *Picture;
     c.DrawModeValue = DrawMode::Copy;
     c.Cls();
+    ShownTitle.clear();
     if (!M.StarsOn) return;
     const double screen = M.ScreenWidth > 0 ? double(M.ScreenWidth) : 15000.0;
     const int n = nearest(100 * double(pxToTwips(c.width())) / screen);
@@ -201,6 +202,7 @@ void MultorbPane::DrawStarsBoth(MultorbPane& a, MultorbPane& b)
     for (MultorbPane* p : {&a, &b}) {
         p->Picture->DrawModeValue = DrawMode::Copy;
         p->Picture->Cls();
+        p->ShownTitle.clear();
     }
     if (!a.M.StarsOn) return;
     const double screen = a.M.ScreenWidth > 0 ? double(a.M.ScreenWidth) : 15000.0;
@@ -243,11 +245,13 @@ void MultorbPane::PrintTitle(const QString& title)
     c.DrawModeValue = DrawMode::Copy;
     c.FillStyleValue = FillStyle::Solid;
     c.FillColor = Q(M.BackgroundColor);
-    c.Box(0, 0, c.TextWidth(title) + 3, c.TextHeight(title) + 3, Q(M.BackgroundColor), true);
+    const QString& widest = c.TextWidth(ShownTitle) > c.TextWidth(title) ? ShownTitle : title;
+    c.Box(0, 0, c.TextWidth(widest) + 3, c.TextHeight(widest) + 3, Q(M.BackgroundColor), true);
     c.CurrentX = 3;
     c.CurrentY = 0;
     c.ForeColor = Q(M.ForegroundColor);
     c.Print(title);
+    ShownTitle = title;
 }
 
 void MultorbPane::DrawAxes()

@@ -103,7 +103,11 @@ public:
     // The title of this pane; with `ratio` > 0 it states the scale against
     // the other pane.
     QString Title(double ratio) const;
+    // Prints the title over the picture's top left, where the title shown
+    // since the picture was cleared (`ShownTitle`) is erased first: a merger
+    // changes the count.
     void PrintTitle(const QString& title);
+    QString ShownTitle;
     void DrawAxes();
     void DrawOsculating();
     // Places, start marks (at tick 0) and heads. `starStartMark`: the star's

@@ -153,6 +153,8 @@ public:
     // (`common`) or a field of its own in each pane when the scales differ.
     void RedrawAll(bool commonField);
     void RedrawScene(int pane);
+    // The title of every pane, as many planets as there are now.
+    void PrintTitles();
     void EraseZoomBox(int pane);
     // The frame coordinates the panes need.
     void ComputeFrames();

@@ -199,15 +199,20 @@ void MultorbView::RedrawScene(int k)
     DrawingBox = MovingBox = false;
     if (Design.SceneDrawsStars) p.DrawStars();
     p.DrawAxes();
+    PrintTitles();
+    if (M.OsculatingOn) p.DrawOsculating();
+    p.DrawBodies(TwoPanes() ? Design.GeoStarStartMark : true);
+}
+
+void MultorbView::PrintTitles()
+{
     if (TwoPanes()) {
-        MultorbPane& q = Pane(1 - k);
+        MultorbPane &p = Pane(0), &q = Pane(1);
         p.PrintTitle(p.Title(double(p.Scale) / q.Scale));
         q.PrintTitle(q.Title(double(q.Scale) / p.Scale));
     } else {
-        p.PrintTitle(p.Title(0));
+        Pane(0).PrintTitle(Pane(0).Title(0));
     }
-    if (M.OsculatingOn) p.DrawOsculating();
-    p.DrawBodies(TwoPanes() ? Design.GeoStarStartMark : true);
 }
 
 // ---------------------------------------------------------------------------
@@ -532,6 +537,7 @@ void MultorbView::MergerAftermath()
         Timer1->timer().stop();
         Command_Go->setEnabled(false);
     }
+    PrintTitles();
     for (int n = int(Panes.size()) - 1; n >= 0; --n) Pane(n).MessageBand(LastMessage);
 }
 

@@ -246,6 +246,11 @@ void Form_Mnv::Picture2_GotFocus()
             }
         }
         Command_Go->setFocus();
+    } else {
+        // The flight is back at its start: so is the picture, or the next
+        // tick would join the heads' last places to the start with a line.
+        RedrawScene();
+        if (M.RelShown && Rel && Rel->isVisible()) RedrawRelative();
     }
     if (Hooks.Printing) {
         if (PrintJob && PrintJob->Check_Relative->isChecked()) {

@@ -49,6 +49,9 @@ void Form_Mnv::Command_Begin_Click()
     Hourglass(true);
     PrintEndStep = M.F.StepCount;
     Command_Begin->setText(QStringLiteral("&Begin"));
+    // The relative window steps aside for the dialog while the replay runs,
+    // and comes back only where it was shown.
+    const bool relShown = Rel && Rel->isVisible();
     if (Rel) Rel->hide();
     if (PrintJob) {
         PrintJob->ShowForPrint();
@@ -60,7 +63,7 @@ void Form_Mnv::Command_Begin_Click()
     Frame_Printing->hide();
     if (PrintJob) PrintJob->Picture_Link_GotFocus();
     M.Printing = false;
-    if (Rel && M.RelShown) Rel->show();
+    if (relShown) Rel->show();
     // The dialog stays in front: its Eject is the next step.
     if (PrintJob && PrintJob->isVisible()) PrintJob->raise();
     Hourglass(false);
@@ -77,7 +80,11 @@ void Form_Mnv::printTrajectory()
     r.TimeMarks = M.TimeMarks;
     r.PredictedCurve = M.PredictedCurve;
     r.SoundsOn = false;
-    PrintTrajectory(PrintJob->Page(), M, Hooks, r);
+    // The replay flies a copy of the flight from its start: the windows'
+    // flight stays where it stands, so that whatever they draw meanwhile or
+    // next continues the picture on the screen.
+    THRUSTORB2 replayed = M;
+    PrintTrajectory(PrintJob->Page(), replayed, Hooks, r);
 }
 
 void Form_Mnv::Command_Cancel_Click()

@@ -255,9 +255,9 @@ namespace {
 
 // The star a hair off the origin, where nothing must pull it, and planets of
 // the given radius close enough to pull each other hard; from five bodies on
-// the last two are massless and at one place, where they pull nothing. 400
-// substeps of 1e-3 a tick.
-MULTORB PlanetsPullingHard(int bodies, double radius)
+// the last two are massless and at one place, where they pull nothing,
+// unless every body is to have mass. 400 substeps of 1e-3 a tick.
+MULTORB PlanetsPullingHard(int bodies, double radius, bool everyBodyHasMass = false)
 {
     MULTORB m;
     m.PlanetCount = bodies - 1;
@@ -267,14 +267,14 @@ MULTORB PlanetsPullingHard(int bodies, double radius)
     m.Radius[0] = 0.01;
     for (int i = 1; i < bodies; ++i) {
         const double angle = 2.4 * i, d = 0.6 + 0.1 * i;
-        m.Mass[i] = 0.003 * (i % 4);
+        m.Mass[i] = everyBodyHasMass ? 0.001 * (1 + i % 4) : 0.003 * (i % 4);
         m.Radius[i] = radius;
         m.PosX[i] = d * std::cos(angle);
         m.PosY[i] = d * std::sin(angle);
         m.VelX[i] = -std::sin(angle) / std::sqrt(d);
         m.VelY[i] = std::cos(angle) / std::sqrt(d);
     }
-    if (bodies >= 5) {
+    if (bodies >= 5 && !everyBodyHasMass) {
         m.Mass[bodies - 2] = m.Mass[bodies - 1] = 0;
         m.PosX[bodies - 1] = m.PosX[bodies - 2];
         m.PosY[bodies - 1] = m.PosY[bodies - 2];
@@ -294,24 +294,28 @@ TEST(Integrator, WideAndNarrowStepsGiveTheSameNumbers)
 {
     if (!MULTORB::WideStepAvailable()) GTEST_SKIP() << "this processor has no 256-bit vectors";
     // Sizes whose rows end in one, two and three pairs past the last full
-    // vector, and the largest.
-    for (const int bodies : {6, 7, 8, 9, 13, 26}) {
-        MULTORB narrow = PlanetsPullingHard(bodies, 1e-4);
-        narrow.WideStepBodies = NarrowOnly;
-        narrow.SmallStepBodies = 0;
-        MULTORB wide = narrow;
-        wide.WideStepBodies = 2;
-        narrow.IntegrateSteps();
-        wide.IntegrateSteps();
-        ASSERT_FALSE(narrow.CollidedPlanets || narrow.CollidedStar) << bodies;
-        ASSERT_FALSE(wide.CollidedPlanets || wide.CollidedStar) << bodies;
-        for (int i = 0; i < bodies; ++i) {
-            EXPECT_EQ(wide.PosX[i], narrow.PosX[i]) << bodies << " body " << i;
-            EXPECT_EQ(wide.PosY[i], narrow.PosY[i]) << bodies << " body " << i;
-            EXPECT_EQ(wide.VelX[i], narrow.VelX[i]) << bodies << " body " << i;
-            EXPECT_EQ(wide.VelY[i], narrow.VelY[i]) << bodies << " body " << i;
+    // vector, and the largest; with massless bodies at one place, and with
+    // every body pulling, so that the lane of the last body's pull counts.
+    for (const bool everyBodyHasMass : {false, true})
+        for (const int bodies : {6, 7, 8, 9, 13, 26}) {
+            const auto where = ::testing::Message()
+                               << bodies << " bodies" << (everyBodyHasMass ? ", every one with mass" : "");
+            MULTORB narrow = PlanetsPullingHard(bodies, 1e-4, everyBodyHasMass);
+            narrow.WideStepBodies = NarrowOnly;
+            narrow.SmallStepBodies = 0;
+            MULTORB wide = narrow;
+            wide.WideStepBodies = 2;
+            narrow.IntegrateSteps();
+            wide.IntegrateSteps();
+            ASSERT_FALSE(narrow.CollidedPlanets || narrow.CollidedStar) << where;
+            ASSERT_FALSE(wide.CollidedPlanets || wide.CollidedStar) << where;
+            for (int i = 0; i < bodies; ++i) {
+                EXPECT_EQ(wide.PosX[i], narrow.PosX[i]) << where << ", body " << i;
+                EXPECT_EQ(wide.PosY[i], narrow.PosY[i]) << where << ", body " << i;
+                EXPECT_EQ(wide.VelX[i], narrow.VelX[i]) << where << ", body " << i;
+                EXPECT_EQ(wide.VelY[i], narrow.VelY[i]) << where << ", body " << i;
+            }
         }
-    }
 }
 
 TEST(Integrator, SmallAndNarrowStepsGiveTheSameNumbers)

@@ -12,6 +12,7 @@
 
 #include <QCoreApplication>
 #include <QImage>
+#include <gtest/gtest.h>
 #include <memory>
 
 struct MultorbRun {
@@ -54,4 +55,19 @@ inline int CountPixels(const QImage& image, QRgb colour)
         for (int x = 0; x < image.width(); ++x)
             if ((image.pixel(x, y) & 0xffffff) == (colour & 0xffffff)) ++n;
     return n;
+}
+
+// Whether the title at the top of each pane is the one its planet count
+// calls for: printing that title again changes no pixel.
+inline void ExpectTitlesFollowTheCount(multorb::MultorbView* v, int code)
+{
+    const int panes = int(v->Panes.size());
+    for (int k = 0; k < panes; ++k) {
+        multorb::MultorbPane& p = v->Pane(k);
+        const double ratio = panes == 2 ? double(p.Scale) / v->Pane(1 - k).Scale : 0;
+        const QImage shown = v->Pictures[size_t(k)]->keptImage().copy();
+        p.PrintTitle(p.Title(ratio));
+        EXPECT_EQ(v->Pictures[size_t(k)]->keptImage(), shown) << "window " << code << ", pane " << k << ": "
+                                                               << p.Title(ratio).toStdString();
+    }
 }

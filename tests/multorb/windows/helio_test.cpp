@@ -73,6 +73,7 @@ TEST(Helio, MergerLeavesItsMessageAndTheHeavierColour)
     for (int i = 0; i < 20000 && r.m->PlanetCount == 2; ++i) r.w->AdvanceAnimation();
     ASSERT_EQ(r.m->PlanetCount, 1);
     EXPECT_EQ(r.w->LastMessage, "Two planets collided and formed one planet ... (only one planet remains)");
+    ExpectTitlesFollowTheCount(r.w, 1);
     EXPECT_EQ(r.m->BodyColor[1], heavier);
     EXPECT_EQ(r.m->TicksPerMark, orr::nearest(ticks * 1.75));
     EXPECT_TRUE(r.w->Running());

@@ -1,6 +1,7 @@
 // The input window: the entry fields' clamps and formats, the orbit
 // read-out, Add with its duplicate test and its limit, Move Up, Remove,
 // Clear, OK and Close, and the preview.
+#include "MultorbExampleRecord.h"
 #include "MultorbFixture.h"
 
 #include <gtest/gtest.h>
@@ -329,4 +330,26 @@ TEST(Input, EveryBoxShowsItsFormatAtEachOccasion)
         r.input->Form_Activate();
         EXPECT_EQ(f->Text->text(), c.afterActivation) << c.what << " after activation";
     }
+}
+
+TEST(Input, PlanetRadiusOfAnExampleAtTheLowerEndIsTaken)
+{
+    // An example keeps radii in AU: a planet of 0.0025 AU at a star of
+    // 0.05 AU is the share 0.0025 / 0.05, a hair below 0.05, which the
+    // window shows as 0.05. Neither Add nor OK refuses it.
+    MultorbRun r;
+    MultorbExamplePayload e;
+    e.StarRadius = 0.05;
+    e.Planets = {{0.001, 1.5, 0, 1, -90, 0.0025}, {0.001, 3, 90, 1, -90, 0.0025}};
+    ASSERT_FALSE(r.program->ExampleHost->Apply(e));
+    r.w->Mnu_Input_Click();
+    QCoreApplication::processEvents();
+    ASSERT_LT(r.m->EntryRadiusRatio, 0.05);
+    EXPECT_EQ(r.input->Text_Radius->text(), "0.05");
+    r.input->Text_Position->setText("200");
+    r.input->Command_Add_Click();
+    EXPECT_EQ(r.m->PlanetCount, 3);
+    r.input->Command_Ok_Click();
+    EXPECT_EQ(r.boxes.count("Admissible values of the planet radius"), 0);
+    EXPECT_FALSE(r.input->isVisible());
 }

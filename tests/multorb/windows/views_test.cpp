@@ -116,6 +116,7 @@ TEST(Views, MergerShownInBothPanes)
         EXPECT_EQ(v->LastMessage, "Two planets collided and formed one planet ... (only one planet remains)");
         EXPECT_TRUE(ShowsBand(v->Pictures[0]->keptImage(), r.m->BackgroundColor)) << code;
         EXPECT_TRUE(ShowsBand(v->Pictures[1]->keptImage(), r.m->BackgroundColor)) << code;
+        ExpectTitlesFollowTheCount(v, code);
         // Only the heliocentric window stretches the ticks per mark.
         EXPECT_EQ(r.m->TicksPerMark, ticks);
         EXPECT_TRUE(v->Running());

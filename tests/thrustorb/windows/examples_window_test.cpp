@@ -3,6 +3,7 @@
 // storing the program's state, and a hand-edited set refused on apply.
 #include "Help.h"
 #include "ThrustorbFixture.h"
+#include "Unwritable.h"
 
 #include <QLabel>
 #include <QListWidget>
@@ -172,4 +173,46 @@ TEST(ThrustorbExamplesWindow, EveryShippedExampleStartsInsideThePicture)
             }
         }
     }
+}
+
+// A user who cannot write the program's folder: every Yes to "Save" meets
+// the error message first, then the Save As dialog; the first time as well.
+TEST(ThrustorbExamplesWindow, UnwritableFolderShowsTheErrorBeforeSaveAs)
+{
+    QList<orr::BoxCall> calls; // outlives the program, which may ask at its end
+    ThrustorbRun r;
+    auto* ex = r.program->Examples.get();
+    r.w->Mnu_Examples_Click();
+    r.m->ExtentsKnown = true;
+    r.boxes.text = "Mine";
+    ex->Mnu_Create_Click();
+    ASSERT_TRUE(ex->Dirty);
+    orr::SetBoxHandler([&](const orr::BoxCall& c) {
+        calls.append(c);
+        orr::BoxAnswer a;
+        a.button = c.kind == orr::BoxCall::SaveFile ? orr::vbCancel : orr::vbYes;
+        return a;
+    });
+    struct ReadOnly {
+        QByteArray path;
+        explicit ReadOnly(const QString& folder) : path(QFile::encodeName(folder)) { ::chmod(path.constData(), 0555); }
+        ~ReadOnly() { ::chmod(path.constData(), 0755); }
+    } readOnly(r.folder.path());
+    Unprivileged nobody;
+    if (CanWriteIn(r.folder.path())) GTEST_SKIP() << "the tests cannot give up the right to write";
+    for (int attempt = 1; attempt <= 2; ++attempt) {
+        calls.clear();
+        ex->Mnu_Save_Click();
+        QStringList seen;
+        for (const orr::BoxCall& c : calls)
+            seen << (c.kind == orr::BoxCall::SaveFile ? QStringLiteral("Save As") : c.text.left(40));
+        const auto where = ::testing::Message() << "attempt " << attempt << ": " << seen.join(" | ").toStdString();
+        const auto saveAs = std::find_if(calls.begin(), calls.end(),
+                                         [](const orr::BoxCall& c) { return c.kind == orr::BoxCall::SaveFile; });
+        ASSERT_NE(saveAs, calls.end()) << where;
+        ASSERT_NE(saveAs, calls.begin()) << where;
+        EXPECT_TRUE((saveAs - 1)->text.endsWith("You can try to save examples in another file.")) << where;
+        EXPECT_TRUE(ex->Dirty) << where;
+    }
+    ex->Dirty = false; // nothing to ask at the end
 }

@@ -27,7 +27,7 @@ int Ink(const QImage& img, QRect r)
 
 struct Printing : ThrustorbRun {
     printjob::PrintSet* dlg = nullptr;
-    Printing(bool inertial, bool relative)
+    Printing(bool inertial, bool relative, const QString& commandLine = QString()) : ThrustorbRun(commandLine)
     {
         w->Mnu_Print_Click();
         dlg = program->PrintJob.get();
@@ -83,6 +83,69 @@ TEST(ThrustorbPrint, MarkedStretchIsReplayedOnThePage)
     EXPECT_GT(Ink(page, area), 200);
     // The heading and the legend stand above the figure.
     EXPECT_GT(Ink(page, QRect(0, 0, page.width(), area.top() - 2)), 50);
+}
+
+// The replay runs the flight again from its start on the page only: the
+// screen shows what it showed before End (a relative window that was not
+// shown stays hidden), and the run goes on drawing what a run without
+// printing draws.
+TEST(ThrustorbPrint, ReplayLeavesTheScreenAsItWas)
+{
+    // The default flight with the relative-motion window, and the Hohmann
+    // transfer (example 2) without it.
+    for (const QString example : {QString(), QStringLiteral("2")}) {
+        auto flown = [&](bool printed) {
+            orr::ResetRnd(); // the same star field in both runs
+            Printing r(true, true, example);
+            QCoreApplication::processEvents(); // the windows take their sizes
+            r.RunTo(900);
+            if (printed) r.w->Command_Begin_Click();
+            r.RunTo(3000);
+            const QImage before = r.Picture(), relBefore = r.RelPicture();
+            const bool relVisible = r.rel->isVisible();
+            const FlightState flight = r.m->F;
+            if (printed) {
+                r.w->Command_Begin_Click();
+                EXPECT_TRUE(r.program->Hooks.PictureStored);
+                EXPECT_EQ(r.Picture(), before) << "example " << example.toStdString();
+                EXPECT_EQ(r.RelPicture(), relBefore) << "example " << example.toStdString();
+                EXPECT_EQ(r.rel->isVisible(), relVisible) << "example " << example.toStdString();
+                EXPECT_EQ(r.m->F.X, flight.X);
+                EXPECT_EQ(r.m->F.StepCount, flight.StepCount);
+            }
+            r.RunTo(4000);
+            return std::pair{r.Picture(), r.RelPicture()};
+        };
+        const auto plain = flown(false), printed = flown(true);
+        EXPECT_EQ(printed.first, plain.first) << "example " << example.toStdString();
+        EXPECT_EQ(printed.second, plain.second) << "example " << example.toStdString();
+    }
+}
+
+// Print for the next figure takes the flight back to its start, and the
+// picture with it: the next run draws the probe's path from the start only,
+// with no line from where the heads stood before.
+TEST(ThrustorbPrint, NextFigureStartsFromAFreshPicture)
+{
+    auto traced = [](bool secondFigure) {
+        ThrustorbRun r;
+        r.w->Mnu_Print_Click();
+        auto* dlg = r.program->PrintJob.get();
+        dlg->Text_Height->setText("3"); // room for two figures
+        dlg->Command_Print_Click();
+        if (secondFigure) {
+            r.RunTo(200);
+            r.w->Command_Begin_Click();
+            r.RunTo(2500);
+            r.w->Command_Begin_Click();
+            r.w->Command_Go_Click(); // pause
+            dlg->Command_Print_Click();
+            EXPECT_EQ(r.m->F.StepCount, 0);
+        }
+        r.RunTo(600);
+        return CountColour(r.Picture(), r.w->C.ProbeTrace);
+    };
+    EXPECT_EQ(traced(true), traced(false));
 }
 
 TEST(ThrustorbPrint, TwoFiguresStandSideBySide)
