@@ -87,17 +87,27 @@ const Case Cases[] = {
     {Way::ViewExit, Shown::SettingsHidden, "Exit in the view window alone"},
 };
 
+// Printing into PDF files in a fresh folder, with the questions of the
+// Print item answered Yes.
+struct PrintingIntoFolder {
+    QTemporaryDir folder;
+    ScriptedBoxes boxes;
+    PrintingIntoFolder()
+    {
+        orr::Printer::instance().usePdf(folder.path());
+        boxes.answers[QStringLiteral("The hard copy will display")] = orr::vbYes;
+        boxes.answers[QStringLiteral("To print out the trajectory")] = orr::vbYes;
+    }
+};
+
 // One program started as the user starts it, printing into PDF files, with
 // the windows of `shown` on the screen, then ended the `way` given.
 template <class Program>
 void EndProgram(const Case& c)
 {
     SCOPED_TRACE(c.what);
-    QTemporaryDir folder;
-    orr::Printer::instance().usePdf(folder.path());
-    ScriptedBoxes boxes;
-    boxes.answers[QStringLiteral("The hard copy will display")] = orr::vbYes;
-    boxes.answers[QStringLiteral("To print out the trajectory")] = orr::vbYes;
+    PrintingIntoFolder printing;
+    ScriptedBoxes& boxes = printing.boxes;
     // The save question of a changed set: not saved.
     boxes.answers[QStringLiteral("You have changed the custom set")] = orr::vbNo;
 
@@ -163,11 +173,9 @@ void EndWithAFigureOnTheSheet(bool closeDialog)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.answer);
-        QTemporaryDir folder;
-        orr::Printer::instance().usePdf(folder.path());
-        ScriptedBoxes boxes;
-        boxes.answers[QStringLiteral("The hard copy will display")] = orr::vbYes;
-        boxes.answers[QStringLiteral("To print out the trajectory")] = orr::vbYes;
+        PrintingIntoFolder printing;
+        ScriptedBoxes& boxes = printing.boxes;
+        const QString folder = printing.folder.path();
         boxes.answers[QStringLiteral("The figures on the sheet have not been sent")] = c.answer;
 
         auto program = std::make_unique<Program>();
@@ -195,7 +203,7 @@ void EndWithAFigureOnTheSheet(bool closeDialog)
                       exit->trigger();
                       documentOpen = orr::Printer::instance().documentOpen();
                       stored = program->PrintJob->Hooks.PictureStored;
-                      pdfs = QDir(folder.path()).entryList({QStringLiteral("*.pdf")}, QDir::Files).size();
+                      pdfs = QDir(folder).entryList({QStringLiteral("*.pdf")}, QDir::Files).size();
                   }),
                   c.ended);
         const orr::BoxCall* asked = boxes.find(QStringLiteral("The figures on the sheet have not been sent"));
