@@ -36,8 +36,9 @@ public:
     virtual void Reset() = 0;
     // The load found no printer page to lay the figure out on.
     virtual void NoPrinter() = 0;
-    // The program ends: nothing is left half written.
-    virtual void ProgramEnding(bool tellUser) = 0;
+    // The program ends: nothing is left half written. False when the user
+    // chose to go on with the program (nothing has changed then).
+    virtual bool ProgramEnding(bool tellUser) = 0;
 
     // Inside a job that runs events itself: the settings stay as they are.
     virtual bool Busy() const { return false; }
@@ -45,6 +46,8 @@ public:
     // The legend and the values line; the point size they were printed in.
     virtual double PrintLegend() = 0;
     virtual double PrintParameterValues() = 0;
+    // Begin prints the legend above the figure (with the boxes as they are).
+    virtual bool LegendAboveFigure() const = 0;
 
     // The dialog's own events.
     virtual void Loaded() {}

@@ -103,7 +103,7 @@ bool PrintSet::Busy() const { return (job_ && job_->Busy()) || Page().sending();
 
 const SeqFile& PrintSet::DataFile() const { return job_->DataFile(); }
 
-void PrintSet::ProgramEnding(bool tellUser) { job_->ProgramEnding(tellUser); }
+bool PrintSet::ProgramEnding(bool tellUser) { return job_->ProgramEnding(tellUser); }
 
 void PrintSet::buildControls()
 {

@@ -85,9 +85,11 @@ public:
     bool Busy() const;
     // The program ends: a run stops, a figure being recorded is finished, a
     // data file is closed with the rows written so far, and an open document
-    // is ended, not left corrupt. With tellUser, a document that became a PDF
-    // file is named to the user.
-    void ProgramEnding(bool tellUser = true);
+    // is ended, not left corrupt. With tellUser, figures waiting on the sheet
+    // of a re-run are sent only when the user says so, and a document that
+    // became a PDF file is named to the user. False when the user chose to go
+    // on with the program instead: nothing has changed.
+    bool ProgramEnding(bool tellUser = true);
 
     const PrintSetConfig& config() const { return config_; }
     PrintHooks& hooks() { return hooks_; }
@@ -267,6 +269,7 @@ private:
     // Eject after the sheet was sent or dropped: disabled, unless the copy
     // keeps it enabled at all times.
     void disableEject();
+    // "Ready", with Begin enabled for the next figure.
     void readyLook();
     // A figure needs a width and a height: false (and the user told) when a
     // box holds none.
@@ -277,6 +280,13 @@ private:
     bool startFigure();
     // The end of a figure: frame, caption and values line.
     void finishFigure();
+    // Before Begin: the figure fits below what is on the sheet, or the user
+    // had the sheet sent or a new one started for it; false: nothing is to
+    // be printed (the user has been told why).
+    bool makeRoomForFigure();
+    // Figures wait on the sheet: whether to send them now. vbYes sends,
+    // vbNo drops them, vbCancel leaves them (and the dialog shown normal).
+    int askToSendSheet();
     // The sheet could not be started: the figure is dropped and the dialog
     // is as before Begin. False when the sheet is fine.
     bool dropFailedFigure(bool headingWasTicked);

@@ -68,7 +68,13 @@ void PrintSet::statusLook(const QColor& back, const QString& label)
     }
 }
 
-void PrintSet::readyLook() { statusLook(Blue, QStringLiteral("Ready")); }
+void PrintSet::readyLook()
+{
+    statusLook(Blue, QStringLiteral("Ready"));
+    // "Ready" invites the next figure: Begin is shown enabled with it, not
+    // only at the dialog's next activation.
+    Command_Print->setEnabled(true);
+}
 
 // ---------------------------------------------------------------------------
 // A figure on the sheet
@@ -154,6 +160,16 @@ void PrintSet::dropSheet()
     PageEmpty = true;
     disableEject();
     LayoutFigure();
+}
+
+int PrintSet::askToSendSheet()
+{
+    // Figures put on the sheet are never sent or dropped unasked.
+    const int answer = MsgBox(QStringLiteral("The figures on the sheet have not been sent to the printer.") +
+                                  QStringLiteral("\nSend them now?  (No discards them.)"),
+                              vbYesNoCancel + vbQuestion, QStringLiteral("Print job"));
+    if (answer == vbCancel && isMinimized()) showNormal();
+    return answer;
 }
 
 bool PrintSet::ejectSheet()

@@ -81,7 +81,7 @@ public:
     bool Cancel() override;
     void Reset() override;
     void NoPrinter() override;
-    void ProgramEnding(bool tellUser) override;
+    bool ProgramEnding(bool tellUser) override;
 
     bool Busy() const override { return busy_; }
     const SeqFile& DataFile() const override { return dataFile_; }
@@ -94,6 +94,8 @@ public:
     {
         return d.PrintValuesLine(host_.ParameterValues ? host_.ParameterValues() : QString());
     }
+    // The legend's samples are drawn at every thickness.
+    bool LegendAboveFigure() const override { return d.config_.LegendBox && d.Check_Legend->isChecked(); }
 
     void Loaded() override
     {
@@ -243,6 +245,8 @@ void ReRunJob::setJobControlsEnabled(bool on)
 void ReRunJob::Begin()
 {
     if (!hooks().WritingData && !d.figureSizeGiven()) return;
+    // A figure that would run off the sheet is never printed.
+    if (!hooks().WritingData && !d.makeRoomForFigure()) return;
 
     busy_ = true;
     jobCancelled_ = false;
@@ -285,7 +289,7 @@ void ReRunJob::printPath()
     hooks().PictureStored = true;
 
     const bool headingTicked = d.startFigure();
-    if (d.config_.LegendBox && d.Check_Legend->isChecked()) d.PrintLegend();
+    if (LegendAboveFigure()) d.PrintLegend();
 
     if (host_.StartPrintRun) host_.StartPrintRun(d);
     if (dropFailedFigure(headingTicked)) return;
@@ -506,14 +510,8 @@ bool ReRunJob::Cancel()
 
     if (!d.config_.CloseKeepsSheet) {
         if (hooks().PictureStored) {
-            // Figures waiting on the sheet are never dropped unasked.
-            int answer = MsgBox(QStringLiteral("The figures on the sheet have not been sent to the printer.") +
-                                    QStringLiteral("\nSend them now?  (No discards them.)"),
-                                vbYesNoCancel + vbQuestion, QStringLiteral("Print job"));
-            if (answer == vbCancel) {
-                if (d.isMinimized()) d.showNormal();
-                return false;
-            }
+            const int answer = d.askToSendSheet();
+            if (answer == vbCancel) return false;
             if (answer == vbYes) d.ejectSheet();
             else d.dropSheet();
         } else if (d.Page().documentOpen() || d.Page().sheetsKept()) {
@@ -534,16 +532,24 @@ void ReRunJob::Eject()
     if (hooks().PictureStored) d.ejectSheet();
 }
 
-void ReRunJob::ProgramEnding(bool tellUser)
+bool ReRunJob::ProgramEnding(bool tellUser)
 {
     if (busy_) {
         jobCancelled_ = true;
         hooks().Printing = false;
         hooks().WritingData = false;
+    } else if (tellUser && hooks().PictureStored) {
+        // Figures left on the sheet (a copy that keeps the sheet when the
+        // dialog closes, or the dialog still open at "Ready") are sent only
+        // when the user says so, as when the dialog closes.
+        const int answer = d.askToSendSheet();
+        if (answer == vbCancel) return false;
+        if (answer == vbNo) d.dropSheet();
     }
     // The rows written so far stay in the file.
     if (dataFile_.isOpen()) dataFile_.close();
     d.endDocumentAtProgramEnd(tellUser);
+    return true;
 }
 
 } // namespace printjob

@@ -42,7 +42,7 @@ public:
     bool Cancel() override;
     void Reset() override;
     void NoPrinter() override;
-    void ProgramEnding(bool tellUser) override;
+    bool ProgramEnding(bool tellUser) override;
 
     const SeqFile& DataFile() const override { return dataFile_; }
     double PrintLegend() override
@@ -54,6 +54,13 @@ public:
     {
         if (host_.PrintParameterValues) host_.PrintParameterValues(d);
         return d.Page().font().pointSizeF();
+    }
+    // The legend's line samples need a thickness above 1; a copy may put
+    // the legend under the figure instead.
+    bool LegendAboveFigure() const override
+    {
+        return d.config_.LegendBox && !d.config_.LegendUnderFigure && d.Check_Legend->isChecked() &&
+               d.PrintThickness > 1;
     }
 
     // The legend's line samples need a thickness above 1.
@@ -76,9 +83,6 @@ private:
     void idleLook();
     void layout();
     void beginDataFile();
-    // The figure fits below what is on the sheet, or the user had the sheet
-    // sent or a new one started for it; false: nothing is to be recorded.
-    bool makeRoomForFigure();
     // Closes the open data file; false when its rows could not all be
     // written (the user has been told, and an old file of its name is kept).
     bool closeDataFile(bool tellUser);
@@ -192,7 +196,10 @@ void RecordingJob::Begin()
         idleLook();
         return;
     }
-    if (!makeRoomForFigure()) {
+    const bool room = d.makeRoomForFigure();
+    // A sheet sent for the figure takes the figures ended so far with it.
+    figuresOnSheet_ = figuresOnSheet_ && (d.Page().documentOpen() || d.Page().sheetsKept());
+    if (!room) {
         Hourglass(false);
         // Nothing recorded: the sheet's figures still wait for Eject.
         if (hooks().PictureStored) d.readyLook();
@@ -209,8 +216,7 @@ void RecordingJob::Begin()
         idleLook();
         return;
     }
-    if (d.config_.LegendBox && !d.config_.LegendUnderFigure && d.Check_Legend->isChecked() && d.PrintThickness > 1)
-        d.PrintLegend();
+    if (LegendAboveFigure()) d.PrintLegend();
     if (d.dropFailedFigure(headingTicked_)) {
         Hourglass(false);
         return;
@@ -222,37 +228,6 @@ void RecordingJob::Begin()
     Hourglass(false);
     // The program sets its run up again and draws on the page from now on.
     if (host_.PrintHook) host_.PrintHook();
-}
-
-bool RecordingJob::makeRoomForFigure()
-{
-    if (d.FigureFits()) return true;
-    const QString title = QStringLiteral("Print Setup");
-    if (d.PageEmpty) {
-        MsgBox(QStringLiteral("The figure with its caption and values does not fit on the sheet.") +
-                   QStringLiteral("\nMake it smaller or the margins narrower."),
-               vbCritical, title);
-        return false;
-    }
-    const int answer =
-        MsgBox(QStringLiteral("The figure with its caption and values does not fit on the sheet under the figures ") +
-                   QStringLiteral("already there.\n\nYes sends the sheet to the printer now and puts the figure on ") +
-                   QStringLiteral("a new one; No puts it on a new sheet of the same print job; Cancel records nothing."),
-               vbExclamation + vbYesNoCancel, title);
-    if (answer == vbYes) {
-        hooks().Printing = false;
-        if (!d.ejectSheet()) return false;
-        figuresOnSheet_ = false;
-    } else if (answer == vbNo) {
-        d.Page().NewPage();
-        d.PageEmpty = true;
-        d.SetPrintUnits();
-        d.LayoutFigure();
-    } else {
-        return false;
-    }
-    // On the fresh sheet it may still be too large.
-    return makeRoomForFigure();
 }
 
 void RecordingJob::beginDataFile()
@@ -418,14 +393,8 @@ bool RecordingJob::Cancel()
             if (figuresOnSheet_) d.Command_Eject->setEnabled(true);
         }
     } else if (figuresOnSheet_ && (d.Page().documentOpen() || d.Page().sheetsKept())) {
-        // Figures ended on the sheet are never dropped unasked.
-        const int answer = MsgBox(QStringLiteral("The figures on the sheet have not been sent to the printer.") +
-                                      QStringLiteral("\nSend them now?  (No discards them.)"),
-                                  vbYesNoCancel + vbQuestion, QStringLiteral("Print job"));
-        if (answer == vbCancel) {
-            if (d.isMinimized()) d.showNormal();
-            return false;
-        }
+        const int answer = d.askToSendSheet();
+        if (answer == vbCancel) return false;
         if (answer == vbYes) {
             hooks().Printing = false;
             d.ejectSheet();
@@ -446,7 +415,7 @@ bool RecordingJob::Cancel()
     return true;
 }
 
-void RecordingJob::ProgramEnding(bool tellUser)
+bool RecordingJob::ProgramEnding(bool tellUser)
 {
     // A figure being recorded is finished as End Picture would, and the
     // sheet is sent: no document is left unended.
@@ -457,6 +426,7 @@ void RecordingJob::ProgramEnding(bool tellUser)
     hooks().WritingData = false;
     d.endDocumentAtProgramEnd(tellUser);
     figuresOnSheet_ = false;
+    return true;
 }
 
 } // namespace printjob

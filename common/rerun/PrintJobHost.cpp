@@ -111,6 +111,6 @@ void PrintJobHost::PrintItem(ViewWindow& w)
     dialog_->ShowForPrint();
 }
 
-void PrintJobHost::ProgramEnding() { dialog_->ProgramEnding(); }
+bool PrintJobHost::ProgramEnding() { return dialog_->ProgramEnding(); }
 
 } // namespace orr::frames

@@ -39,8 +39,9 @@ public:
     void PrintItem(ViewWindow& window);
     void ShowPrintInfo();
     // The program ends: a job stops, the data file is closed and an open
-    // document is ended.
-    void ProgramEnding();
+    // document is ended (figures waiting on the sheet only as the user
+    // says). False when the user chose to go on with the program.
+    bool ProgramEnding();
 
     printjob::PrintSet& Dialog() { return *dialog_; }
     printjob::PrintHooks Hooks;

@@ -166,8 +166,9 @@ void MultorbProgram::ExitProgram()
 {
     // A changed custom set is offered for saving first.
     if (ExamplesWindow->IsLoaded() && ExamplesWindow->Unload()) return;
-    // A figure being drawn stops; a document left open is ended, not lost.
-    if (Print) Print->Dialog->ProgramEnding();
+    // A figure being drawn stops; a document left open is ended, not lost;
+    // figures waiting on the sheet go only as the user says (or he goes on).
+    if (Print && !Print->Dialog->ProgramEnding()) return;
     if (QThread::currentThread()->loopLevel() > 0) QCoreApplication::exit(0);
 }
 

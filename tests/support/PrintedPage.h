@@ -111,6 +111,16 @@ inline QString PdfText(const QString& file)
     return QString::fromUtf8(p.readAllStandardOutput());
 }
 
+// The text of one page (from 1) of a PDF file; text that lies off the page
+// is not read.
+inline QString PdfPageText(const QString& file, int page)
+{
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {"-f", QString::number(page), "-l", QString::number(page), file, "-"});
+    p.waitForFinished(20000);
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
 // The title a PDF file carries, as pdfinfo reads it.
 inline QString PdfTitle(const QString& file)
 {

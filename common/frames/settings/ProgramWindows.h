@@ -43,8 +43,9 @@ void ConnectMenus(Program& p)
 }
 
 // The end of the program: the library may ask to save a changed custom set,
-// and a refusal keeps the program running; a figure still on the sheet is
-// ended, not lost, and a data file is closed. Then the event loop ends at
+// and the print job whether to send the figures on the sheet; a refusal of
+// either keeps the program running. A figure still on the sheet is ended,
+// not lost, and a data file is closed. Then the event loop ends at
 // once. It does not ask the windows to close first: a window that takes only
 // the user's close (the settings window of Three) would refuse, and one
 // refusal keeps the whole program running.
@@ -52,7 +53,7 @@ template <class Program>
 void EndProgram(Program& p)
 {
     if (p.ExamplesWindow->IsLoaded() && p.ExamplesWindow->Unload()) return;
-    p.PrintJob->ProgramEnding();
+    if (!p.PrintJob->ProgramEnding()) return;
     // Before the event loop runs there is none to end (and ending it then
     // would end every nested loop that runs later at once).
     if (QThread::currentThread()->loopLevel() > 0) QCoreApplication::exit(0);

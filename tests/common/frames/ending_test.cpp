@@ -87,17 +87,27 @@ const Case Cases[] = {
     {Way::ViewExit, Shown::SettingsHidden, "Exit in the view window alone"},
 };
 
+// Printing into PDF files in a fresh folder, with the questions of the
+// Print item answered Yes.
+struct PrintingIntoFolder {
+    QTemporaryDir folder;
+    ScriptedBoxes boxes;
+    PrintingIntoFolder()
+    {
+        orr::Printer::instance().usePdf(folder.path());
+        boxes.answers[QStringLiteral("The hard copy will display")] = orr::vbYes;
+        boxes.answers[QStringLiteral("To print out the trajectory")] = orr::vbYes;
+    }
+};
+
 // One program started as the user starts it, printing into PDF files, with
 // the windows of `shown` on the screen, then ended the `way` given.
 template <class Program>
 void EndProgram(const Case& c)
 {
     SCOPED_TRACE(c.what);
-    QTemporaryDir folder;
-    orr::Printer::instance().usePdf(folder.path());
-    ScriptedBoxes boxes;
-    boxes.answers[QStringLiteral("The hard copy will display")] = orr::vbYes;
-    boxes.answers[QStringLiteral("To print out the trajectory")] = orr::vbYes;
+    PrintingIntoFolder printing;
+    ScriptedBoxes& boxes = printing.boxes;
     // The save question of a changed set: not saved.
     boxes.answers[QStringLiteral("You have changed the custom set")] = orr::vbNo;
 
@@ -145,7 +155,82 @@ void EndProgram(const Case& c)
     if (orr::Printer::instance().documentOpen()) orr::Printer::instance().KillDoc();
 }
 
+// A figure printed and left on the sheet, then File > Exit in the settings
+// window: the program asks whether to send the figures before it ends, with
+// the dialog closed (a copy that keeps the sheet) or still open beside it.
+template <class Program>
+void EndWithAFigureOnTheSheet(bool closeDialog)
+{
+    struct Case {
+        int answer;
+        bool ended;
+        int pdfs;
+    };
+    const Case cases[] = {
+        {orr::vbYes, true, 1},     // sent, and named to the user
+        {orr::vbNo, true, 0},      // dropped, as the user said
+        {orr::vbCancel, false, 0}, // the program goes on, the sheet kept
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.answer);
+        PrintingIntoFolder printing;
+        ScriptedBoxes& boxes = printing.boxes;
+        const QString folder = printing.folder.path();
+        boxes.answers[QStringLiteral("The figures on the sheet have not been sent")] = c.answer;
+
+        auto program = std::make_unique<Program>();
+        program->Main(QString());
+        orr::frames::ViewWindow& view = *program->Views->chosen();
+        for (int i = 0; i < 50; ++i) view.AdvanceAnimation();
+        view.Mnu_Print_Click();
+        printjob::PrintSet& dialog = program->PrintJob->Dialog();
+        dialog.Command_Print_Click();
+        ASSERT_TRUE(program->PrintJob->Hooks.PictureStored);
+        if (closeDialog) {
+            dialog.close();
+            ASSERT_FALSE(dialog.isVisible());
+            ASSERT_TRUE(program->PrintJob->Hooks.PictureStored);
+        }
+        boxes.calls.clear();
+
+        QAction* exit = fileExit(*program->Settings);
+        ASSERT_NE(exit, nullptr);
+        // The sheet as Exit left it (a loop that goes on is ended by the
+        // test, and the application's own end sends what is left).
+        bool documentOpen = false, stored = false;
+        qsizetype pdfs = -1;
+        EXPECT_EQ(EndsTheEventLoop([&] {
+                      exit->trigger();
+                      documentOpen = orr::Printer::instance().documentOpen();
+                      stored = program->PrintJob->Hooks.PictureStored;
+                      pdfs = QDir(folder).entryList({QStringLiteral("*.pdf")}, QDir::Files).size();
+                  }),
+                  c.ended);
+        const orr::BoxCall* asked = boxes.find(QStringLiteral("The figures on the sheet have not been sent"));
+        ASSERT_NE(asked, nullptr);
+        EXPECT_EQ(asked->text, "The figures on the sheet have not been sent to the printer.\nSend them now?  (No "
+                               "discards them.)");
+        EXPECT_EQ(asked->style, orr::vbYesNoCancel + orr::vbQuestion);
+        EXPECT_EQ(boxes.count(QStringLiteral("The figures on the sheet")), 1);
+        EXPECT_EQ(pdfs, c.pdfs);
+        EXPECT_EQ(documentOpen, !c.ended);
+        EXPECT_EQ(stored, !c.ended);
+        program.reset();
+        if (orr::Printer::instance().documentOpen()) orr::Printer::instance().KillDoc();
+    }
+}
+
 } // namespace
+
+TEST(EndingTheProgram, ThreeAsksBeforeSendingTheFiguresKeptOnTheSheet)
+{
+    EndWithAFigureOnTheSheet<three::ThreeProgram>(true);
+}
+
+TEST(EndingTheProgram, CircumbinAsksBeforeSendingTheFiguresBesideTheOpenDialog)
+{
+    EndWithAFigureOnTheSheet<circumbin::CircumbinProgram>(false);
+}
 
 TEST(EndingTheProgram, CircumbinEndsFromEveryWindow)
 {

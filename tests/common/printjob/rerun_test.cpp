@@ -556,10 +556,13 @@ TEST_F(PrintJobTest, ACopyThatKeepsTheSheetPutsTheNextFigureBelow)
 
 TEST_F(PrintJobTest, EndingTheProgramEndsTheDocumentAndClosesTheDataFile)
 {
-    // A figure waiting on the sheet becomes a complete file, named to the user.
+    // A figure waiting on the sheet becomes a complete file, named to the
+    // user, when the user says so.
     open();
     dlg->Command_Print_Click();
-    dlg->ProgramEnding();
+    boxes.on("The figures on the sheet have not been sent to the printer.", {vbYes});
+    EXPECT_TRUE(dlg->ProgramEnding());
+    EXPECT_NE(boxes.find("The figures on the sheet have not been sent to the printer."), nullptr);
     QStringList pdfs = PdfFiles(folder.path());
     ASSERT_EQ(pdfs.size(), 1);
     EXPECT_EQ(PdfPages(pdfs[0]), 1);

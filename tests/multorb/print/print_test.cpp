@@ -12,6 +12,9 @@
 #include "windows/MultorbView.h"
 
 #include <QCoreApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -262,4 +265,37 @@ TEST(Print, CancelWhileBusyLeavesNoFigure)
     EXPECT_EQ(r.m->TickCount, 0);
     EXPECT_TRUE(r.program->Print->Dialog->Page().documentOpen() == false);
     EXPECT_TRUE(QDir(r.folder.path()).entryList({QStringLiteral("*.pdf")}, QDir::Files).isEmpty());
+}
+
+TEST(Print, ASecondFigureThatDoesNotFitGoesOnANewSheetAndBeginIsReadyAtOnce)
+{
+    // Two figures of 12 cm: the second does not fit under the first with its
+    // caption. Answered No, it goes whole on a second sheet of the same job.
+    PrintRun r;
+    r.boxes.answers[QStringLiteral("The figure with its caption and values does not fit on the sheet under")] =
+        orr::vbNo;
+    r.HelioTicks(long(r.m->TicksPerMark) * r.m->MarksPerYear);
+    r.program->Helio->Mnu_Print->trigger();
+    ASSERT_TRUE(r.dlg->isVisible());
+    r.dlg->Text_Height->setText("12");
+    r.dlg->NumberBox_LostFocus(r.dlg->Text_Height);
+    ASSERT_EQ(r.dlg->Text_Height->text(), "12.0");
+    r.dlg->Command_Print_Click();
+    ASSERT_EQ(r.dlg->Label_Ready->text(), "Ready");
+    // "Ready" shows Begin enabled without a click into the dialog.
+    EXPECT_TRUE(r.dlg->Command_Print->isEnabled());
+    EXPECT_EQ(r.boxes.count(QStringLiteral("The figure with its caption")), 0);
+
+    r.dlg->Command_Print_Click();
+    EXPECT_EQ(r.boxes.count(QStringLiteral("The figure with its caption and values does not fit on the sheet under")),
+              1);
+    EXPECT_TRUE(r.dlg->Command_Print->isEnabled());
+    r.dlg->Command_Eject_Click();
+    const QString file = orr::Printer::instance().lastOutputFile();
+    ASSERT_FALSE(file.isEmpty());
+    ASSERT_EQ(PdfPages(file), 2);
+    for (int page = 1; page <= 2; ++page) {
+        const QString text = WithoutBlanks(PdfPageText(file, page));
+        EXPECT_EQ(text.count(WithoutBlanks("Orbits of planets in the heliocentric reference frame")), 1) << page;
+    }
 }
