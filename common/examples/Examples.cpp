@@ -467,7 +467,8 @@ bool Examples::SaveExampleFile()
         Dirty = false;
         return true;
     }
-    box(errorMessage(e) + QStringLiteral(".  ") + QStringLiteral("You can try to save examples in another file."),
+    box(errorMessage(e) + whereText(SetFile, -1) + QStringLiteral("  ") +
+            QStringLiteral("You can try to save examples in another file."),
         vbExclamation, QString::fromLatin1(Title));
     Mnu_SaveAs_Click();
     return false;
