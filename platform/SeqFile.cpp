@@ -66,6 +66,21 @@ bool fileBehindLinks(const std::string& path, std::string& file)
     }
     return false;
 }
+// Moves `file` to the first free name of "<target>.kept", "<target>.kept2",
+// ... (never over an existing file) and returns where it is; where that
+// cannot be done it stays as it is.
+std::string keepUnderFreeName(const std::string& file, const std::string& target)
+{
+    for (int n = 1; n <= 99; ++n) {
+        const std::string name = target + ".kept" + (n > 1 ? std::to_string(n) : std::string());
+        if (::link(file.c_str(), name.c_str()) == 0) {
+            ::unlink(file.c_str());
+            return name;
+        }
+        if (errno != EEXIST) break;
+    }
+    return file;
+}
 } // namespace
 
 SeqFile::~SeqFile()
@@ -93,6 +108,7 @@ bool SeqFile::open(const std::string& path, Mode mode)
 {
     if (open_) close();
     error_ = {};
+    keptPath_.clear();
     path_ = path;
     mode_ = mode;
     column_ = 0;
@@ -115,6 +131,15 @@ bool SeqFile::open(const std::string& path, Mode mode)
     if (mode == Mode::Replace && !fileBehindLinks(path, target_)) {
         fail(ErrPathAccess, "");
         return false;
+    }
+    if (mode == Mode::Replace) {
+        // A folder (or anything else that is not a file) can never be
+        // replaced by the new file: refused now, not after all was written.
+        struct stat st;
+        if (::stat(target_.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) {
+            fail(ErrPathAccess, "");
+            return false;
+        }
     }
     writePath_ = mode == Mode::Replace ? target_ + ".new~" : path;
     auto flags = std::ios::binary | (mode == Mode::Append ? std::ios::app : std::ios::trunc);
@@ -155,8 +180,10 @@ bool SeqFile::close()
         if (error_) {
             std::remove(writePath_.c_str());
         } else if (std::rename(writePath_.c_str(), target_.c_str()) != 0) {
+            // Everything was written: the new file stays, under a name of its
+            // own that no later replacement writes over.
             int e = errno;
-            std::remove(writePath_.c_str());
+            keptPath_ = keepUnderFreeName(writePath_, target_);
             fail(errorNumberFor(e), "");
         }
     }

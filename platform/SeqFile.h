@@ -27,7 +27,8 @@ public:
         Append,
         Replace, // written beside the file and renamed over it at close, so a
                  // failed write never destroys the old one; through a symbolic
-                 // link, the file the link leads to is the one replaced
+                 // link, the file the link leads to is the one replaced. A
+                 // name that is not a file (a folder) is refused at the open.
     };
 
     SeqFile() = default;
@@ -37,8 +38,9 @@ public:
 
     bool open(const std::string& path, Mode mode);
     // Closes the file; for Replace, renames it over the target unless an error
-    // happened (then the old file stays and the temporary is removed). Returns
-    // false when writing or renaming failed.
+    // happened (then the old file stays and the temporary is removed). A
+    // complete new file that cannot be renamed into place stays where it was
+    // written, under keptPath(). Returns false when writing or renaming failed.
     bool close();
     // Closes the file and drops what was written: a replacement leaves the
     // old file as it was, a file opened for Output is removed (what was
@@ -46,6 +48,9 @@ public:
     void discard();
     bool isOpen() const { return open_; }
     const std::string& path() const { return path_; }
+    // The complete replacement the last close could not put in place (empty
+    // when there is none).
+    const std::string& keptPath() const { return keptPath_; }
     const FileError& error() const { return error_; }
 
     // Writing. `print` puts an item right after the previous one (";"),
@@ -81,7 +86,7 @@ private:
 
     // The name opened, the file it leads to (through symbolic links) and
     // the file written until the close.
-    std::string path_, target_, writePath_;
+    std::string path_, target_, writePath_, keptPath_;
     Mode mode_ = Mode::Input;
     bool open_ = false;
     std::ofstream out_;

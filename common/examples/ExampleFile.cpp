@@ -175,6 +175,9 @@ FileError WriteExampleFile(const std::string& path, const ExampleHost& host, con
         if (f.error()) break;
     }
     f.close();
+    // A set that could not be put in place is still in the window, to be
+    // saved elsewhere: no copy of it is left beside the file.
+    if (!f.keptPath().empty()) SeqFile::remove(f.keptPath());
     return f.error();
 }
 

@@ -474,7 +474,8 @@ bool Examples::SaveExampleFile()
 
 void Examples::tellSaveFailed(const FileError& e)
 {
-    box(errorMessage(e) + QStringLiteral(".  ") + QStringLiteral("You can try to save examples in another file."),
+    box(errorMessage(e) + whereText(SetFile, -1) + QStringLiteral("  ") +
+            QStringLiteral("You can try to save examples in another file."),
         vbExclamation, QString::fromLatin1(Title));
 }
 

@@ -67,6 +67,11 @@ protected:
     PrintSet& d;
 };
 
+// The message of a data file that failed: the error's text and the name
+// the user gave, and where the rows are kept when the file could not be put
+// in place.
+QString DataFileErrorText(const orr::SeqFile& file, const QString& name);
+
 std::unique_ptr<PrintJob> MakeReRunJob(PrintSet& dialog, ReRunHost host);
 std::unique_ptr<PrintJob> MakeRecordingJob(PrintSet& dialog, RecordingHost host);
 

@@ -262,7 +262,7 @@ void PrintSet::buildControls()
     Check_Write->setVisible(config_.DataFile);
     connect(Check_Write, &QCheckBox::toggled, this, [this](bool on) {
         hooks_.WritingData = on;
-        if (!on && config_.DataFileFollowsBox && job_) job_->DataBoxUnticked();
+        if (!on && job_) job_->DataBoxUnticked();
     });
 
     Label_Reference = label(client, "Label_Reference", QStringLiteral("Frame of Reference:"), 165, 3615, 4500);

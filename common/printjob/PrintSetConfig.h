@@ -118,10 +118,6 @@ struct PrintSetConfig {
     // edge, the legend (ticked, whatever the thickness), the caption 500
     // twips lower and the values line.
     bool LegendUnderFigure = false;
-    // Closing the dialog also closes an open data file, and unticking
-    // "&Write data to ASCII file" closes it: the file lives only while the
-    // box says so.
-    bool DataFileFollowsBox = false;
     // The message of a sheet with no room left under its last item; with
     // NoSpaceStopsBegin, Begin refuses a figure there instead of drawing it
     // off the sheet.

@@ -364,10 +364,8 @@ bool ReRunJob::writeDataFile()
         auto failed = [&] {
             // The file is closed before the error is shown; an old file of
             // that name stays as it was.
-            std::string text = dataFile_.error().text;
             if (dataFile_.isOpen()) dataFile_.close();
-            if (text.empty()) text = "Device I/O error";
-            MsgBox(QString::fromStdString(text), vbExclamation, QStringLiteral("Print Job"));
+            MsgBox(DataFileErrorText(dataFile_, name), vbExclamation, QStringLiteral("Print Job"));
         };
         // The rows go into a file beside the old one, which is replaced only
         // by a complete file.

@@ -2,7 +2,9 @@
 // prints heading and legend and sets Printing; the program then draws on the
 // page while the user runs it; End Picture adds frame, caption and values
 // line. Instead of a figure, Begin opens a data file whose rows the program
-// writes until End Picture or Eject closes it.
+// writes until the round ends: the program's run ends it, or End Picture,
+// Eject, the data box unticked or Cancel; each closes the file with all its
+// rows and leaves the dialog idle.
 #include "PrintJob.h"
 #include "PrintSet.h"
 
@@ -29,6 +31,9 @@ const QColor LightGrey(192, 192, 192); // &HC0C0C0
 const QColor Blue(0, 0, 255);          // &HFF0000
 
 const QString NoPrinterTitle = QStringLiteral("Printer Job");
+
+// The status box while a data file is open.
+const QString WritingRowsText = QStringLiteral("Writing rows ...\nEnd Picture ends the file");
 } // namespace
 
 class RecordingJob : public PrintJob {
@@ -71,7 +76,7 @@ public:
     {
         return d.config_.CancelCaption.isEmpty() ? QStringLiteral("&Cancel") : d.config_.CancelCaption;
     }
-    // A copy whose data file follows its box closes the file with it.
+    // Unticking the data box ends the round of the open file.
     void DataBoxUnticked() override
     {
         if (dataFile_.isOpen()) endDataRound();
@@ -83,8 +88,12 @@ private:
     void idleLook();
     void layout();
     void beginDataFile();
+    // The file open and the program writing rows into it.
+    void dataFileOpened();
     // Closes the open data file; false when its rows could not all be
-    // written (the user has been told, and an old file of its name is kept).
+    // written or put in place (the user has been told which file; an old
+    // file of its name is kept, and complete rows that could not replace it
+    // are kept in a file the message names).
     bool closeDataFile(bool tellUser);
     // Whatever ends a data round: the file closed with all its rows, and the
     // dialog idle, ready for a figure or another file.
@@ -263,26 +272,30 @@ void RecordingJob::beginDataFile()
             dataFile_.endLine();
             if (!dataFile_.error()) break;
         }
-        std::string text = dataFile_.error().text;
         if (dataFile_.isOpen()) dataFile_.discard();
-        if (text.empty()) text = "Device I/O error";
-        MsgBox(QString::fromStdString(text), vbExclamation, QStringLiteral("Print Job"));
+        // The name is asked again.
+        MsgBox(DataFileErrorText(dataFile_, name), vbExclamation, QStringLiteral("Print Job"));
     }
+    dataFileOpened();
+}
+
+void RecordingJob::dataFileOpened()
+{
     hooks().WritingData = true;
     hooks().DataRows = &rows_;
-    // Blue with End Picture enabled: the file is open for the program's rows.
+    // Blue with End Picture enabled, and the user told what goes on.
+    d.statusLook(Blue, WritingRowsText);
 }
 
 bool RecordingJob::closeDataFile(bool tellUser)
 {
     if (!dataFile_.isOpen()) return true;
     hooks().DataRows = nullptr;
+    const QString name = QFile::decodeName(QByteArray::fromStdString(dataFile_.path()));
     const bool ok = !dataFile_.error() && dataFile_.close();
     if (!ok) {
-        std::string text = dataFile_.error().text;
         if (dataFile_.isOpen()) dataFile_.discard();
-        if (text.empty()) text = "Device I/O error";
-        if (tellUser) MsgBox(QString::fromStdString(text), vbExclamation, QStringLiteral("Print Job"));
+        if (tellUser) MsgBox(DataFileErrorText(dataFile_, name), vbExclamation, QStringLiteral("Print Job"));
     }
     return ok;
 }
@@ -405,11 +418,10 @@ bool RecordingJob::Cancel()
     } else {
         killSheet();
     }
-    // An open data file stays open: the program goes on writing its rows,
-    // and its Print item ends the file; a copy whose file follows its box
-    // closes it with the dialog.
-    if (d.config_.DataFileFollowsBox && dataFile_.isOpen()) endDataRound();
-    if (!dataFile_.isOpen()) idleLook();
+    // An open data file ends with the dialog: no rows go on being written
+    // behind a hidden dialog.
+    if (dataFile_.isOpen()) endDataRound();
+    idleLook();
     d.hideDialog();
     if (host_.Cancelled) host_.Cancelled();
     return true;

@@ -285,3 +285,57 @@ TEST_F(SeqFileTest, NumbersHoldAPointInACommaLocale)
     ASSERT_TRUE(in.readInt(n));
     EXPECT_EQ(n, 5);
 }
+
+// A name that can never become the file is refused at the open, before a
+// row is written: a folder, one named with its closing slash, or one behind
+// a symbolic link. Nothing is made beside it or inside it.
+TEST_F(SeqFileTest, ReplaceRefusesAFolderAtTheOpen)
+{
+    fs::create_directories(dir / "rows");
+    fs::create_symlink("rows", dir / "to-rows");
+    for (const char* name : {"rows", "rows/", "to-rows"}) {
+        SCOPED_TRACE(name);
+        SeqFile f;
+        EXPECT_FALSE(f.open(path(name), SeqFile::Mode::Replace));
+        EXPECT_EQ(f.error().number, 75);
+        EXPECT_EQ(f.error().text, "Path/File access error");
+        EXPECT_FALSE(f.isOpen());
+        EXPECT_TRUE(fs::is_directory(path("rows")));
+        EXPECT_TRUE(fs::is_empty(path("rows")));
+        EXPECT_FALSE(fs::exists(path("rows.new~")));
+    }
+}
+
+// The name became a folder while the file was written: the complete new
+// file cannot be put in its place, so it stays, with every row, under the
+// name keptPath() gives; a second such file does not take the first one's
+// name, and a later replacement writes over neither.
+TEST_F(SeqFileTest, AReplacementThatCannotBePutInPlaceIsKept)
+{
+    fs::create_directories(dir / "d.dat");
+    const std::string expected[] = {path("d.dat") + ".kept", path("d.dat") + ".kept2"};
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        fs::remove_all(dir / "d.dat");
+        SeqFile f;
+        ASSERT_TRUE(f.open(path("d.dat"), SeqFile::Mode::Replace));
+        EXPECT_EQ(f.keptPath(), "");
+        f.print("row " + std::to_string(round));
+        f.endLine();
+        fs::create_directories(dir / "d.dat" / "inside");
+        EXPECT_FALSE(f.close());
+        EXPECT_EQ(f.error().number, 75);
+        EXPECT_EQ(f.keptPath(), expected[round]);
+        EXPECT_FALSE(fs::exists(path("d.dat") + ".new~"));
+        EXPECT_TRUE(fs::is_directory(path("d.dat")));
+    }
+    fs::remove_all(dir / "d.dat");
+    SeqFile g;
+    ASSERT_TRUE(g.open(path("d.dat"), SeqFile::Mode::Replace));
+    g.print("new");
+    ASSERT_TRUE(g.close());
+    EXPECT_EQ(g.keptPath(), "");
+    EXPECT_EQ(contents(expected[0]), "row 0\r\n");
+    EXPECT_EQ(contents(expected[1]), "row 1\r\n");
+    EXPECT_EQ(contents(path("d.dat")), "new");
+}

@@ -64,11 +64,9 @@ void Form1::Completed()
     Picture2->CurrentY = 0;
     Picture2->ForeColor = C.Fore;
     Picture2->Print(ClosingSentence(OrbitType));
-    if (recording()) {
-        PrintRunEnd(*PrintPage, M, Hooks.PrintThickness);
-        // The figure ends by itself, as the Print item ends it.
-        Mnu_Print_Click();
-    }
+    if (recording()) PrintRunEnd(*PrintPage, M, Hooks.PrintThickness);
+    // The figure, or the data file, ends by itself, as the Print item ends it.
+    if (recording() || Hooks.DataRows) Mnu_Print_Click();
 }
 
 } // namespace ellipso

@@ -89,7 +89,6 @@ printjob::PrintSetConfig VelocurvePrintConfig()
     // The values line keeps 10 points.
     c.ValuesLimit = c.ValuesLimit2 = std::numeric_limits<double>::infinity();
     c.EjectAlwaysEnabled = true;
-    c.DataFileFollowsBox = true;
     c.NoSpaceText = QStringLiteral("No space for the next figure on the sheet!");
     c.NoSpaceStopsBegin = true;
     c.DataColumns = {QStringLiteral("X"), QStringLiteral("Y"), QStringLiteral("Vx"), QStringLiteral("Vy")};

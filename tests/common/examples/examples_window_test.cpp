@@ -637,10 +637,13 @@ TEST_F(ExamplesWindowTest, FailedSaveKeepsTheOldFileAndOffersAnotherOne)
     EXPECT_EQ(contents("fake_3.dat"), old);
     QStringList texts = boxes.texts();
     ASSERT_EQ(texts.size(), 8);
-    EXPECT_EQ(texts[2], "Path/File access error (Error  75).  You can try to save examples in another file.");
+    // Each failure names the file it could not write.
+    EXPECT_EQ(texts[2], "Path/File access error (Error  75) in the file <fake_3.dat>.  "
+                        "You can try to save examples in another file.");
     EXPECT_EQ(boxes.calls[2].style, vbExclamation);
     EXPECT_EQ(boxes.calls[3].kind, BoxCall::SaveFile);
-    EXPECT_EQ(texts[5], "File not found (Error  53).  You can try to save examples in another file.");
+    EXPECT_EQ(texts[5], "File not found (Error  53) in the file <no/such/folder.dat>.  "
+                        "You can try to save examples in another file.");
     EXPECT_EQ(boxes.calls[6].kind, BoxCall::SaveFile);
     EXPECT_FALSE(w.Dirty);
     EXPECT_EQ(w.SetFile, "elsewhere.dat");

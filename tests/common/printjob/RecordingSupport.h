@@ -130,7 +130,10 @@ protected:
         EXPECT_EQ(dlg->DataFile().isOpen(), s == State::DataOpen);
         EXPECT_EQ(program.hooks.DataRows != nullptr, s == State::DataOpen);
         EXPECT_EQ(dlg->Command_Cancel->text(), "&Cancel");
-        const QString label = s == State::Recording ? "Proceed ..." : s == State::Stored ? "Ready" : "";
+        const QString label = s == State::Recording  ? "Proceed ..."
+                              : s == State::Stored   ? "Ready"
+                              : s == State::DataOpen ? "Writing rows ...\nEnd Picture ends the file"
+                                                     : "";
         EXPECT_EQ(dlg->Label_Ready->isVisible() ? dlg->Label_Ready->text() : QString(), label);
         EXPECT_EQ(dlg->Picture_Go->backColor(), s == State::Idle ? QColor(192, 192, 192) : QColor(0, 0, 255));
         if (s == State::Stored) { EXPECT_TRUE(dlg->Command_Eject->isEnabled()); }

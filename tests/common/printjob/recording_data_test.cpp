@@ -183,7 +183,7 @@ TEST_F(RecordingTest, WithoutAPrinterOnlyTheDataFileCanBeMade)
     }
 }
 
-TEST_F(RecordingTest, CancelLeavesTheDataFileOpenAndEndingTheProgramClosesIt)
+TEST_F(RecordingTest, EndingTheProgramClosesAnOpenDataFile)
 {
     open();
     WriteText(file("tors.dat"), "old rows\r\n");
@@ -191,11 +191,7 @@ TEST_F(RecordingTest, CancelLeavesTheDataFileOpenAndEndingTheProgramClosesIt)
     boxes.on("File ", {vbYes});
     dlg->Check_Write->setChecked(true);
     dlg->Command_Print_Click();
-    program.Run(2);
-    EXPECT_TRUE(dlg->Command_Cancel_Click());
-    EXPECT_FALSE(dlg->isVisible());
-    EXPECT_TRUE(dlg->DataFile().isOpen());
-    program.Run(3); // the program goes on writing
+    program.Run(5);
     EXPECT_EQ(ReadAll(file("tors.dat")), "old rows\r\n");
 
     dlg->ProgramEnding(false);
@@ -209,40 +205,47 @@ TEST_F(RecordingTest, CancelLeavesTheDataFileOpenAndEndingTheProgramClosesIt)
 
 // However a data round ends, the file holds every row written and the
 // dialog is idle again: Begin makes a figure (or, ticked anew, a file).
+// While the round is open the status box says so. Every copy of the dialog
+// ends its rounds alike: these run on double's.
 TEST_F(RecordingTest, EveryEndOfADataRoundClosesTheFileAndLeavesTheDialogIdle)
 {
     InFolder here(folder.path());
-    PrintSetConfig followsBox = RecordingConfig();
-    followsBox.DataFileFollowsBox = true;
     struct Case {
         const char* name;
-        bool boxFollows;
         std::function<void(PrintSet&)> end;
     };
     const Case cases[] = {
-        {"End Picture", false, [](PrintSet& d) { d.Command_End_Click(); }},
-        {"the run ends by itself", false, [](PrintSet& d) { d.Picture_Link_GotFocus(); }},
-        {"Eject", false, [](PrintSet& d) { d.Command_Eject_Click(); }},
-        {"the box unticked", true, [](PrintSet& d) { d.Check_Write->setChecked(false); }},
-        {"End Picture, box follows", true, [](PrintSet& d) { d.Command_End_Click(); }},
+        {"End Picture", [](PrintSet& d) { d.Command_End_Click(); }},
+        {"the run ends by itself", [](PrintSet& d) { d.Picture_Link_GotFocus(); }},
+        {"the Print item", [](PrintSet& d) { d.ShowForRecording(); }},
+        {"Eject", [](PrintSet& d) { d.Command_Eject_Click(); }},
+        {"the box unticked", [](PrintSet& d) { d.Check_Write->setChecked(false); }},
+        {"Cancel", [](PrintSet& d) { EXPECT_TRUE(d.Command_Cancel_Click()); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         QFile::remove(file("tors.dat"));
-        open(c.boxFollows ? followsBox : RecordingConfig());
+        open();
         program.RowsWritten = 0;
         boxes.dataFileName({"tors.dat"}, {});
         dlg->Check_Write->setChecked(true);
         dlg->Command_Print_Click();
         ASSERT_TRUE(dlg->DataFile().isOpen());
+        EXPECT_STATE(DataOpen);
         program.Run(4);
         c.end(*dlg);
-        EXPECT_STATE(Idle);
+        EXPECT_FALSE(dlg->DataFile().isOpen());
+        EXPECT_EQ(program.hooks.DataRows, nullptr);
         EXPECT_FALSE(dlg->Check_Write->isChecked());
         EXPECT_FALSE(program.hooks.WritingData);
         EXPECT_EQ(CrLfLines(ReadAll(file("tors.dat"))).size(), 1 + 4);
+        EXPECT_TRUE(QDir(folder.path()).entryList({"*~"}, QDir::Files).isEmpty());
+        program.Run(2); // no rows after the close
+        EXPECT_EQ(program.RowsWritten, 4);
 
         // The next Begin records a figure.
+        dlg->ShowForRecording();
+        EXPECT_STATE(Idle);
         dlg->Command_Print_Click();
         EXPECT_STATE(Recording);
         dlg->Command_End_Click();
@@ -267,4 +270,66 @@ TEST_F(RecordingTest, ADataFileThroughASymbolicLinkWritesItsTarget)
     EXPECT_TRUE(QFileInfo(file("link.txt")).isSymLink());
     EXPECT_EQ(CrLfLines(ReadAll(file("real/target.txt"))).size(), 1 + 3);
     EXPECT_TRUE(boxes.find("File link.txt already exists. Overwrite?"));
+}
+
+// A name that can never become the data file (a folder, with or without its
+// closing slash, or one that does not exist) is refused at Begin with a
+// message that names it, and the name is asked again: the rows go to the
+// next name given, and nothing is written into or beside the folder.
+TEST_F(RecordingTest, ANameThatCannotBecomeTheDataFileIsRefusedAtBegin)
+{
+    InFolder here(folder.path());
+    QDir(folder.path()).mkdir("rows");
+    struct Case {
+        const char* typed;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"rows", "Path/File access error: rows"},
+        {"rows/", "Path/File access error: rows/"},
+        {"no/such/x.dat", "File not found: no/such/x.dat"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        QFile::remove(file("tors.dat"));
+        open();
+        boxes.dataFileName({c.typed, "tors.dat"}, {});
+        dlg->Check_Write->setChecked(true);
+        dlg->Command_Print_Click();
+        EXPECT_EQ(boxes.count("Type a name for the data file:"), 2);
+        const auto* error = boxes.find(c.message);
+        ASSERT_NE(error, nullptr) << boxes.texts().join(" | ").toStdString();
+        EXPECT_EQ(error->text, c.message);
+        EXPECT_EQ(error->style, vbExclamation);
+        EXPECT_EQ(error->title, "Print Job");
+        EXPECT_STATE(DataOpen);
+        program.Run(3);
+        dlg->Command_End_Click();
+        EXPECT_EQ(CrLfLines(ReadAll(file("tors.dat"))).size(), 1 + 3);
+        EXPECT_TRUE(QDir(file("rows")).isEmpty());
+        EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"tors.dat"});
+    }
+}
+
+// The name became a folder while the rows were written: the file cannot be
+// put in place at the end, so the rows stay in a file that the message
+// names, every one of them, and the dialog is idle.
+TEST_F(RecordingTest, RowsThatCannotBePutInPlaceAreKeptWhereTheMessageSays)
+{
+    InFolder here(folder.path());
+    open();
+    boxes.dataFileName({"tors.dat"}, {});
+    dlg->Check_Write->setChecked(true);
+    dlg->Command_Print_Click();
+    program.Run(3);
+    QDir(folder.path()).mkpath("tors.dat/inside");
+    dlg->Command_End_Click();
+    const auto* error = boxes.find("Path/File access error");
+    ASSERT_NE(error, nullptr) << boxes.texts().join(" | ").toStdString();
+    EXPECT_EQ(error->text, "Path/File access error: tors.dat\nThe rows written are kept in the file tors.dat.kept.");
+    EXPECT_EQ(error->title, "Print Job");
+    EXPECT_EQ(CrLfLines(ReadAll(file("tors.dat.kept"))).size(), 1 + 3);
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"tors.dat.kept"});
+    EXPECT_STATE(Idle);
+    EXPECT_FALSE(dlg->Check_Write->isChecked());
 }

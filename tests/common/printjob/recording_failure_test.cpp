@@ -69,6 +69,7 @@ TEST_F(RecordingTest, ADataFileThatCannotBeWrittenWhollyKeepsTheOldOne)
     }
     const auto* error = boxes.find("Device I/O error");
     ASSERT_NE(error, nullptr) << boxes.texts().join(" | ").toStdString();
+    EXPECT_EQ(error->text, "Device I/O error: " + path); // which file
     EXPECT_EQ(error->style, vbExclamation);
     EXPECT_EQ(error->title, "Print Job");
     EXPECT_EQ(ReadAll(path), "old rows\r\n");

@@ -461,6 +461,7 @@ TEST_F(PrintJobTest, AWriteErrorClosesTheDataFileAndSaysSo)
 
     const auto* error = boxes.find("Device I/O error");
     ASSERT_NE(error, nullptr) << boxes.texts().join(" | ").toStdString();
+    EXPECT_EQ(error->text, "Device I/O error: " + path); // which file
     EXPECT_EQ(error->style, vbExclamation);
     EXPECT_EQ(error->title, "Print Job");
     EXPECT_LT(host.Step, 5000);                                     // the rows stopped at the error

@@ -4,6 +4,7 @@
 // while something is recorded.
 #include "DoubleFixture.h"
 #include "DoublePrint.h"
+#include "DataRoundEndings.h"
 #include "PrintSet.h"
 #include "PrintedPage.h"
 #include "RealEnding.h"
@@ -323,4 +324,16 @@ TEST(DoublePrinting, TheDialogBelongsToTheMainWindow)
 {
     Recorded r;
     ExpectDialogOwnedBy(*r.dlg, *r.w);
+}
+
+// However a data round ends, the file keeps every row the run wrote and the
+// dialog is idle again. (The end of a run leaves a figure open, and so a
+// data file too.)
+TEST(DoublePrinting, EveryEndOfADataRoundClosesTheFile)
+{
+    ExpectEveryEndOfADataRoundClosesTheFile<Recorded>({[](Recorded& r) {
+                                                           GoWithoutTimer(*r.w);
+                                                           r.Ticks(50);
+                                                       },
+                                                       nullptr});
 }

@@ -4,6 +4,7 @@
 // and a change of orbit type while recording.
 #include "EllipsoFixture.h"
 #include "EllipsoPrint.h"
+#include "DataRoundEndings.h"
 #include "PrintSet.h"
 #include "PrintedPage.h"
 #include "RecordedRun.h"
@@ -138,7 +139,7 @@ TEST(FirstLawPrinting, CaptionAndValuesLinePlaces)
 }
 
 // The data file of an elliptic run: the header and one row per call of the
-// steps, with s1 + s2 = 2a in every row.
+// steps, with s1 + s2 = 2a in every row; the run's end closes it.
 TEST(FirstLawPrinting, DataFileRows)
 {
     Recorded r;
@@ -147,8 +148,8 @@ TEST(FirstLawPrinting, DataFileRows)
     r.boxes.text = name;
     r.dlg->Command_Print_Click();
     EXPECT_TRUE(r.hooks().WritingData);
-    r.RunToEnd();
-    r.w->Mnu_Print_Click(); // ends the file
+    r.RunToEnd(); // ends the file
+    EXPECT_FALSE(r.dlg->DataFile().isOpen());
     EXPECT_FALSE(r.hooks().WritingData);
     QFile f(name);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
@@ -206,4 +207,15 @@ TEST(FirstLawPrinting, TheDialogBelongsToTheMainWindow)
 {
     Recorded r;
     ExpectDialogOwnedBy(*r.dlg, *r.w);
+}
+
+// However a data round ends, the elliptic run's end among the ways, the
+// file keeps every row the run wrote and the dialog is idle again.
+TEST(FirstLawPrinting, EveryEndOfADataRoundClosesTheFile)
+{
+    ExpectEveryEndOfADataRoundClosesTheFile<Recorded>({[](Recorded& r) {
+                                                           r.Go();
+                                                           r.Ticks(30);
+                                                       },
+                                                       [](Recorded& r) { r.RunToEnd(); }});
 }

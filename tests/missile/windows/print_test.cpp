@@ -4,6 +4,7 @@
 // header and rows name the same launches.
 #include "MissileFixture.h"
 #include "MissilePrint.h"
+#include "DataRoundEndings.h"
 #include "PrintSet.h"
 #include "PrintedPage.h"
 #include "RecordedRun.h"
@@ -226,4 +227,16 @@ TEST(MissilePrinting, TheDialogBelongsToTheMainWindow)
 {
     Recorded r;
     ExpectDialogOwnedBy(*r.dlg, *r.w);
+}
+
+// However a data round ends, the file keeps every row the flight wrote and
+// the dialog is idle again. (A flight's end leaves the figure, and the data
+// file, open for the next launch.)
+TEST(MissilePrinting, EveryEndOfADataRoundClosesTheFile)
+{
+    ExpectEveryEndOfADataRoundClosesTheFile<Recorded>({[](Recorded& r) {
+                                                           r.w->Command_Go_Click();
+                                                           r.Ticks(60);
+                                                       },
+                                                       nullptr});
 }

@@ -4,6 +4,7 @@
 // program's end while something is recorded.
 #include "PrecessFixture.h"
 #include "PrecessPrint.h"
+#include "DataRoundEndings.h"
 #include "PrintSet.h"
 #include "PrintedPage.h"
 #include "RealEnding.h"
@@ -373,4 +374,15 @@ TEST(PrecessPrinting, TheDialogBelongsToTheMainWindow)
 {
     Recorded r;
     ExpectDialogOwnedBy(*r.dlg, *r.w);
+}
+
+// However a data round ends, the file keeps every row the run wrote and the
+// dialog is idle again.
+TEST(PrecessPrinting, EveryEndOfADataRoundClosesTheFile)
+{
+    ExpectEveryEndOfADataRoundClosesTheFile<Recorded>({[](Recorded& r) {
+                                                           r.w->Command_Restart_Click();
+                                                           r.Run(50);
+                                                       },
+                                                       nullptr});
 }

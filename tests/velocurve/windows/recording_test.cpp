@@ -3,6 +3,7 @@
 // recorded, the window's change of size at the end, the data file and its
 // rows, and a sheet with no room left.
 #include "VelocurveFixture.h"
+#include "DataRoundEndings.h"
 
 #include "PrintSet.h"
 #include "PrintedPage.h"
@@ -50,6 +51,7 @@ struct Recorded : VelocurveRun {
         w->Timer1->timer().stop();
     }
     QString file(const QString& name) const { return QDir(folder.path()).filePath(name); }
+    QStringList leftovers() const { return QDir(folder.path()).entryList({"*~", "*.part*"}, QDir::Files); }
     QString eject()
     {
         dlg->Command_Eject_Click();
@@ -345,4 +347,15 @@ TEST(VelocurvePrinting, TheRunsEndClosesTheDataFileAndTheDialogIsIdle)
     EXPECT_FALSE(r.dlg->Check_Write->isChecked());
     r.Begin();
     EXPECT_TRUE(r.hooks().Printing);
+}
+
+// However a data round ends, the run's end among the ways, the file keeps
+// every row the run wrote and the dialog is idle again.
+TEST(VelocurvePrinting, EveryEndOfADataRoundClosesTheFile)
+{
+    ExpectEveryEndOfADataRoundClosesTheFile<Recorded>({[](Recorded& r) {
+                                                           r.Go();
+                                                           r.Ticks(20);
+                                                       },
+                                                       [](Recorded& r) { r.RunToEnd(); }});
 }
