@@ -3,6 +3,8 @@
 // their ranges, and closing.
 #include "HarmolawFixture.h"
 
+#include "AccessKeys.h"
+
 #include <QListWidget>
 #include <gtest/gtest.h>
 
@@ -606,4 +608,57 @@ TEST(SimultaneousLaunch, ResumingOnATimeMarkDrawsNoSecondHeads)
     EXPECT_TRUE(f->Running());
     EXPECT_EQ(f->Picture1->keptImage(), paused);
     f->Timer1->timer().stop();
+}
+
+// The run buttons of the four windows in every state, and the keys their
+// captions share with others (on the panel: the Dark box and Default).
+TEST(RunButtons, ExperimentWindowsCaptionsAndKeysInEveryState)
+{
+    struct State {
+        Experiment which;
+        const char* name;
+        const char* go;
+        const char* restart;
+        QStringList clashes;
+    };
+    const QStringList none, dark{"D: &Dark | &Default"};
+    const State states[] = {
+        {Experiment::CommonSequential, "loaded", "&Start", "&Restart", none},
+        {Experiment::CommonSequential, "panel", "&Start", "&Restart", dark},
+        {Experiment::CommonSequential, "running", "&Pause", "&Next", none},
+        {Experiment::CommonSequential, "paused", "&Go", "&Restart", none},
+        {Experiment::CommonSequential, "next orbit", "&Next", "&Restart", none},
+        {Experiment::CommonSimultaneous, "loaded", "&Start", "&Restart", none},
+        {Experiment::CommonSimultaneous, "panel", "&Start", "&Restart", none},
+        {Experiment::CommonSimultaneous, "running", "&Pause", "&Restart", none},
+        {Experiment::CommonSimultaneous, "paused", "&Go", "&Restart", none},
+        {Experiment::ArbitrarySequential, "loaded", "&Start", "&Restart", none},
+        {Experiment::ArbitrarySequential, "panel", "&Start", "&Restart", dark},
+        {Experiment::ArbitrarySequential, "running", "&Pause", "&Next", none},
+        {Experiment::ArbitrarySequential, "paused", "&Go", "&Restart", none},
+        {Experiment::ArbitrarySequential, "next orbit", "&Next", "&Restart", none},
+        {Experiment::ArbitrarySimultaneous, "loaded", "&Start", "&Restart", none},
+        {Experiment::ArbitrarySimultaneous, "panel", "&Start", "&Restart", none},
+        {Experiment::ArbitrarySimultaneous, "running", "&Pause", "&Restart", none},
+        {Experiment::ArbitrarySimultaneous, "paused", "&Go", "&Restart", none},
+    };
+    EXPECT_TRUE(AccessKeyClashes(HarmoRun().w).isEmpty()); // the main window
+    for (const State& s : states) {
+        HarmoRun r;
+        r.program->ShowExperiment(s.which, 0);
+        ExperimentFrame* f = r.program->Window(s.which);
+        f->Timer1->timer().stop();
+        const std::string name = s.name;
+        if (name == "panel") f->Mnu_Change_Click();
+        if (name == "running" || name == "paused") f->Command_Go_Click();
+        if (name == "paused") f->Command_Go_Click();
+        if (name == "next orbit") {
+            f->Command_Go_Click();
+            HarmoRun::Ticks(f, 100000); // the first orbit's period ends
+        }
+        f->Timer1->timer().stop();
+        EXPECT_EQ(f->Command_Go->text(), s.go) << int(s.which) << " " << s.name;
+        EXPECT_EQ(f->Command_Restart->text(), s.restart) << int(s.which) << " " << s.name;
+        EXPECT_EQ(AccessKeyClashes(f), s.clashes) << int(s.which) << " " << s.name;
+    }
 }
