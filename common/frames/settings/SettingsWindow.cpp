@@ -209,8 +209,10 @@ void SettingsWindow::buildMenus()
         SendHelpKey(this);
     };
     if (D.helpIsItem) {
+        // The single item opens its topic and leaves the window's own topic
+        // to F1.
         QAction* help = menuBar()->addAction(QStringLiteral("&Help"));
-        connect(help, &QAction::triggered, this, [openHelp, topic = D.helpItemTopic] { openHelp(topic); });
+        connect(help, &QAction::triggered, this, [topic = D.helpItemTopic] { ShowHelp(topic); });
         return;
     }
     QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));

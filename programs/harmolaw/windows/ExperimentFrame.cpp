@@ -316,9 +316,11 @@ void ExperimentFrame::EntryEdited()
 void ExperimentFrame::Command_Add_Click()
 {
     if (!NewEntry) return;
+    AddOrbit();
+    // Adding sets the bars from the entry, which the bars' handlers take for
+    // an edit; the entry is the one just added, so Add waits for a change.
     NewEntry = false;
     Command_Add->setEnabled(false);
-    AddOrbit();
 }
 
 void ExperimentFrame::Command_Remove_Click()

@@ -196,7 +196,8 @@ public:
     // Ok: the panel closes and the list starts again from its first orbit,
     // launched at once under Autolaunch.
     void SeqOk();
-    // The scene drawn afresh with the current orbit ready to launch.
+    // The scene drawn afresh with the current orbit ready to launch, the time
+    // shown from its start.
     void SeqRedraw();
     // A period over: the run stops, the reference body moves on to where the
     // period ended, the orbit's body goes back to its start s and both heads

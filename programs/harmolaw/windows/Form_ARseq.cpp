@@ -59,8 +59,7 @@ void Form_ARseq::Form_Load(int)
     Place();
     show(); // the picture takes its size before the first scene
     MarkLoaded();
-    RedrawScene();
-    PrepareLaunch();
+    SeqRedraw();
     Hourglass(false);
 }
 
@@ -81,8 +80,6 @@ void Form_ARseq::RedrawScene()
     DrawSun();
     if (PredictedCurve) PredictedCurves();
     PrintLaunchedValues();
-    TimeColor = QColor(128, 0, 0);
-    PrintTime(Seq.Time(), "#0.000");
 }
 
 void Form_ARseq::PrepareLaunch()

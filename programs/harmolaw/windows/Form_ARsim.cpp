@@ -140,6 +140,8 @@ void Form_ARsim::RedrawScene()
     if (PredictedCurve) PredictedCurves();
     if (SequentialMode) PrepareLaunch();
     else PrepareAllBodies();
+    // The run is back at its start, and so is its time.
+    PrintTime(SequentialMode ? Seq.Time() : All.Time(), "##0.000");
 }
 
 void Form_ARsim::PrepareAllBodies()

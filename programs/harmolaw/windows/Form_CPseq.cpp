@@ -68,8 +68,6 @@ void Form_CPseq::RedrawScene()
     DrawSun();
     if (PredictedCurve) PredictedCurves();
     PrintLaunchedValues();
-    TimeColor = QColor(128, 0, 0);
-    PrintTime(Seq.Time(), "#0.000");
 }
 
 void Form_CPseq::PrepareLaunch()

@@ -37,16 +37,14 @@ void ExperimentFrame::SeqRestart()
     Timer1->setRunning(false);
     Command_Restart->setText(QStringLiteral("&Restart"));
     CurrentOrbit = 1;
-    RedrawScene();
-    PrepareLaunch();
+    SeqRedraw();
 }
 
 void ExperimentFrame::SeqOk()
 {
     Panel_Settings->hide();
     CurrentOrbit = 1;
-    RedrawScene();
-    PrepareLaunch();
+    SeqRedraw();
     if (AutoLaunch) Command_Go_Click();
 }
 
@@ -54,6 +52,9 @@ void ExperimentFrame::SeqRedraw()
 {
     RedrawScene();
     PrepareLaunch();
+    // The time of the launch now ready, not that of the run before.
+    TimeColor = QColor(128, 0, 0);
+    PrintTime(Seq.Time(), "#0.000");
 }
 
 void ExperimentFrame::SeqPeriodEnd(const StartState& s)

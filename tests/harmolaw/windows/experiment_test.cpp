@@ -3,6 +3,8 @@
 // their ranges, and closing.
 #include "HarmolawFixture.h"
 
+#include "AccessKeys.h"
+
 #include <QListWidget>
 #include <gtest/gtest.h>
 
@@ -210,6 +212,51 @@ TEST(OrbitPanel, AddOnceRemoveOnlyTheSelectedDefaultAgain)
     f->Command_Ok_Click();
     EXPECT_FALSE(f->PanelShown());
     EXPECT_EQ(f->New.size(), 3u);
+}
+
+// Add sets the bars from the entry it adds; that is no new entry, so a second
+// Add adds nothing until the entry changes again.
+TEST(OrbitPanel, AChangedEntryIsAddedOnce)
+{
+    struct Case {
+        Experiment which;
+        const char* typed;     // into the first box
+        const char* eccentric; // into the eccentricity box, or null
+        const char* row;       // the added row
+    };
+    const Case cases[] = {
+        {Experiment::ArbitrarySequential, "3.5", nullptr, "3.500        0.000        6.548"},
+        {Experiment::ArbitrarySequential, "2.0", "0.5", "2.000        0.500        2.828"},
+        {Experiment::ArbitrarySimultaneous, "3.5", "0.5", "3.500        0.500        6.548"},
+        {Experiment::CommonSimultaneous, "1.3", nullptr, "1.300        3.226        5.794"},
+        {Experiment::CommonSequential, "1.3", nullptr, "1.300        3.226        5.794"},
+    };
+    for (const Case& c : cases) {
+        HarmoRun r;
+        r.program->ShowExperiment(c.which, 0);
+        ExperimentFrame* f = r.program->Window(c.which);
+        f->Timer1->timer().stop();
+        f->Mnu_Change_Click();
+        const int before = f->OrbitCount();
+        if (auto* a = dynamic_cast<ArbitraryWindow*>(f)) {
+            Enter(a->Text_Semiaxis, c.typed, [&] { a->Text_Semiaxis_LostFocus(); });
+            if (c.eccentric) Enter(a->Text_Eccs, c.eccentric, [&] { a->Text_Eccs_LostFocus(); });
+        } else {
+            auto* p = dynamic_cast<CommonPointWindow*>(f);
+            Enter(p->Text_Velocity, c.typed, [&] { p->Text_Velocity_LostFocus(); });
+        }
+        ASSERT_TRUE(f->Command_Add->isEnabled()) << c.typed;
+        f->Command_Add->click();
+        EXPECT_EQ(f->OrbitCount(), before + 1) << c.typed;
+        EXPECT_FALSE(f->Command_Add->isEnabled()) << c.typed;
+        f->Command_Add->setEnabled(true); // even a click that got through
+        f->Command_Add->click();
+        EXPECT_EQ(f->OrbitCount(), before + 1) << c.typed;
+        EXPECT_EQ(f->List1->count(), before + 1) << c.typed;
+        QStringList rows;
+        for (int i = 0; i < f->List1->count(); ++i) rows << f->List1->item(i)->text();
+        EXPECT_EQ(rows.count(QString::fromLatin1(c.row)), 1) << c.typed;
+    }
 }
 
 TEST(OrbitPanel, RemovingTheLaunchedLastOrbitMakesTheFirstCurrent)
@@ -477,6 +524,53 @@ TEST(SimultaneousLaunch, ArbitraryTimeBoxShowsTheRunsTimeBeforeTheFirstStart)
     f->Timer1->timer().stop();
 }
 
+// Whatever sets the run back to its start (Restart at rest, Ok, the sky, a
+// resize of a common-point window) shows its time from the start again.
+TEST(SequentialLaunch, TimeShownGoesBackWithTheRun)
+{
+    struct Case {
+        Experiment which;
+        const char* back;
+    };
+    const Case cases[] = {
+        {Experiment::CommonSequential, "restart"},  {Experiment::CommonSequential, "resize"},
+        {Experiment::CommonSequential, "ok"},       {Experiment::ArbitrarySequential, "restart"},
+        {Experiment::ArbitrarySequential, "sky"},   {Experiment::ArbitrarySimultaneous, "restart"},
+        {Experiment::ArbitrarySimultaneous, "one by one"},
+    };
+    for (const Case& c : cases) {
+        HarmoRun r;
+        r.program->ShowExperiment(c.which, 0);
+        ExperimentFrame* f = r.program->Window(c.which);
+        f->Timer1->timer().stop();
+        auto* sim = dynamic_cast<Form_ARsim*>(f);
+        if (std::string(c.back) == "one by one") {
+            f->Mnu_Change_Click();
+            sim->Option_Seq->setChecked(true);
+            f->Command_Ok_Click();
+        }
+        f->Command_Go_Click();
+        HarmoRun::Ticks(f, 60);
+        f->Command_Go_Click(); // paused on the way
+        ASSERT_NE(f->Label_time->text().remove(' '), "0.000") << c.back;
+        const std::string back = c.back;
+        if (back == "restart" || back == "one by one") {
+            f->Command_Restart_Click();
+        } else if (back == "resize") {
+            f->resize(f->width() - 40, f->height() - 40);
+            QCoreApplication::sendPostedEvents();
+            f->Form_Resize();
+        } else if (back == "ok") {
+            f->Mnu_Change_Click();
+            f->Command_Ok_Click();
+        } else {
+            f->Mnu_Dark_Click();
+        }
+        EXPECT_EQ(f->Label_time->text().remove(' '), "0.000") << int(c.which) << " " << c.back;
+        EXPECT_EQ(f->Command_Go->text(), "&Start") << int(c.which) << " " << c.back;
+    }
+}
+
 TEST(Resize, ArbitraryWindowsPauseWithoutARedrawAndOnlyTheSequentialResumes)
 {
     struct Case {
@@ -514,4 +608,57 @@ TEST(SimultaneousLaunch, ResumingOnATimeMarkDrawsNoSecondHeads)
     EXPECT_TRUE(f->Running());
     EXPECT_EQ(f->Picture1->keptImage(), paused);
     f->Timer1->timer().stop();
+}
+
+// The run buttons of the four windows in every state, and the keys their
+// captions share with others (on the panel: the Dark box and Default).
+TEST(RunButtons, ExperimentWindowsCaptionsAndKeysInEveryState)
+{
+    struct State {
+        Experiment which;
+        const char* name;
+        const char* go;
+        const char* restart;
+        QStringList clashes;
+    };
+    const QStringList none, dark{"D: &Dark | &Default"};
+    const State states[] = {
+        {Experiment::CommonSequential, "loaded", "&Start", "&Restart", none},
+        {Experiment::CommonSequential, "panel", "&Start", "&Restart", dark},
+        {Experiment::CommonSequential, "running", "&Pause", "&Next", none},
+        {Experiment::CommonSequential, "paused", "&Go", "&Restart", none},
+        {Experiment::CommonSequential, "next orbit", "&Next", "&Restart", none},
+        {Experiment::CommonSimultaneous, "loaded", "&Start", "&Restart", none},
+        {Experiment::CommonSimultaneous, "panel", "&Start", "&Restart", none},
+        {Experiment::CommonSimultaneous, "running", "&Pause", "&Restart", none},
+        {Experiment::CommonSimultaneous, "paused", "&Go", "&Restart", none},
+        {Experiment::ArbitrarySequential, "loaded", "&Start", "&Restart", none},
+        {Experiment::ArbitrarySequential, "panel", "&Start", "&Restart", dark},
+        {Experiment::ArbitrarySequential, "running", "&Pause", "&Next", none},
+        {Experiment::ArbitrarySequential, "paused", "&Go", "&Restart", none},
+        {Experiment::ArbitrarySequential, "next orbit", "&Next", "&Restart", none},
+        {Experiment::ArbitrarySimultaneous, "loaded", "&Start", "&Restart", none},
+        {Experiment::ArbitrarySimultaneous, "panel", "&Start", "&Restart", none},
+        {Experiment::ArbitrarySimultaneous, "running", "&Pause", "&Restart", none},
+        {Experiment::ArbitrarySimultaneous, "paused", "&Go", "&Restart", none},
+    };
+    EXPECT_TRUE(AccessKeyClashes(HarmoRun().w).isEmpty()); // the main window
+    for (const State& s : states) {
+        HarmoRun r;
+        r.program->ShowExperiment(s.which, 0);
+        ExperimentFrame* f = r.program->Window(s.which);
+        f->Timer1->timer().stop();
+        const std::string name = s.name;
+        if (name == "panel") f->Mnu_Change_Click();
+        if (name == "running" || name == "paused") f->Command_Go_Click();
+        if (name == "paused") f->Command_Go_Click();
+        if (name == "next orbit") {
+            f->Command_Go_Click();
+            HarmoRun::Ticks(f, 100000); // the first orbit's period ends
+        }
+        f->Timer1->timer().stop();
+        EXPECT_EQ(f->Command_Go->text(), s.go) << int(s.which) << " " << s.name;
+        EXPECT_EQ(f->Command_Restart->text(), s.restart) << int(s.which) << " " << s.name;
+        EXPECT_EQ(AccessKeyClashes(f), s.clashes) << int(s.which) << " " << s.name;
+    }
 }

@@ -4,6 +4,8 @@
 #include "Typing.h"
 #include "BoxRecorder.h"
 #include "FramesCommaLocale.h"
+#include "Help.h"
+#include "System.h"
 #include "Numbers.h"
 #include "RealBoxes.h"
 #include "ThreeExampleRecord.h"
@@ -137,6 +139,25 @@ TEST(ThreeSettings, MenusOfTheWindow)
     EXPECT_TRUE(st.m.TimeMarksOn());
     EXPECT_EQ(st.m.StepsPerMonth(), steps);
     EXPECT_EQ(st.m.MonthsPerYear(), months);
+}
+
+// "&Help" opens "How to Use the Programs"; F1, before and after it, the
+// program's own topic.
+TEST(ThreeSettings, HelpItemOpensItsTopicAndF1KeepsTheWindows)
+{
+    orr::SetProgramFolder(QStringLiteral(ORRERIUM_BIN_DIR));
+    Started st;
+    QAction* help = nullptr;
+    for (QAction* a : st.s.menuBar()->actions())
+        if (a->text() == "&Help") help = a;
+    ASSERT_NE(help, nullptr);
+    orr::SendHelpKey(&st.s);
+    EXPECT_EQ(orr::ShownHelpTopic(), 8);
+    help->trigger();
+    EXPECT_EQ(orr::ShownHelpTopic(), 100);
+    orr::SendHelpKey(st.s.Text[RowMass]);
+    EXPECT_EQ(orr::ShownHelpTopic(), 8);
+    orr::SetProgramFolder(QString());
 }
 
 TEST(ThreeSettings, UnitFrameIsOfferedOnlyWhileTheVelocityRowHasTheFocus)

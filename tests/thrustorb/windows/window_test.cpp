@@ -1,6 +1,7 @@
 // The main window and the relative-motion window: start-up, the default
 // rendezvous flown tick by tick, pushes recorded into the timetable, the
 // end of a flight by landing or escape, the relative views, the command line.
+#include "AccessKeys.h"
 #include "WholeControls.h"
 #include "ThrustorbFixture.h"
 
@@ -222,4 +223,42 @@ TEST(ThrustorbWindow, EveryControlWholeAtTheSmallestSize)
     ThrustorbRun r;
     const QStringList faults = whole::FaultsAtSmallestSize(r.w);
     EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
+}
+
+// Keys that two captions share, in every state of the windows: only those
+// whose captions both stand so in the window's design. Alt+S moves between
+// Start and "Store in memory" (and "Insert" on the panel) for that reason.
+TEST(ThrustorbWindow, AccessKeysAreSharedOnlyByTheDesignedCaptions)
+{
+    ThrustorbRun r;
+    struct State {
+        const char* name;
+        std::function<void()> reach;
+        QWidget* window;
+        QStringList clashes;
+    };
+    const State states[] = {
+        {"start", [] {}, r.w, {"S: &Start | &Store in memory"}},
+        {"running", [&] { GoWithoutTimer(*r.w); }, r.w, {}},
+        {"paused", [&] { r.w->Command_Go_Click(); }, r.w, {}},
+        {"panel", [&] { r.w->Mnu_Input_Click(); }, r.w,
+         {"A: Er&ase | &Add", "C: &Close | &Clear", "F: &File | De&fault", "K: &km,  km/s | O&k"}},
+        {"panel, a row chosen",
+         [&] {
+             r.w->List1->setCurrentRow(0);
+             r.w->List1_Click();
+         },
+         r.w, {"C: &Close | &Clear", "F: &File | De&fault", "K: &km,  km/s | O&k", "S: &Store in memory | In&sert"}},
+        {"printing",
+         [&] {
+             r.w->Command_Ok_Click();
+             r.w->Frame_Printing->show();
+         },
+         r.w, {"C: &Close | &Cancel", "S: &Start | &Store in memory"}},
+        {"relative window", [] {}, r.rel, {}},
+    };
+    for (const State& s : states) {
+        s.reach();
+        EXPECT_EQ(AccessKeyClashes(s.window), s.clashes) << s.name;
+    }
 }
