@@ -536,10 +536,11 @@ bool ReRunJob::ProgramEnding(bool tellUser)
         jobCancelled_ = true;
         hooks().Printing = false;
         hooks().WritingData = false;
-    } else if (tellUser && hooks().PictureStored) {
+    } else if (tellUser && hooks().PictureStored && !d.Page().sending()) {
         // Figures left on the sheet (a copy that keeps the sheet when the
         // dialog closes, or the dialog still open at "Ready") are sent only
-        // when the user says so, as when the dialog closes.
+        // when the user says so, as when the dialog closes. A sheet already
+        // on its way (Eject) was asked for: it is kept, not asked about.
         const int answer = d.askToSendSheet();
         if (answer == vbCancel) return false;
         if (answer == vbNo) d.dropSheet();
