@@ -6,6 +6,7 @@
 #include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
+#include <QPdfWriter>
 #include <QPrintDialog>
 #include <QPrintEngine>
 #include <QPrinter>
@@ -22,6 +23,7 @@
 
 #include "Dialogs.h"
 #include "PrinterQueue.h"
+#include "System.h"
 
 namespace orr {
 
@@ -170,41 +172,78 @@ Printer::~Printer()
     if (open_) EndDoc();
 }
 
-void Printer::ensurePrinter() const
+Printer::Look Printer::lookAtPrinters() const
 {
-    if (printer_) return;
+    serviceSilent_ = false;
+    silenceTold_ = false;
+    if (forcePdf_) return Look::NoQueue;
+    Hourglass(true);
+    const ServiceAnswer answer = AskPrintService(ServiceLimitMs);
+    Hourglass(false);
+    if (answer == ServiceAnswer::NoAnswer) {
+        serviceSilent_ = true;
+        return Look::NoAnswer;
+    }
+    // With no service there is nothing for the toolkit to find.
+    if (answer != ServiceAnswer::Answers) return Look::NoQueue;
+    return QPrinterInfo::availablePrinterNames().isEmpty() ? Look::NoQueue : Look::Queues;
+}
+
+void Printer::makeQueuePrinter() const
+{
     printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
     pageSize_.reset();
-    if (!forcePdf_ && !systemPrinter_.isEmpty()) printer_->setPrinterName(systemPrinter_);
+    if (!systemPrinter_.isEmpty()) printer_->setPrinterName(systemPrinter_);
     printer_->setResolution(Resolution);
     printer_->setFullPage(false);
     if (paper_) printer_->setPageSize(QPageSize(*paper_));
-    if (forcePdf_ || !HasRealPrinter()) {
-        printer_->setOutputFormat(QPrinter::PdfFormat);
-        // A PDF page can be printed to its edges; a narrow margin of 4 points
-        // (80 twips) on each side gives the printable area of a desk printer.
-        printer_->setPageMargins(QMarginsF(4, 4, 4, 4), QPageLayout::Point);
-    }
+    // The toolkit found no valid printer after all.
+    if (printer_->outputFormat() == QPrinter::PdfFormat) usePdfLayout();
+}
+
+void Printer::usePdfLayout() const
+{
+    printer_.reset();
+    pageSize_.reset();
+    // A PDF page can be printed to its edges; a narrow margin of 4 points
+    // (80 twips) on each side gives the printable area of a desk printer.
+    pdfLayout_ = QPageLayout(QPageSize(paper_.value_or(QPageSize::A4)), QPageLayout::Portrait, QMarginsF(4, 4, 4, 4),
+                             QPageLayout::Point);
+}
+
+void Printer::ensurePrinter() const
+{
+    if (decided_) return;
+    decided_ = true;
+    if (lookAtPrinters() == Look::Queues) makeQueuePrinter();
+    else usePdfLayout();
+}
+
+QPageLayout Printer::layout() const
+{
+    ensurePrinter();
+    return printer_ ? printer_->pageLayout() : pdfLayout_;
 }
 
 bool Printer::HasRealPrinter() const
 {
-    if (forcePdf_) return false;
-    return !QPrinterInfo::availablePrinters().isEmpty();
+    ensurePrinter();
+    return printer_ != nullptr;
 }
 
 bool Printer::sendsToQueue() const
 {
     ensurePrinter();
-    return printer_->outputFormat() != QPrinter::PdfFormat;
+    return printer_ && printer_->outputFormat() != QPrinter::PdfFormat;
 }
 
 QString Printer::DeviceName() const
 {
-    ensurePrinter();
-    if (printer_->outputFormat() == QPrinter::PdfFormat) return QStringLiteral("PDF file");
+    if (!sendsToQueue()) return QStringLiteral("PDF file");
     return printer_->printerName();
 }
+
+QString Printer::queueName() const { return printer_ ? printer_->printerName() : QString(); }
 
 void Printer::usePdf(const QString& folder)
 {
@@ -213,6 +252,8 @@ void Printer::usePdf(const QString& folder)
     forcePdf_ = true;
     pdfFolder_ = folder;
     printer_.reset();
+    decided_ = false;
+    failedQueues_.clear();
 }
 
 void Printer::useSystemPrinter(const QString& name)
@@ -222,6 +263,8 @@ void Printer::useSystemPrinter(const QString& name)
     forcePdf_ = false;
     systemPrinter_ = name;
     printer_.reset();
+    decided_ = false;
+    failedQueues_.clear();
 }
 
 void Printer::usePaper(std::optional<QPageSize::PageSizeId> paper)
@@ -229,48 +272,36 @@ void Printer::usePaper(std::optional<QPageSize::PageSizeId> paper)
     if (open_) KillDoc();
     paper_ = paper;
     printer_.reset();
+    decided_ = false;
 }
 
 long Printer::Width() const
 {
-    ensurePrinter();
-    return static_cast<long>(printer_->paperRect(QPrinter::Point).width() * 20);
+    return static_cast<long>(layout().fullRect(QPageLayout::Point).width() * 20);
 }
 
 long Printer::Height() const
 {
-    ensurePrinter();
-    return static_cast<long>(printer_->paperRect(QPrinter::Point).height() * 20);
+    return static_cast<long>(layout().fullRect(QPageLayout::Point).height() * 20);
 }
 
-long Printer::PrintableLeft() const
-{
-    ensurePrinter();
-    return std::lround(printer_->pageRect(QPrinter::Point).left() * 20);
-}
+long Printer::PrintableLeft() const { return std::lround(layout().paintRect(QPageLayout::Point).left() * 20); }
 
-long Printer::PrintableTop() const
-{
-    ensurePrinter();
-    return std::lround(printer_->pageRect(QPrinter::Point).top() * 20);
-}
+long Printer::PrintableTop() const { return std::lround(layout().paintRect(QPageLayout::Point).top() * 20); }
 
 long Printer::PrintableWidth() const
 {
-    ensurePrinter();
-    return static_cast<long>(printer_->pageRect(QPrinter::Point).width() * 20);
+    return static_cast<long>(layout().paintRect(QPageLayout::Point).width() * 20);
 }
 
 long Printer::PrintableHeight() const
 {
-    ensurePrinter();
-    return static_cast<long>(printer_->pageRect(QPrinter::Point).height() * 20);
+    return static_cast<long>(layout().paintRect(QPageLayout::Point).height() * 20);
 }
 
 QSizeF Printer::pageSize() const
 {
-    ensurePrinter();
-    if (!pageSize_) pageSize_ = printer_->pageRect(QPrinter::DevicePixel).size();
+    if (!pageSize_) pageSize_ = QSizeF(layout().paintRectPixels(Resolution).size());
     return *pageSize_;
 }
 
@@ -279,37 +310,62 @@ double Printer::deviceWidth() const { return pageSize().width(); }
 double Printer::deviceHeight() const
 {
     // Measured drawings may reach below the page: they are not cut there.
-    if (measuring_) {
-        ensurePrinter();
-        return 1e7;
-    }
+    if (measuring_) return 1e7;
     return pageSize().height();
 }
 
 QPaintDevice* Printer::fontDevice() const
 {
-    ensurePrinter();
-    return printer_.get();
+    if (!fontDevice_) {
+        // Never painted on: no file is ever made.
+        fontDevice_ = std::make_unique<QPdfWriter>(QString());
+        fontDevice_->setResolution(Resolution);
+    }
+    return fontDevice_.get();
 }
 
 QString Printer::pdfFolder() const { return pdfFolder_.isEmpty() ? QDir::currentPath() : pdfFolder_; }
 
-bool Printer::runChoiceDialog(QWidget* parent)
+QString Printer::pdfPromise() const
+{
+    // Where the program's folder cannot be written, the files go to the
+    // user's documents folder (see startPdfFile).
+    QTemporaryFile probe(QDir(pdfFolder()).filePath(QStringLiteral("probe-XXXXXX")));
+    const QString where =
+        probe.open() ? QStringLiteral("in the program's folder")
+                     : QStringLiteral("in the folder ") +
+                           QDir::toNativeSeparators(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+    const QString why =
+        serviceSilent_
+            ? QStringLiteral("The print service did not answer within %1 seconds. ").arg(ServiceLimitMs / 1000)
+            : QStringLiteral("No printer is installed on this computer. ");
+    return why + QStringLiteral("Figures are printed into PDF files ") + where + QStringLiteral(".");
+}
+
+void Printer::TellIfServiceSilent()
 {
     ensurePrinter();
-    if (!HasRealPrinter()) {
-        // Where the program's folder cannot be written, the files go to the
-        // user's documents folder (see startPdfFile).
-        QTemporaryFile probe(QDir(pdfFolder()).filePath(QStringLiteral("probe-XXXXXX")));
-        const QString where =
-            probe.open() ? QStringLiteral("in the program's folder")
-                         : QStringLiteral("in the folder ") +
-                               QDir::toNativeSeparators(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
-        MsgBox(QStringLiteral("No printer is installed on this computer. Figures are printed into PDF files ") + where +
-                   QStringLiteral("."),
-               vbInformation, "Print Job");
+    if (!serviceSilent_ || silenceTold_) return;
+    silenceTold_ = true;
+    MsgBox(pdfPromise(), vbInformation, "Print Job");
+}
+
+bool Printer::runChoiceDialog(QWidget* parent)
+{
+    // A printer may have come or gone, the print service may have stopped
+    // or come back, since the last look.
+    const Look look = lookAtPrinters();
+    decided_ = true;
+    if (look != Look::Queues) {
+        // From now on the figures go where the message says.
+        usePdfLayout();
+        chosenFile_.clear();
+        silenceTold_ = true;
+        MsgBox(pdfPromise(), vbInformation, "Print Job");
         return true;
     }
+    if (!printer_) makeQueuePrinter();
+    if (!printer_) return true;
     QPrintDialog dlg(printer_.get(), parent);
     bool ok = dlg.exec() == QDialog::Accepted;
     printer_->setResolution(Resolution);
@@ -491,22 +547,19 @@ QPainter* Printer::documentPainter()
         sheetFile_ = temp.fileName();
         temp.close();
     }
-    // The document is drawn with the chosen printer's page.
-    sheet_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    sheet_->setOutputFormat(QPrinter::PdfFormat);
+    // The document is drawn with the chosen printer's page, on a PDF
+    // writer: unlike the toolkit's printer, it never asks the print service.
+    sheet_ = std::make_unique<QPdfWriter>(sheetFile_);
     sheet_->setResolution(Resolution);
-    sheet_->setFullPage(printer_->fullPage());
-    sheet_->setPageLayout(printer_->pageLayout());
-    sheet_->setDocName(title);
+    sheet_->setPageLayout(layout());
+    sheet_->setTitle(title);
     sheet_->setCreator(QCoreApplication::applicationName());
-    sheet_->setOutputFileName(sheetFile_);
     if (!painter_.begin(target())) {
         if (!pdf) QFile::remove(sheetFile_);
         sheetFile_.clear();
         sheet_.reset();
         failDocument(pdf ? cannotWrite(currentFile_)
-                         : QStringLiteral("The printer ") + printer_->printerName() +
-                               QStringLiteral(" cannot start the document."),
+                         : QStringLiteral("The printer ") + queueName() + QStringLiteral(" cannot start the document."),
                      pdf && currentFile_ == chosenFile_);
         return nullptr;
     }
@@ -543,7 +596,7 @@ void Printer::closeSheet()
         const bool toFile = !currentFile_.isEmpty(), chosen = toFile && currentFile_ == chosenFile_;
         if (ended && pdfComplete(sheetFile_)) {
             // It waits behind the sheets kept before.
-            kept_.append(Sheet{sheetFile_, sheet_->docName(), currentFile_, chosen});
+            kept_.append(Sheet{sheetFile_, sheet_->title(), currentFile_, chosen, QString(), 0});
         } else {
             // An incomplete sheet (a full disk) is of no use to anyone.
             setError(cannotWrite(toFile ? currentFile_ : sheetFile_), chosen);
@@ -565,37 +618,45 @@ QString Printer::EndDoc()
         return QString();
     }
     interrupted_ = false;
+    lastNotice_.clear();
     // A document that could not be started keeps its reason.
     if (!(open_ && failed_)) {
         lastError_.clear();
         lastErrorToFile_ = false;
     }
     closeSheet();
-    const QString file = deliverKept();
+    const QString file = deliverKept(queueLimitMs_, true);
     lastFile_ = file;
     return file;
 }
 
-QString Printer::deliverKept()
+QString Printer::deliverKept(int queueLimitMs, bool runEvents)
 {
     QString file;
     while (!kept_.isEmpty()) {
         const Sheet sheet = kept_.first();
-        QString written;
+        QString written, why;
         bool delivered;
+        bool toFile = false;
+        int job = 0;
         if (sendsToQueue()) {
-            delivered = handToQueue(sheet);
+            delivered = handToQueue(sheet, queueLimitMs, runEvents, job, why);
             // The program ended meanwhile: what is left is its business.
             if (interrupted_) {
                 lastError_.clear();
                 return QString();
             }
         } else {
-            const bool chosen = !chosenFile_.isEmpty();
-            written = writeSheet(sheet, pdfNameFor(sheet), chosen);
+            toFile = !chosenFile_.isEmpty();
+            written = toFile ? writeSheet(sheet, chosenFile_, why) : writeNumbered(sheet, why);
             delivered = !written.isEmpty();
         }
-        if (!delivered) break;
+        if (!delivered) {
+            setError(why, toFile);
+            kept_.first().why = why;
+            kept_.first().job = job;
+            break;
+        }
         QFile::remove(sheet.file);
         kept_.removeFirst();
         if (!written.isEmpty()) file = written;
@@ -603,37 +664,59 @@ QString Printer::deliverKept()
     return file;
 }
 
-QString Printer::pdfNameFor(const Sheet& sheet) const
+QStringList Printer::numberedFolders(const Sheet& sheet) const
 {
-    if (!chosenFile_.isEmpty()) return chosenFile_;
-    // A numbered file keeps the name it was begun with, unless another
-    // document has taken it meanwhile.
-    if (!sheet.name.isEmpty() && !sheet.chosen)
-        return QFile::exists(sheet.name) ? nextPdfName(QFileInfo(sheet.name).absolutePath()) : sheet.name;
-    return nextPdfName(pdfFolder());
+    // A numbered file goes where it was begun (its part is there), or to
+    // the program's folder; where that cannot be written, to the user's
+    // documents folder.
+    QStringList folders;
+    folders << (!sheet.name.isEmpty() && !sheet.chosen ? QFileInfo(sheet.name).absolutePath()
+                                                        : QDir(pdfFolder()).absolutePath());
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (!documents.isEmpty() && QDir(documents) != QDir(folders[0])) folders << documents;
+    return folders;
 }
 
-QString Printer::writeSheet(const Sheet& sheet, const QString& name, bool chosen)
+QString Printer::writeNumbered(const Sheet& sheet, QString& why)
+{
+    QStringList errors;
+    for (const QString& folder : numberedFolders(sheet)) {
+        QDir().mkpath(folder);
+        // A numbered file keeps the name it was begun with, unless another
+        // document has taken it meanwhile.
+        const bool begunHere = !sheet.name.isEmpty() && !sheet.chosen &&
+                               QFileInfo(sheet.name).absolutePath() == QDir(folder).absolutePath();
+        const QString name = begunHere && !QFile::exists(sheet.name) ? sheet.name : nextPdfName(folder);
+        QString e;
+        const QString written = writeSheet(sheet, name, e);
+        if (!written.isEmpty()) return written;
+        errors << e;
+    }
+    why = errors.join(QStringLiteral("\n"));
+    return QString();
+}
+
+QString Printer::writeSheet(const Sheet& sheet, const QString& name, QString& why)
 {
     // Complete before it takes its name: a file the user named is replaced
     // as a whole.
     const QString part = partName(name);
-    QString why;
+    QString error;
     if (sheet.file != part) {
         QFile::remove(part);
-        why = copyIntoNewFile(sheet.file, part);
+        error = copyIntoNewFile(sheet.file, part);
     }
-    if (why.isEmpty()) {
+    if (error.isEmpty()) {
         if (std::rename(QFile::encodeName(part).constData(), QFile::encodeName(name).constData()) == 0) return name;
-        why = QString::fromLocal8Bit(std::strerror(errno));
+        error = QString::fromLocal8Bit(std::strerror(errno));
     }
     // The sheet itself stays, to be delivered again.
     if (sheet.file != part) QFile::remove(part);
-    setError(cannotWrite(name) + QStringLiteral(" (") + why + QStringLiteral(")"), chosen);
+    why = cannotWrite(name) + QStringLiteral(" (") + error + QStringLiteral(")");
     return QString();
 }
 
-bool Printer::handToQueue(const Sheet& sheet)
+bool Printer::handToQueue(const Sheet& sheet, int limitMs, bool runEvents, int& jobLeft, QString& why)
 {
     // The queue gets the finished PDF through the CUPS library, with the
     // choices made in the printer dialog. The library may wait a long time
@@ -641,33 +724,43 @@ bool Printer::handToQueue(const Sheet& sheet)
     // own while the events go on, until the queue has the sheet or the time
     // is up.
     QueueJob job;
-    const QString queue = printer_->printerName();
+    const QString queue = queueName();
     job.queue = queue.toUtf8();
     job.file = QFile::encodeName(sheet.file);
     job.title = sheet.title.toUtf8();
     const QStringList chosen = printer_->printEngine()->property(CupsOptions).toStringList();
     for (int i = 0; i + 1 < chosen.size(); i += 2) job.options.append({chosen[i].toUtf8(), chosen[i + 1].toUtf8()});
     job.copies = printer_->copyCount();
-    job.limitMs = queueLimitMs_;
+    job.limitMs = limitMs;
+    job.earlierJob = sheet.job;
     QueueHandover handover(job);
     handover_ = &handover;
     sending_ = true;
     QElapsedTimer clock;
     clock.start();
-    {
+    // The program's end quits every event loop: the loop below then returns
+    // without having been told to.
+    bool programEnds = false;
+    if (runEvents && !handover.done()) {
         QEventLoop loop;
+        bool toldToQuit = false;
         QTimer poll;
         poll.setInterval(20);
         QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
-            if (handover.done() || interrupted_ || clock.elapsed() >= queueLimitMs_) loop.quit();
+            if (handover.done() || interrupted_ || clock.elapsed() >= limitMs) {
+                toldToQuit = true;
+                loop.quit();
+            }
         });
         poll.start();
-        if (!handover.done()) loop.exec();
+        loop.exec();
+        programEnds = !toldToQuit && !interrupted_;
+    } else if (!runEvents) {
+        handover.waitDone(limitMs);
     }
-    // A loop that could not run (the program is quitting) leaves a short wait.
-    if (!handover.done() && !interrupted_)
-        handover.waitDone(int(std::clamp<qint64>(queueLimitMs_ - clock.elapsed(), 0, 2000)));
-    // Out of time: given up, unless it is just ending.
+    // Given up at once when the program ends; otherwise out of time: given
+    // up, unless it is just ending.
+    if (programEnds) interruptSending();
     if (!handover.done() && !interrupted_) {
         handover.cancel();
         handover.waitDone(300);
@@ -677,31 +770,38 @@ bool Printer::handToQueue(const Sheet& sheet)
     if (interrupted_) return false;
     const QString name = queue.isEmpty() ? QStringLiteral("(the default printer)") : queue;
     const QueueOutcome outcome = handover.done() ? handover.outcome() : QueueOutcome::NoAnswer;
+    // A job the hand-over made and left behind is asked for the next time;
+    // one it gave up before making keeps the earlier one's question.
+    jobLeft = handover.jobId() ? handover.jobId() : outcome == QueueOutcome::Refused ? 0 : sheet.job;
+    failedQueues_.removeAll(queue);
     switch (outcome) {
     case QueueOutcome::Taken:
         return true;
+    case QueueOutcome::AlreadyTaken:
+        lastNotice_ = QStringLiteral("The printer ") + name +
+                      QStringLiteral(" had taken the sheet before the print service stopped answering: it is not "
+                                     "sent again.");
+        return true;
     case QueueOutcome::NotRunning:
-        setError(QStringLiteral("The print service is not running: the sheet could not be handed to the printer ") +
-                     name + QStringLiteral("."),
-                 false);
+        why = QStringLiteral("The print service is not running: the sheet could not be handed to the printer ") + name +
+              QStringLiteral(".");
         break;
     case QueueOutcome::NoAnswer:
-        setError(QStringLiteral("The print service did not answer within %1 seconds: the sheet could not be handed "
-                                "to the printer ")
-                         .arg((queueLimitMs_ + 999) / 1000) +
-                     name + QStringLiteral("."),
-                 false);
+        why = QStringLiteral("The print service did not answer within %1 seconds: the sheet could not be handed "
+                             "to the printer ")
+                      .arg((limitMs + 999) / 1000) +
+              name + QStringLiteral(".");
         break;
     case QueueOutcome::Refused:
-        setError(handover.errorText().isEmpty()
-                     ? QStringLiteral("The printer ") + name + QStringLiteral(" did not take the document.")
-                     : handover.errorText(),
-                 false);
+        why = handover.errorText().isEmpty()
+                  ? QStringLiteral("The printer ") + name + QStringLiteral(" did not take the document.")
+                  : handover.errorText();
         break;
     case QueueOutcome::NoLibrary:
-        setError(QStringLiteral("The printer ") + name + QStringLiteral(" cannot be reached."), false);
+        why = QStringLiteral("The printer ") + name + QStringLiteral(" cannot be reached.");
         break;
     }
+    failedQueues_ << queue;
     return false;
 }
 
@@ -714,14 +814,22 @@ void Printer::interruptSending()
     handover_->waitDone(300);
     lastError_.clear();
     lastErrorToFile_ = false;
-    if (handover_->done() && handover_->outcome() == QueueOutcome::Taken) {
+    // The sheet being handed over is the first one kept.
+    if (kept_.isEmpty()) return;
+    const QueueOutcome outcome = handover_->done() ? handover_->outcome() : QueueOutcome::NoAnswer;
+    const QString queue = queueName();
+    if (outcome == QueueOutcome::Taken || outcome == QueueOutcome::AlreadyTaken) {
         // The queue took it just in time.
-        if (!kept_.isEmpty()) QFile::remove(kept_.takeFirst().file);
+        QFile::remove(kept_.takeFirst().file);
+        failedQueues_.removeAll(queue);
         return;
     }
-    setError(QStringLiteral("The sheet was being handed to the printer ") + printer_->printerName() +
-                 QStringLiteral(" when the program ended."),
-             false);
+    Sheet& sheet = kept_.first();
+    if (handover_->jobId()) sheet.job = handover_->jobId();
+    sheet.why = QStringLiteral("The sheet was being handed to the printer ") + queue +
+                QStringLiteral(" when the program ended.");
+    // In doubt: the program's end hands it nothing more.
+    if (!failedQueues_.contains(queue)) failedQueues_ << queue;
 }
 
 void Printer::KillDoc()
@@ -742,24 +850,69 @@ void Printer::KillDoc()
     resetDocument();
 }
 
-QStringList Printer::SaveKeptAsPdf()
+QString Printer::EndAtProgramEnd()
 {
-    if (sending_) interruptSending();
-    // Numbered files in the program's folder, never over a file chosen.
-    QStringList files;
-    const QString chosen = chosenFile_;
-    chosenFile_.clear();
-    while (!kept_.isEmpty()) {
-        const Sheet sheet = kept_.first();
+    // A hand-over under way is given up (the Eject that waits for it returns
+    // when this does): its sheet is saved below, never handed over again.
+    const bool nested = sending_;
+    if (nested) interruptSending();
+    lastNotice_.clear();
+    if (!(open_ && failed_)) {
         lastError_.clear();
-        const QString name = writeSheet(sheet, pdfNameFor(sheet), false);
-        if (name.isEmpty()) break;
-        QFile::remove(sheet.file);
-        kept_.removeFirst();
-        files << name;
+        lastErrorToFile_ = false;
     }
-    chosenFile_ = chosen;
-    return files;
+    closeSheet();
+    // Sheets that could not be delivered before are not tried again: they
+    // are saved below, with the reason.
+    QList<Sheet> failed;
+    for (qsizetype i = 0; i < kept_.size();)
+        if (!kept_[i].why.isEmpty()) failed << kept_.takeAt(i);
+        else ++i;
+    QString file;
+    const QString queue = queueName();
+    const bool queueFailed = sendsToQueue() && failedQueues_.contains(queue);
+    if (!nested && !queueFailed && !kept_.isEmpty()) {
+        interrupted_ = false;
+        // No events: the windows are going, and a queue is waited for a
+        // moment only.
+        file = deliverKept(std::min(queueLimitMs_, ProgramEndLimitMs), false);
+    }
+    lastFile_ = file;
+    kept_ = failed + kept_;
+    if (kept_.isEmpty()) return file;
+
+    // What was not delivered becomes PDF files; the user is told why and
+    // where before the program has gone.
+    QStringList whys, saved, left, errors;
+    for (const Sheet& sheet : std::as_const(kept_)) {
+        const QString why = !sheet.why.isEmpty() ? sheet.why
+                                                 : QStringLiteral("The sheet was not handed to the printer ") + queue +
+                                                       QStringLiteral(", which did not take the one before.");
+        if (!whys.contains(why)) whys << why;
+        QString error;
+        const QString name = writeNumbered(sheet, error);
+        if (!name.isEmpty()) {
+            QFile::remove(sheet.file);
+            saved << QDir::toNativeSeparators(name);
+        } else {
+            // Where it is now is where it stays: nothing removes it.
+            left << QDir::toNativeSeparators(sheet.file);
+            errors << error;
+        }
+    }
+    kept_.clear();
+    QString text = whys.join(QStringLiteral("\n"));
+    if (!saved.isEmpty())
+        text += (saved.size() == 1 ? QStringLiteral("\n\nThe sheet was written to the file\n")
+                                   : QStringLiteral("\n\nThe sheets were written to the files\n")) +
+                saved.join(QStringLiteral("\n"));
+    if (!left.isEmpty())
+        text += QStringLiteral("\n\n") + errors.join(QStringLiteral("\n")) +
+                (left.size() == 1 ? QStringLiteral("\nThe sheet is still in the file\n")
+                                  : QStringLiteral("\nThe sheets are still in the files\n")) +
+                left.join(QStringLiteral("\n"));
+    MsgBox(text, vbExclamation, QStringLiteral("Print Job"));
+    return file;
 }
 
 } // namespace orr

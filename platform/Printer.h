@@ -2,22 +2,30 @@
 // divided into printer pixels of a whole number of twips (720 dpi: 2 twips).
 // A document starts with the first drawing and ends with EndDoc; KillDoc
 // drops it, leaving no sheet and no file. Where the machine has no real
-// printer, documents become PDF files named after the program and numbered,
-// in the current folder, or in the user's documents folder where the current
-// one cannot be written; a file the user chose in the printer dialog is
-// written where he chose it. Every document is drawn into a PDF file of its
-// own with the chosen printer's page: beside its final name when it is for a
-// PDF file, in the temporary folder when it is for a print queue. At EndDoc
-// the finished sheet goes where the printer chosen last sends it (the user
-// may choose another printer or a file while a document is open): a PDF file
-// takes its name only when it is complete, and a queue gets the file whole,
-// handed over without blocking the windows and within a time limit. A sheet
-// that could not be delivered is kept to be sent again.
+// printer, or its print service does not answer, documents become PDF files
+// named after the program and numbered, in the current folder, or in the
+// user's documents folder where the current one cannot be written; a file
+// the user chose in the printer dialog is written where he chose it. Every
+// document is drawn into a PDF file of its own with the chosen printer's
+// page: beside its final name when it is for a PDF file, in the temporary
+// folder when it is for a print queue. At EndDoc the finished sheet goes
+// where the printer chosen last sends it (the user may choose another
+// printer or a file while a document is open): a PDF file takes its name
+// only when it is complete, and a queue gets the file whole, handed over
+// without blocking the windows and within a time limit. A sheet that could
+// not be delivered is kept to be sent again, and saved as a PDF file when
+// the program ends.
+//
+// The print service is asked about its printers only after it answered a
+// question put on a thread of its own within a short limit: the toolkit's
+// own printer functions wait on the window's thread, for minutes where the
+// service has stopped answering.
 #pragma once
 
 #include "Canvas.h"
 #include "Twips.h"
 
+#include <QPageLayout>
 #include <QPageSize>
 #include <QPen>
 #include <QList>
@@ -27,6 +35,7 @@
 #include <optional>
 #include <vector>
 
+class QPdfWriter;
 class QPrinter;
 class QWidget;
 
@@ -60,12 +69,26 @@ public:
     // is named as a file, not as the system printer.
     QString lastFailureText() const;
 
+    // The machine has a printer, as found when the printer was last looked
+    // at (the first use, Choose printer): false where the print service did
+    // not answer.
     bool HasRealPrinter() const;
+    // The last look found a print service that did not answer.
+    bool serviceSilent() const { return serviceSilent_; }
+    // Tells the user, once, that figures go to PDF files because the print
+    // service did not answer (looking at the printers first if need be).
+    void TellIfServiceSilent();
     QString DeviceName() const;
     // Lets the user choose the printer (through the interceptable box
-    // function); false when cancelled.
+    // function); false when cancelled. The printers are looked at anew:
+    // where there is none, or the service does not answer, the user is told
+    // that figures go to PDF files, and they do from then on.
     bool ChoosePrinter();
     bool runChoiceDialog(QWidget* parent);
+    // How long the print service may take to answer whether it is there.
+    static constexpr int ServiceLimitMs = 3000;
+    // How long a print queue may take to take a sheet when the program ends.
+    static constexpr int ProgramEndLimitMs = 2000;
 
     // The name the next document carries: the print job's title on a
     // printer, the title of a PDF file.
@@ -96,9 +119,21 @@ public:
     // Drops the open document and every sheet kept: nothing reaches a queue.
     void KillDoc();
     int sheetsKept() const { return static_cast<int>(kept_.size()); }
-    // The program ends with sheets kept: each becomes a numbered PDF file in
-    // the program's folder (or the user's documents folder); the files.
-    QStringList SaveKeptAsPdf();
+    // The job a given-up hand-over of kept sheet `i` left in a queue (0:
+    // none); asked for before the sheet is sent again.
+    int keptJob(int i) const { return i >= 0 && i < kept_.size() ? kept_[i].job : 0; }
+    // The program ends: the open document is ended and sent as EndDoc sends
+    // it, except that nothing is handed to a queue that failed before in
+    // this run or was being handed a sheet, and no queue is waited for
+    // longer than ProgramEndLimitMs. Every sheet that is not delivered is
+    // saved as a numbered PDF file in the program's folder (or the user's
+    // documents folder), and the user is told why and where; a sheet no
+    // folder takes stays where it is, and the message says where. Returns
+    // the PDF file the document became where that was its destination.
+    QString EndAtProgramEnd();
+    // What was said about the last sheet that was not sent because its
+    // earlier hand-over had reached the queue after all; empty otherwise.
+    QString lastNotice() const { return lastNotice_; }
     QString lastOutputFile() const { return lastFile_; }
     // The user chose a file rather than a printer in the printer dialog.
     bool fileChosen() const { return !chosenFile_.isEmpty(); }
@@ -171,40 +206,80 @@ private:
     bool tracesHeld_ = false;
     void drawTrace(Trace& t);
     void ensurePrinter() const;
+    // Looks at the printers: asks the service whether it answers (within
+    // ServiceLimitMs), then the toolkit for its queues.
+    enum class Look { Queues, NoQueue, NoAnswer };
+    Look lookAtPrinters() const;
+    void makeQueuePrinter() const;
+    void usePdfLayout() const;
+    QPageLayout layout() const;
     bool startPdfFile();
     void failDocument(const QString& error, bool toFile);
     void setError(const QString& error, bool toFile);
     QString pdfFolder() const;
     void resetDocument();
 
-    // The printer chosen: where documents go, and what they are measured
-    // and laid out with. It is never drawn on, so that the printer dialog
-    // may change it while a document is open.
+    // The printer chosen where the machine has one: where documents go, and
+    // what they are measured and laid out with. It is never drawn on, so
+    // that the printer dialog may change it while a document is open. Null
+    // where documents become PDF files for want of a printer (or of a print
+    // service that answers): they are laid out on pdfLayout_.
     mutable std::unique_ptr<QPrinter> printer_;
+    mutable QPageLayout pdfLayout_;
+    // The printer (or the PDF layout) was chosen since the last change.
+    mutable bool decided_ = false;
+    // The last look found the print service silent, and the user was told.
+    mutable bool serviceSilent_ = false;
+    mutable bool silenceTold_ = false;
+    // Where figures go for want of a printer, and why.
+    QString pdfPromise() const;
+    // Text is measured as on the sheet: on a PDF device of the same
+    // resolution, which never asks the print service.
+    mutable std::unique_ptr<QPdfWriter> fontDevice_;
     // The open document is drawn into a PDF file of its own (sheetFile_)
     // and delivered whole at EndDoc, so that a sheet that cannot be
     // delivered is still there to be sent again.
-    std::unique_ptr<QPrinter> sheet_;
+    std::unique_ptr<QPdfWriter> sheet_;
     QString sheetFile_;
     // A finished sheet waiting to be delivered: its file, its job title,
     // and the PDF file it was begun for (empty when begun for a queue).
     struct Sheet {
         QString file, title, name;
         bool chosen = false; // name is a file the user chose
+        // Why it was not delivered the last time it was sent.
+        QString why;
+        // The job a hand-over given up left in the queue.
+        int job = 0;
     };
     QList<Sheet> kept_;
     // Ends the open document's drawing; a complete sheet joins the kept ones.
     void closeSheet();
-    QString deliverKept();
-    bool handToQueue(const Sheet& sheet);
-    QString pdfNameFor(const Sheet& sheet) const;
-    QString writeSheet(const Sheet& sheet, const QString& name, bool chosen);
+    // Sends the kept sheets in turn, a queue waited for at most
+    // `queueLimitMs` (with the events going on when `runEvents`), until one
+    // is not delivered; the PDF file written last.
+    QString deliverKept(int queueLimitMs, bool runEvents);
+    // True when the queue took the sheet; otherwise why not, and the job a
+    // hand-over given up left in the queue.
+    bool handToQueue(const Sheet& sheet, int limitMs, bool runEvents, int& jobLeft, QString& why);
+    // The sheet as the PDF file `name`; empty, and why, when it cannot be.
+    QString writeSheet(const Sheet& sheet, const QString& name, QString& why);
+    // Writes a sheet as a numbered PDF file: in the program's folder (or
+    // where it was begun), else in the documents folder. The file, or empty
+    // and why.
+    QString writeNumbered(const Sheet& sheet, QString& why);
+    QStringList numberedFolders(const Sheet& sheet) const;
     void interruptSending();
     QueueHandover* handover_ = nullptr;
     bool sending_ = false;
     bool interrupted_ = false;
     int queueLimitMs_ = 20000;
-    QPrinter* target() const { return sheet_.get(); }
+    // Queues that did not take a sheet in this run (by name, empty for the
+    // default one) since they last took one: the program's end hands them
+    // nothing.
+    QStringList failedQueues_;
+    QString queueName() const;
+    QString lastNotice_;
+    QPdfWriter* target() const { return sheet_.get(); }
     QPainter painter_;
     // Measuring: drawings recorded nowhere but for their lowest row.
     struct Measure;

@@ -20,6 +20,11 @@ struct QueueJob {
     int copies = 1;
     // The whole hand-over, from connecting to the queue's answer.
     int limitMs = 20000;
+    // The job of an earlier hand-over of the same sheet that was given up
+    // after the job was made (0: none). It is asked for first: a job that
+    // holds the document counts as the sheet sent, one without it is
+    // cancelled before the sheet is sent anew.
+    int earlierJob = 0;
 };
 
 enum class QueueOutcome {
@@ -27,6 +32,17 @@ enum class QueueOutcome {
     Refused,    // the print service answered with an error
     NotRunning, // no print service where the CUPS library looks for it
     NoAnswer,   // the print service did not answer within the time limit
+    NoLibrary,  // no CUPS library on this machine
+    // The earlier job (earlierJob) holds the whole document: nothing was
+    // sent again.
+    AlreadyTaken,
+};
+
+// What the print service said when it was asked whether it answers.
+enum class ServiceAnswer {
+    Answers,    // it answered (it may still have no queue)
+    NotRunning, // nothing where the CUPS library looks for it
+    NoAnswer,   // it took the connection and did not answer within the limit
     NoLibrary,  // no CUPS library on this machine
 };
 
@@ -39,6 +55,10 @@ public:
     // Valid once done.
     QueueOutcome outcome() const;
     QString errorText() const;
+    // The job the hand-over made in the queue, 0 while there is none; kept
+    // when the hand-over was given up after making it, so that the job can
+    // be asked for later (QueueJob::earlierJob).
+    int jobId() const;
     // The hand-over gives up at its next wait (as soon as it can); a job the
     // print service already took stays taken.
     void cancel();
@@ -46,8 +66,15 @@ public:
     bool waitDone(int ms) const;
 
 private:
+    friend ServiceAnswer AskPrintService(int limitMs);
     struct State;
     std::shared_ptr<State> s_;
 };
+
+// Asks the print service on a thread of its own whether it answers, and
+// waits at most `limitMs` (without running events). The toolkit's printer
+// functions ask the service on the calling thread and may wait for minutes
+// for one that does not answer: they are called only after it answered.
+ServiceAnswer AskPrintService(int limitMs);
 
 } // namespace orr

@@ -74,7 +74,8 @@ void InitProgram(QApplication& app, const QString& name)
     QObject::connect(&app, &QCoreApplication::aboutToQuit, [] {
         for (const EndAction& e : endActions())
             if (e.owner) e.action();
-        if (Printer::instance().documentOpen()) Printer::instance().EndDoc();
+        Printer& printer = Printer::instance();
+        if (printer.documentOpen() || printer.sheetsKept()) printer.EndAtProgramEnd();
     });
 }
 

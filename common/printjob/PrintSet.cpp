@@ -379,6 +379,7 @@ void PrintSet::Form_Load()
     Check_Frame->setChecked(PrintFrame);
 
     Printer& p = Page();
+    p.TellIfServiceSilent();
     if (!measurePage()) {
         Hourglass(false);
         NoPrinter();

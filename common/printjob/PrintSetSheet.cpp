@@ -196,6 +196,8 @@ bool PrintSet::ejectSheet()
             MsgBox(text, vbExclamation, QStringLiteral("Print Job"));
         }
     }
+    // A sheet whose earlier hand-over reached the queue after all.
+    if (!Page().lastNotice().isEmpty()) MsgBox(Page().lastNotice(), vbInformation, QStringLiteral("Print Job"));
     statusLook(LightGrey, QString());
     Command_Print->setEnabled(true);
     // The next figure starts a new sheet, also while a refused one waits.
@@ -212,25 +214,18 @@ bool PrintSet::ejectSheet()
 void PrintSet::endDocumentAtProgramEnd(bool tellUser)
 {
     if (!Page().documentOpen() && !Page().sheetsKept()) return;
-    const QString file = Page().EndDoc();
+    // Sheets that are not delivered are not lost with the program: they
+    // become PDF files, and the user is told where.
+    const QString file = Page().EndAtProgramEnd();
     hooks_.PictureStored = false;
     PageEmpty = true;
-    const QString error = Page().lastError(), errorText = Page().lastFailureText();
-    // Sheets no queue took are not lost with the program: they become PDF
-    // files.
-    const QStringList saved = Page().SaveKeptAsPdf();
-    if (tellUser && !error.isEmpty())
-        MsgBox(errorText, vbExclamation, QStringLiteral("Print Job"));
-    else if (tellUser)
-        tellPdfFile(file);
-    if (tellUser)
-        for (const QString& f : saved) tellPdfFile(f);
+    if (tellUser) tellPdfFile(file);
 }
 
 void PrintSet::tellPdfFile(const QString& file)
 {
     if (file.isEmpty()) return;
-    const QString written = Page().HasRealPrinter()
+    const QString written = Page().HasRealPrinter() || Page().serviceSilent()
                                 ? QStringLiteral("The sheet was written to the file")
                                 : QStringLiteral("There is no printer on this computer: the sheet was written to the file");
     MsgBox(written + QStringLiteral("\n") + QDir::toNativeSeparators(file), vbInformation, QStringLiteral("Print Job"));

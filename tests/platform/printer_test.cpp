@@ -13,6 +13,7 @@
 #include <csignal>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 using namespace orr;
 
@@ -142,4 +143,76 @@ TEST(Printer, ADocumentCarriesItsName)
     pr.Line(0, 0, 1000, 1000);
     EXPECT_EQ(PdfTitle(pr.EndDoc()), "circumbin - Double Star with a Planet");
     pr.setDocName(QString());
+}
+
+// A sheet that could not be written where it was to go is never left in a
+// hidden place: Eject puts a numbered file in the documents folder where the
+// program's folder cannot be written, and when neither folder takes it the
+// program's end tries both again, saves it where it can and says where, or
+// says where the sheet still is.
+TEST(Printer, AKeptSheetGoesToTheDocumentsFolderOrTheMessageSaysWhereItIs)
+{
+    struct Case {
+        const char* name;
+        bool homeAtEject;   // the documents folder can be made at Eject
+        bool homeAtEnd;     // ... at the program's end
+    };
+    const Case cases[] = {
+        {"written at Eject", true, true},
+        {"saved at the end", false, true},
+        {"left where it is", false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ReadOnlyProgramFolder folders(c.homeAtEject);
+        const QByteArray program = QFile::encodeName(folders.program), home = QFile::encodeName(folders.home);
+        ::chmod(program.constData(), 0777);
+        Printer& pr = Printer::instance();
+        pr.usePdf(folders.program);
+        BoxRecorder boxes;
+        QString file, part;
+        {
+            Unprivileged user;
+            DrawAPage(pr);
+        }
+        part = QDir(folders.program).filePath("guitest-1.pdf.new~");
+        ASSERT_TRUE(QFile::exists(part));
+        ::chmod(program.constData(), 0555);
+        {
+            Unprivileged user;
+            if (CanWriteIn(folders.program)) GTEST_SKIP() << "The program's folder cannot be made read-only here";
+            file = pr.EndDoc();
+        }
+        const QString documents = QDir(folders.documents()).filePath("guitest-1.pdf");
+        if (c.homeAtEject) {
+            EXPECT_EQ(file, documents);
+            EXPECT_TRUE(pr.lastError().isEmpty());
+            EXPECT_EQ(pr.sheetsKept(), 0);
+            EXPECT_EQ(PdfPages(documents), 1);
+            continue;
+        }
+        EXPECT_TRUE(file.isEmpty());
+        EXPECT_TRUE(pr.lastError().startsWith("Cannot write " + QDir(folders.program).filePath("guitest-1.pdf")))
+            << pr.lastError().toStdString();
+        ASSERT_EQ(pr.sheetsKept(), 1);
+
+        ::chmod(home.constData(), c.homeAtEnd ? 0777 : 0555);
+        boxes.calls.clear();
+        {
+            Unprivileged user;
+            pr.EndAtProgramEnd();
+        }
+        EXPECT_EQ(pr.sheetsKept(), 0);
+        ASSERT_EQ(boxes.calls.size(), 1);
+        const QString text = boxes.calls[0].text;
+        EXPECT_TRUE(text.startsWith("Cannot write " + QDir(folders.program).filePath("guitest-1.pdf")))
+            << text.toStdString();
+        if (c.homeAtEnd) {
+            EXPECT_TRUE(text.endsWith("\n\nThe sheet was written to the file\n" + documents)) << text.toStdString();
+            EXPECT_EQ(PdfPages(documents), 1);
+        } else {
+            EXPECT_TRUE(text.endsWith("\nThe sheet is still in the file\n" + part)) << text.toStdString();
+            EXPECT_EQ(PdfPages(part), 1);
+        }
+    }
 }

@@ -4,8 +4,11 @@
 // why, the windows go on meanwhile, and no sheet is left in the temporary
 // folder.
 #include "CupsSupport.h"
+#include "RealEnding.h"
+#include "RelayPrintService.h"
 
 #include <QElapsedTimer>
+#include <QProcess>
 
 using namespace orr;
 using namespace printjob;
@@ -22,6 +25,30 @@ struct OwnTempFolder {
 
 const QString Kept =
     QStringLiteral("The figures are kept: choose another printer if you like, and press Eject to send them again.");
+
+// The jobs of `queue` that the scheduler at `server` has not finished.
+QStringList ActiveJobs(const QByteArray& server, const QString& queue)
+{
+    QProcess lpstat;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("CUPS_SERVER"), QString::fromLocal8Bit(server));
+    lpstat.setProcessEnvironment(env);
+    lpstat.start(QStringLiteral("lpstat"), {QStringLiteral("-W"), QStringLiteral("not-completed"), QStringLiteral("-o"), queue});
+    lpstat.waitForFinished(10000);
+    QStringList jobs;
+    for (const QString& line : QString::fromLocal8Bit(lpstat.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts))
+        jobs << line.section(' ', 0, 0);
+    return jobs;
+}
+
+// The PDF files of the queue whose title holds `mark`.
+int PrintedWith(const QString& folder, const QString& mark)
+{
+    int n = 0;
+    for (const QString& f : PdfFiles(folder))
+        if (PdfTitle(f).contains(mark)) ++n;
+    return n;
+}
 } // namespace
 
 class CupsDeliveryTest : public CupsPrintTest {
@@ -244,8 +271,199 @@ TEST_F(CupsDeliveryTest, AProgramEndedWhileASheetIsSentKeepsItAsAFile)
     ASSERT_EQ(saved.size(), 1);
     EXPECT_TRUE(PdfText(saved[0]).contains(mark));
     EXPECT_EQ(p.sheetsKept(), 0);
-    ASSERT_EQ(boxes.calls.size(), 2) << boxes.texts().join(" | ").toStdString();
+    ASSERT_EQ(boxes.calls.size(), 1) << boxes.texts().join(" | ").toStdString();
     EXPECT_TRUE(boxes.calls[0].text.startsWith("The sheet was being handed to the printer "));
-    EXPECT_EQ(boxes.calls[1].text, "The sheet was written to the file\n" + saved[0]);
+    EXPECT_TRUE(boxes.calls[0].text.endsWith("\n\nThe sheet was written to the file\n" + saved[0]));
+    EXPECT_EQ(temp.files(), QStringList{});
+}
+
+// The print service stops answering, or stops for good, while figures wait
+// on the sheet: the printer dialog is not opened on it (the toolkit would
+// wait on the window's thread), the user is told that figures go to PDF
+// files from now on, and the next Eject writes one there and names it.
+TEST_F(CupsDeliveryTest, AfterTheServiceFailedFiguresGoToAPdfFileAsTheProgramSays)
+{
+    struct Case {
+        StandInPrintService::Kind kind;
+        QString ejectSays, chooseSays;
+    };
+    const Case cases[] = {
+        {StandInPrintService::Missing, "The print service is not running: ",
+         "No printer is installed on this computer. Figures are printed into PDF files in the program's folder."},
+        {StandInPrintService::Silent, "The print service did not answer within 2 seconds: ",
+         "The print service did not answer within 3 seconds. Figures are printed into PDF files in the program's "
+         "folder."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.chooseSays.toStdString());
+        OwnTempFolder temp;
+        Printer& p = Printer::instance();
+        p.useSystemPrinter();
+        p.setQueueTimeLimit(1500);
+        open();
+        const QString mark = UniqueMark("After the service");
+        Begin(mark);
+        {
+            StandInPrintService service(c.kind);
+            ASSERT_TRUE(service.ready());
+            boxes.calls.clear();
+            dlg->Command_Eject_Click();
+            ASSERT_EQ(boxes.calls.size(), 1);
+            EXPECT_TRUE(boxes.calls[0].text.startsWith(c.ejectSays)) << boxes.calls[0].text.toStdString();
+            ASSERT_EQ(p.sheetsKept(), 1);
+
+            boxes.calls.clear();
+            QElapsedTimer clock;
+            clock.start();
+            EXPECT_TRUE(p.runChoiceDialog(nullptr));
+            EXPECT_LT(clock.elapsed(), 10000); // not the minutes of the toolkit's own wait
+            EXPECT_EQ(boxes.texts(), QStringList{c.chooseSays});
+            EXPECT_FALSE(p.sendsToQueue());
+
+            boxes.calls.clear();
+            dlg->Command_Eject_Click();
+        }
+        const QStringList files = PdfFiles(folder.path());
+        ASSERT_EQ(files.size(), 1);
+        EXPECT_TRUE(PdfText(files[0]).contains(mark));
+        const QString written = c.kind == StandInPrintService::Silent
+                                    ? "The sheet was written to the file\n"
+                                    : "There is no printer on this computer: the sheet was written to the file\n";
+        EXPECT_EQ(boxes.texts(), QStringList{written + files[0]});
+        EXPECT_EQ(p.sheetsKept(), 0);
+        EXPECT_EQ(temp.files(), QStringList{});
+        QFile::remove(files[0]);
+    }
+}
+
+// File > Print while the print service takes connections and never answers:
+// the dialog opens within the time the service is given, says why figures
+// go to PDF files, and they do.
+TEST_F(CupsDeliveryTest, APrintServiceThatDoesNotAnswerNeverHoldsTheDialog)
+{
+    Printer& p = Printer::instance();
+    StandInPrintService service(StandInPrintService::Silent);
+    ASSERT_TRUE(service.ready());
+    p.useSystemPrinter();
+    boxes.calls.clear();
+    QElapsedTimer clock;
+    clock.start();
+    open();
+    EXPECT_LT(clock.elapsed(), 10000);
+    EXPECT_TRUE(dlg->isVisible());
+    EXPECT_EQ(boxes.count("The print service did not answer within 3 seconds. Figures are printed into PDF files"), 1)
+        << boxes.texts().join(" | ").toStdString();
+    const QString mark = UniqueMark("Silent at the start");
+    boxes.calls.clear();
+    PrintSheet(mark);
+    const QStringList files = PdfFiles(folder.path());
+    ASSERT_EQ(files.size(), 1);
+    EXPECT_TRUE(PdfText(files[0]).contains(mark));
+    EXPECT_EQ(boxes.texts(), QStringList{"The sheet was written to the file\n" + files[0]});
+}
+
+// A hand-over given up by its time limit after the queue made the job: the
+// next Eject asks the service for that job before it sends the sheet again.
+// A job that holds the whole document counts as the sheet sent (the user is
+// told, nothing is sent twice); a job still waiting for its document is
+// cancelled, and the sheet is sent anew.
+TEST_F(CupsDeliveryTest, AGivenUpHandOverIsAskedForBeforeTheSheetIsSentAgain)
+{
+    const QString queue = QPrinterInfo::defaultPrinterName();
+    struct Case {
+        RelayPrintService::Kind kind;
+        const char* name;
+    };
+    for (const Case c : {Case{RelayPrintService::StopAfterDocument, "document taken"},
+                         Case{RelayPrintService::StopAfterCreateJob, "job without a document"}}) {
+        SCOPED_TRACE(c.name);
+        OwnTempFolder temp;
+        Printer& p = Printer::instance();
+        p.useSystemPrinter();
+        p.setQueueTimeLimit(1500);
+        open();
+        const QString mark = UniqueMark(c.name);
+        Begin(mark);
+        RelayPrintService relay(c.kind);
+        ASSERT_TRUE(relay.ready());
+        boxes.calls.clear();
+        dlg->Command_Eject_Click();
+        ASSERT_TRUE(relay.silent()) << "the relay never reached its stop";
+        ASSERT_EQ(boxes.calls.size(), 1) << boxes.texts().join(" | ").toStdString();
+        EXPECT_TRUE(boxes.calls[0].text.startsWith("The print service did not answer within 2 seconds: "))
+            << boxes.calls[0].text.toStdString();
+        ASSERT_EQ(p.sheetsKept(), 1);
+        const int job = p.keptJob(0);
+        ASSERT_GT(job, 0);
+        const QString jobName = queue + "-" + QString::number(job);
+        if (c.kind == RelayPrintService::StopAfterDocument) {
+            // The scheduler prints what it took.
+            EXPECT_FALSE(WaitForPdf(pdfDir, mark, 60).isEmpty());
+        } else {
+            EXPECT_TRUE(ActiveJobs(relay.realServer(), queue).contains(jobName));
+        }
+
+        relay.resume();
+        boxes.calls.clear();
+        dlg->Command_Eject_Click();
+        EXPECT_EQ(p.sheetsKept(), 0);
+        EXPECT_FALSE(dlg->Command_Eject->isEnabled());
+        if (c.kind == RelayPrintService::StopAfterDocument) {
+            EXPECT_EQ(boxes.texts(), QStringList{"The printer " + queue +
+                                                 " had taken the sheet before the print service stopped answering: "
+                                                 "it is not sent again."});
+        } else {
+            EXPECT_TRUE(boxes.calls.isEmpty()) << boxes.texts().join(" | ").toStdString();
+            EXPECT_FALSE(WaitForPdf(pdfDir, mark, 60).isEmpty());
+            EXPECT_FALSE(ActiveJobs(relay.realServer(), queue).contains(jobName));
+        }
+        // One sheet on paper, however long the queue is watched.
+        QThread::sleep(3);
+        EXPECT_EQ(PrintedWith(pdfDir, mark), 1);
+        for (const QString& f : PdfFiles(pdfDir))
+            if (PdfTitle(f).contains(mark)) QFile::remove(f);
+        EXPECT_EQ(temp.files(), QStringList{});
+    }
+}
+
+// Quit while Eject waits for a print service that does not answer: the
+// hand-over is given up at once, nothing is handed to that service again,
+// and before the program ends the user is told which PDF file the sheet
+// became.
+TEST_F(CupsDeliveryTest, QuitDuringAHandOverSavesTheSheetAtOnceAndNamesIt)
+{
+    OwnTempFolder temp;
+    Printer& p = Printer::instance();
+    p.useSystemPrinter();
+    p.setQueueTimeLimit(20000);
+    open();
+    const QString mark = UniqueMark("Quit while sent");
+    Begin(mark);
+    boxes.calls.clear();
+    QElapsedTimer clock;
+    {
+        StandInPrintService service(StandInPrintService::Silent);
+        ASSERT_TRUE(service.ready());
+        clock.start();
+        EXPECT_EQ(ExecUntilEnded(
+                      [&] {
+                          QTimer::singleShot(300, [&] {
+                              EXPECT_TRUE(p.sending());
+                              orr::QuitProgram();
+                          });
+                          dlg->Command_Eject_Click();
+                      },
+                      60000),
+                  0);
+    }
+    // Well below the hand-over's limit, and below the program end's own.
+    EXPECT_LT(clock.elapsed(), 5000);
+    const QStringList saved = PdfFiles(folder.path());
+    ASSERT_EQ(saved.size(), 1);
+    EXPECT_TRUE(PdfText(saved[0]).contains(mark));
+    EXPECT_EQ(p.sheetsKept(), 0);
+    EXPECT_EQ(boxes.texts(), QStringList{"The sheet was being handed to the printer " +
+                                         QPrinterInfo::defaultPrinterName() +
+                                         " when the program ended.\n\nThe sheet was written to the file\n" + saved[0]});
     EXPECT_EQ(temp.files(), QStringList{});
 }
