@@ -240,6 +240,20 @@ double Val(const std::string& text)
     return v;
 }
 
+double BoxVal(std::string text)
+{
+    for (char& c : text)
+        if (c == ',') c = '.';
+    return Val(text);
+}
+
+bool BoxHoldsDigit(const std::string& text)
+{
+    for (char c : text)
+        if (c >= '0' && c <= '9') return true;
+    return false;
+}
+
 bool ReadPointNumber(std::string_view text, double& x)
 {
     const char* p = text.data();

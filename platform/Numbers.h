@@ -10,7 +10,8 @@
 namespace orr {
 
 // Set at start-up when the user's locale writes decimals with a comma. Key
-// filters then accept a comma and Format writes one; files always hold a point.
+// filters then accept a comma (and put one in for a typed point) and Format
+// writes one; files always hold a point.
 extern bool DecimalComma;
 
 // Round half to even, clamped into the 16-bit range (NaN gives 0), so that a
@@ -48,6 +49,15 @@ std::string IntText(long n);
 // number, and a text with no number gives 0. A number beyond the range of a
 // double gives the largest double of its sign, never an infinity.
 double Val(const std::string& text);
+
+// The number a box's text holds, however its separator was written: the
+// comma (the screen's separator in a comma locale, or a pasted one) and the
+// point both read as the decimal point, then as Val reads. Only the digits
+// 0-9 are digits: those of other scripts end the number as any letter does.
+double BoxVal(std::string text);
+// True when a box's text holds at least one of the digits 0-9: a lone
+// separator or sign holds no number, and neither do digits of other scripts.
+bool BoxHoldsDigit(const std::string& text);
 
 // A text for the screen or paper that writes its numbers with a point (a
 // message's admissible range, "1.414 units"), in the locale's separator: with

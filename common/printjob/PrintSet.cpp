@@ -6,6 +6,7 @@
 #include "Help.h"
 #include "PrintJob.h"
 #include "Numbers.h"
+#include "NumericKeys.h"
 #include "PictureBox.h"
 #include "Printer.h"
 #include "System.h"
@@ -240,10 +241,10 @@ void PrintSet::buildControls()
             // A change that the key filter did not see (a paste, a cut):
             // anything but digits and one separator, or a text too long, is
             // taken out again.
-            QChar sep = DecimalComma ? QChar(',') : QChar('.');
+            const QChar sep = BoxSeparator();
             bool ok = t.size() <= MaxBoxLength && t.count(sep) <= 1;
             for (QChar c : t)
-                if (!c.isDigit() && c != sep) ok = false;
+                if (!IsBoxDigit(c) && c != sep) ok = false;
             if (ok) {
                 nb.accepted = t;
                 return;
@@ -617,19 +618,9 @@ void PrintSet::setBoxText(QLineEdit* box, const QString& text)
 
 bool PrintSet::boxValue(QLineEdit* box, float& value) const
 {
-    QString t = box->text();
-    bool digit = false;
-    for (QChar c : t)
-        if (c.isDigit()) digit = true;
-    if (!digit) return false; // empty, or a lone separator
-    t.replace(QLatin1Char(','), QLatin1Char('.'));
-    value = static_cast<float>(Val(t.toStdString()));
+    if (!BoxHoldsDigit(box->text())) return false; // empty, or a lone separator
+    value = static_cast<float>(BoxValue(box->text()));
     return true;
-}
-
-bool PrintSet::NoteDecimalSeparator(const QString& text) const
-{
-    return text.contains(DecimalComma ? QLatin1Char(',') : QLatin1Char('.'));
 }
 
 void PrintSet::WarnDelimiterPresent()
@@ -637,17 +628,13 @@ void PrintSet::WarnDelimiterPresent()
     MsgBox(QStringLiteral("The decimal delimiter already present!"), vbExclamation, QStringLiteral("Warning!"));
 }
 
-bool PrintSet::FilterNumericKey(QLineEdit* box, QChar key)
+QChar PrintSet::FilterNumericKey(QLineEdit* box, QChar key)
 {
-    if (key == QChar(8) || key.isDigit()) return true;
-    const QChar sep = DecimalComma ? QChar(',') : QChar('.');
-    if (key != sep) return false; // the other separator and every other key
-    // The separator already in the box counts unless the key replaces it.
-    QString kept = box->text();
-    if (box->hasSelectedText()) kept.remove(box->selectionStart(), box->selectedText().size());
-    if (!NoteDecimalSeparator(kept)) return true;
-    WarnDelimiterPresent();
-    return false;
+    const QChar typed = NumericKeyText(box, key, false);
+    // Of the refused keys only a second separator has a word: the separator
+    // already in the box counts unless the key replaces it.
+    if (typed.isNull() && IsSeparatorKey(key)) WarnDelimiterPresent();
+    return typed;
 }
 
 bool PrintSet::numberKeyPress(NumberBox& nb, QKeyEvent* k)
@@ -666,12 +653,13 @@ bool PrintSet::numberKeyPress(NumberBox& nb, QKeyEvent* k)
     const QChar key = t.at(0);
     QLineEdit* box = nb.box;
     // A digit typed first at the start of the box replaces the old value.
-    if (nb.firstKey && box->cursorPosition() == 0 && !box->hasSelectedText() && key.isDigit()) {
+    if (nb.firstKey && box->cursorPosition() == 0 && !box->hasSelectedText() && IsBoxDigit(key)) {
         box->clear();
         nb.accepted.clear();
     }
     nb.firstKey = false;
-    if (!FilterNumericKey(box, key)) return true;
+    const QChar typed = FilterNumericKey(box, key);
+    if (typed.isNull()) return true;
     if (key != QChar(8)) {
         int length = box->text().size() - box->selectedText().size() + 1;
         if (length > MaxBoxLength) {
@@ -679,7 +667,9 @@ bool PrintSet::numberKeyPress(NumberBox& nb, QKeyEvent* k)
             return true;
         }
     }
-    return false;
+    if (typed == key) return false;
+    TypeIntoBox(box, typed);
+    return true;
 }
 
 bool PrintSet::flushBoxCheck()

@@ -160,9 +160,9 @@ public:
     void AdvancePageCursor(long twips);
     void SetPrintTop(int pixels);
 
-    // The key filter of the number boxes: true lets the key into the box.
-    bool FilterNumericKey(QLineEdit* box, QChar key);
-    bool NoteDecimalSeparator(const QString& text) const;
+    // The key filter of the number boxes: what the key puts into the box (a
+    // point typed in a comma locale is the comma), null for a refused key.
+    QChar FilterNumericKey(QLineEdit* box, QChar key);
     void WarnDelimiterPresent();
 
     // Dialog state (units: twips, printer pixels, or the user's unit).

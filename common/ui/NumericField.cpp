@@ -23,26 +23,6 @@ QString boundText(double v)
 }
 } // namespace
 
-bool NumericKeyAllowed(const QString& text, int cursor, bool hasSelection, QChar key, bool isSigned)
-{
-    if (key == QChar('\b')) return true;
-    // Nothing goes in front of a leading minus sign ("5-0.5"); a selection
-    // that starts there replaces the sign with the rest.
-    if (cursor == 0 && !hasSelection && text.startsWith('-')) return false;
-    if (key.isDigit()) return true;
-    QChar sep = DecimalComma ? QChar(',') : QChar('.');
-    if (key == sep) return hasSelection || !text.contains(sep);
-    if (key == QChar('-') && isSigned) return cursor == 0 && (hasSelection || !text.contains('-'));
-    return false;
-}
-
-bool NumericKeyAllowed(const QLineEdit* box, QChar key, bool isSigned)
-{
-    // A key typed over a selection takes the selection's place.
-    const int at = box->hasSelectedText() ? box->selectionStart() : box->cursorPosition();
-    return NumericKeyAllowed(box->text(), at, box->hasSelectedText(), key, isSigned);
-}
-
 NumericField::NumericField(QLineEdit* text, HScrollBar* bar, const FieldDesign& design, QObject* parent)
     : QObject(parent), text_(text), bar_(bar), design_(design)
 {
@@ -90,9 +70,7 @@ bool NumericField::holdsNumber() const
 
 double NumericField::typedValue() const
 {
-    QString t = text_->text();
-    t.replace(',', '.');
-    return Val(t.toStdString());
+    return BoxValue(text_->text());
 }
 
 int NumericField::barValueFor(double v) const
@@ -205,8 +183,7 @@ bool NumericField::eventFilter(QObject* o, QEvent* e)
         if (t.isEmpty() || k->key() == Qt::Key_Backspace || k->key() == Qt::Key_Delete ||
             k->key() == Qt::Key_Tab || k->key() == Qt::Key_Backtab || (k->modifiers() & Qt::ControlModifier))
             return false; // navigation, editing and shortcuts pass
-        if (!NumericKeyAllowed(text_, t.at(0), design_.Signed)) return true;
-        return false;
+        return NumericKeyUsedUp(text_, t.at(0), design_.Signed);
     }
     if (e->type() == QEvent::FocusOut) {
         auto reason = static_cast<QFocusEvent*>(e)->reason();

@@ -1,13 +1,13 @@
 // The numeric parameter field: a text box paired with a horizontal scroll bar
-// whose value is the parameter times a fixed factor. The key filter passes
-// digits, Backspace and one decimal separator of the locale's kind (a minus
-// sign only at the start of signed fields); leaving the field puts the
-// current value back into an empty box, and a value outside its range is
-// reported and clamped to the nearer bound with the focus returned. Each
-// field is configured from one row of a table.
+// whose value is the parameter times a fixed factor. The key filter is the
+// number boxes' one rule (NumericKeys.h); leaving the field puts the current
+// value back into an empty box, and a value outside its range is reported and
+// clamped to the nearer bound with the focus returned. Each field is
+// configured from one row of a table.
 #pragma once
 
 #include "HScrollBar.h"
+#include "NumericKeys.h"
 
 #include <QLineEdit>
 #include <QObject>
@@ -39,13 +39,6 @@ struct FieldDesign {
     // treated as no number.
     std::function<double(double)> Fold;
 };
-
-// The key filter's decision for one typed character, given the text before
-// it and the place the character goes to (with a selection, its start); true
-// lets the key through.
-bool NumericKeyAllowed(const QString& text, int cursor, bool hasSelection, QChar key, bool isSigned);
-// The same for a key typed into a box, at its caret or over its selection.
-bool NumericKeyAllowed(const QLineEdit* box, QChar key, bool isSigned);
 
 class NumericField : public QObject {
     Q_OBJECT

@@ -1,7 +1,8 @@
 // A program of the frames engine (circumbin, three) in a decimal-comma
 // locale beside the C locale: the default start, a distance typed with a
 // comma in the settings window, and the first example of each shipped set,
-// each run for a while in its view window.
+// each run for a while in its view window; and a distance typed with a point,
+// the same keys in both locales.
 #pragma once
 
 #include "BoxRecorder.h"
@@ -85,4 +86,29 @@ void ExpectFramesRunsAsInTheCLocale(int distanceRow, const char* distance)
             return p.Screen();
         });
     }
+}
+
+// The same keys in both locales: a point typed out of habit is the comma
+// there, and the settings take the distance typed; digits of another script
+// typed over it change nothing.
+template <class Program>
+void ExpectDistanceTypedWithAPointAsInTheCLocale(int distanceRow, const char* distance, double value)
+{
+    ExpectSameInBothLocales([&](bool comma) {
+        FramesInALocale<Program> p;
+        auto& s = *p.program->Settings;
+        QLineEdit* box = s.Text[distanceRow];
+        TypeInto(box, distance);
+        EXPECT_EQ(box->text(), Typed(distance, comma));
+        s.Text_LostFocus(distanceRow);
+        EXPECT_EQ(s.variable(distanceRow), value);
+        const QString shown = box->text();
+        TypeOverAll(box, ArabicFortyFive());
+        EXPECT_EQ(box->text(), shown);
+        s.Text_LostFocus(distanceRow);
+        EXPECT_EQ(s.variable(distanceRow), value);
+        s.Command_Ok_Click();
+        p.Run(60);
+        return p.Screen();
+    });
 }

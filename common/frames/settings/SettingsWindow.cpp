@@ -328,9 +328,7 @@ void SettingsWindow::hook()
 
 double SettingsWindow::boxValue(int row) const
 {
-    QString t = Text[row]->text();
-    t.replace(',', '.');
-    return Val(t.toStdString());
+    return BoxValue(Text[row]->text());
 }
 
 double SettingsWindow::enteredValue(int row)
@@ -479,11 +477,6 @@ void SettingsWindow::refuseValue(int row, const QString& message, const QString&
     QTimer::singleShot(0, box, [box] { box->setFocus(); });
 }
 
-bool SettingsWindow::keyAllowed(int row, QChar key) const
-{
-    return NumericKeyAllowed(Text[row], key, D.rows[row].isSigned);
-}
-
 bool SettingsWindow::eventFilter(QObject* o, QEvent* e)
 {
     for (int row = 0; row < RowCount; ++row) {
@@ -495,7 +488,7 @@ bool SettingsWindow::eventFilter(QObject* o, QEvent* e)
             if (t.isEmpty() || k->key() == Qt::Key_Backspace || k->key() == Qt::Key_Delete ||
                 k->key() == Qt::Key_Tab || k->key() == Qt::Key_Backtab || (k->modifiers() & Qt::ControlModifier))
                 return false;
-            return !keyAllowed(row, t.at(0));
+            return NumericKeyUsedUp(Text[row], t.at(0), D.rows[row].isSigned);
         }
         if (e->type() == QEvent::FocusOut) {
             auto reason = static_cast<QFocusEvent*>(e)->reason();

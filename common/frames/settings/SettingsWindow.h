@@ -202,7 +202,6 @@ private:
     void buildControls();
     void buildMenus();
     void paintSettingsBackground();
-    bool keyAllowed(int row, QChar key) const;
     // The program's window that had the focus last (boxes aside).
     QPointer<QWindow> lastWindow_;
     // The text showRow last wrote into each box.

@@ -106,10 +106,7 @@ void Form1::buildControls()
         const double v = VelocityField->value();
         const std::string shown = Format(v, "0.0###");
         Text_Velocity->setText(QString::fromStdString(shown));
-        std::string read = shown;
-        for (char& c : read)
-            if (c == ',') c = '.';
-        R.SetVelocity(v, Val(read));
+        R.SetVelocity(v, BoxVal(shown));
     };
     VelocityField->onEnter = [this] { Command_Restart->setFocus(); };
 

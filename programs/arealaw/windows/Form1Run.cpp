@@ -61,10 +61,7 @@ void Form1::InitOrbit()
         // The box shows the parabolic velocity; its text sets the input.
         const QString shown = QString::fromStdString(Format(R.InitialVelocity, "0.0###"));
         if (Text_Velocity->text() != shown) {
-            std::string read = shown.toStdString();
-            for (char& c : read)
-                if (c == ',') c = '.';
-            ShowVelocity(Val(read));
+            ShowVelocity(BoxVal(shown.toStdString()));
         }
     }
     PrintTheoretical();

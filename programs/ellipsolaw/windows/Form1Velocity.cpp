@@ -54,14 +54,10 @@ void Form1::Scroll_Velocity_Change() { Text_Velocity->setText(formatted(Scroll_V
 
 double Form1::TypedVelocity() const
 {
-    QString t = Text_Velocity->text();
-    bool digit = false;
-    for (QChar ch : t)
-        if (ch.isDigit()) digit = true;
+    const QString t = Text_Velocity->text();
     // A lone separator, or nothing, is no number.
-    if (!digit) return std::nan("");
-    t.replace(QLatin1Char(','), QLatin1Char('.'));
-    return Val(t.toStdString());
+    if (!BoxHoldsDigit(t)) return std::nan("");
+    return BoxValue(t);
 }
 
 bool Form1::velocityKey(QKeyEvent* k)
@@ -75,8 +71,7 @@ bool Form1::velocityKey(QKeyEvent* k)
     if (t.isEmpty() || k->key() == Qt::Key_Backspace || k->key() == Qt::Key_Delete || k->key() == Qt::Key_Tab ||
         k->key() == Qt::Key_Backtab || (k->modifiers() & Qt::ControlModifier))
         return false; // navigation, editing and shortcuts pass
-    return !NumericKeyAllowed(Text_Velocity->text(), Text_Velocity->cursorPosition(),
-                              Text_Velocity->hasSelectedText(), t.at(0), false);
+    return NumericKeyUsedUp(Text_Velocity, t.at(0), false);
 }
 
 bool Form1::Text_Velocity_LostFocus()

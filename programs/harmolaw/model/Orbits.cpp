@@ -96,10 +96,8 @@ int RangeSide(const RangeRule& r, double typed)
 
 bool ReadBoxNumber(const std::string& text, double& value)
 {
-    if (std::none_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; })) return false;
-    std::string t = text;
-    std::replace(t.begin(), t.end(), ',', '.');
-    value = orr::Val(t);
+    if (!orr::BoxHoldsDigit(text)) return false;
+    value = orr::BoxVal(text);
     return std::isfinite(value);
 }
 

@@ -239,7 +239,7 @@ bool ExperimentFrame::eventFilter(QObject* o, QEvent* e)
             if (t.isEmpty() || k->key() == Qt::Key_Backspace || k->key() == Qt::Key_Delete ||
                 k->key() == Qt::Key_Tab || k->key() == Qt::Key_Backtab || (k->modifiers() & Qt::ControlModifier))
                 return false;
-            return !NumericKeyAllowed(box->text(), box->cursorPosition(), box->hasSelectedText(), t.at(0), false);
+            return NumericKeyUsedUp(box, t.at(0), false);
         }
         if (e->type() == QEvent::FocusOut) {
             const auto reason = static_cast<QFocusEvent*>(e)->reason();

@@ -255,8 +255,7 @@ bool FormM::eventFilter(QObject* o, QEvent* e)
             if (t.isEmpty() || k->key() == Qt::Key_Backspace || k->key() == Qt::Key_Delete ||
                 k->key() == Qt::Key_Tab || k->key() == Qt::Key_Backtab || (k->modifiers() & Qt::ControlModifier))
                 return false;
-            return !orr::NumericKeyAllowed(Text_Velocity->text(), Text_Velocity->cursorPosition(),
-                                           Text_Velocity->hasSelectedText(), t.at(0), false);
+            return orr::NumericKeyUsedUp(Text_Velocity, t.at(0), false);
         }
         if (e->type() == QEvent::FocusOut) {
             const auto reason = static_cast<QFocusEvent*>(e)->reason();

@@ -34,11 +34,11 @@ InputField::InputField(QLineEdit* text, orr::HScrollBar* bar, double& value, con
 
 bool InputField::TypedValue(double& v) const
 {
-    QString t = Text->text().trimmed();
-    t.replace(',', '.');
-    static const QRegularExpression number(QStringLiteral("^-?(\\d+\\.?\\d*|\\.\\d+)$"));
+    const QString t = Text->text().trimmed();
+    // A whole number in either separator, its digits 0-9 only.
+    static const QRegularExpression number(QStringLiteral("^-?([0-9]+[.,]?[0-9]*|[.,][0-9]+)$"));
     if (!number.match(t).hasMatch()) return false;
-    v = orr::Val(t.toStdString());
+    v = orr::BoxValue(t);
     return std::isfinite(v);
 }
 
@@ -78,14 +78,7 @@ bool InputField::eventFilter(QObject* o, QEvent* e)
         if (t.isEmpty() || k->key() == Qt::Key_Backspace || k->key() == Qt::Key_Delete || k->key() == Qt::Key_Tab ||
             k->key() == Qt::Key_Backtab || (k->modifiers() & Qt::ControlModifier))
             return false;
-        const QChar key = t.at(0);
-        const QString text = Text->text();
-        // With text selected the key replaces it from the selection's start.
-        const int cursor = Text->hasSelectedText() ? Text->selectionStart() : Text->cursorPosition();
-        // Nothing goes in front of a leading minus sign.
-        if (Design.Signed && key.isDigit() && cursor == 0 && !Text->hasSelectedText() && text.startsWith('-'))
-            return true;
-        return !orr::NumericKeyAllowed(text, cursor, Text->hasSelectedText(), key, Design.Signed);
+        return orr::NumericKeyUsedUp(Text, t.at(0), Design.Signed);
     }
     if (e->type() == QEvent::FocusOut) {
         const auto reason = static_cast<QFocusEvent*>(e)->reason();

@@ -237,7 +237,7 @@ bool Form_Mnv::eventFilter(QObject* o, QEvent* e)
         }
         const QString t = k->text();
         if (box && box->parent() == Panel_Settings && t.size() == 1 && t[0].isPrint() &&
-            !NumericKeyAllowed(box->text(), box->cursorPosition(), box->hasSelectedText(), t[0], false))
+            NumericKeyUsedUp(box, t[0], false))
             return true;
     }
     if (o == Text_Time && e->type() == QEvent::FocusOut) Text_Time_LostFocus();

@@ -8,6 +8,7 @@
 #include "Form_Rel.h"
 #include "LocaleText.h"
 #include "Numbers.h"
+#include "NumericKeys.h"
 #include "System.h"
 #include "Twips.h"
 
@@ -23,12 +24,7 @@ namespace {
 
 QString qs(const std::string& s) { return QString::fromStdString(s); }
 
-double BoxValue(const QLineEdit* box)
-{
-    QString t = box->text();
-    if (DecimalComma) t.replace(QChar(','), QChar('.'));
-    return Val(t.toStdString());
-}
+double BoxValue(const QLineEdit* box) { return orr::BoxValue(box->text()); }
 
 // What the range check of a number box needs.
 struct BoxRule {

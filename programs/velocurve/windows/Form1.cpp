@@ -253,7 +253,7 @@ bool Form1::eventFilter(QObject* o, QEvent* e)
             if (t.isEmpty() || (k->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) ||
                 k->key() == Qt::Key_Tab || k->key() == Qt::Key_Backtab || k->key() == Qt::Key_Delete)
                 return false;
-            return !Text_Velocity_KeyPress(t.at(0));
+            return NumericKeyUsedUp(Text_Velocity, t.at(0), false);
         }
     }
     return ResizingWindow::eventFilter(o, e);
@@ -327,29 +327,26 @@ void Form1::Text_Velocity_GotFocus() { SavedVelocity = M.InitialVelocity; }
 
 bool Form1::Text_Velocity_KeyPress(QChar key)
 {
-    return NumericKeyAllowed(Text_Velocity->text(), Text_Velocity->cursorPosition(), Text_Velocity->hasSelectedText(),
-                             key, false);
+    return NumericKeyAllowed(Text_Velocity, key, false);
 }
 
 void Form1::Text_Velocity_Change()
 {
     // The run takes the value at its next start; the start itself refuses a
     // value the orbit type does not admit.
-    QString t = Text_Velocity->text();
+    const QString t = Text_Velocity->text();
     if (t.isEmpty()) return;
-    t.replace(QLatin1Char(','), QLatin1Char('.'));
-    M.InitialVelocity = Val(t.toStdString());
+    M.InitialVelocity = BoxValue(t);
 }
 
 void Form1::Text_Velocity_LostFocus()
 {
-    QString t = Text_Velocity->text();
+    const QString t = Text_Velocity->text();
     if (t.isEmpty()) {
         Text_Velocity->setText(QString::fromStdString(Format(M.InitialVelocity, "0.0####")));
         return;
     }
-    t.replace(QLatin1Char(','), QLatin1Char('.'));
-    const double v = Val(t.toStdString());
+    const double v = BoxValue(t);
     if (Admissible(M.OrbitType, v)) return;
     QString text;
     switch (M.OrbitType) {

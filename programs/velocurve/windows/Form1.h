@@ -86,7 +86,8 @@ public:
     void Form_Load(const QString& commandLine);
     void Combo1_Click();
     void Text_Velocity_GotFocus();
-    // True when the key goes into the box.
+    // True when the key goes into the box (a point in a comma locale as the
+    // comma).
     bool Text_Velocity_KeyPress(QChar key);
     void Text_Velocity_Change();
     void Text_Velocity_LostFocus();

@@ -147,7 +147,7 @@ TEST(ArealawVelocity, ACommaLocaleTypesAndShowsAComma)
     orr::DecimalComma = true;
     a.w->activateWindow();
     TypeInto(a.w->Text_Velocity, "1.2,5");
-    EXPECT_EQ(a.w->Text_Velocity->text(), "12,5"); // the point is refused
+    EXPECT_EQ(a.w->Text_Velocity->text(), "1,25"); // the point is the comma, a second one is refused
     TypeInto(a.w->Text_Velocity, "1,41001");
     a.w->VelocityField->check();
     EXPECT_EQ(a.w->Text_Velocity->text(), "1,41");

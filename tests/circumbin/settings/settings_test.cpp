@@ -377,3 +377,8 @@ TEST(Settings, SketchRedrawStartsFromTheStarField)
 // In a decimal-comma locale circumbin computes what it computes in the C
 // locale: the default start, a distance typed with a comma, the shipped examples.
 TEST(CommaLocale, RunsAsInTheCLocale) { ExpectFramesRunsAsInTheCLocale<CircumbinProgram>(RowDistance, "0.3"); }
+
+TEST(CommaLocale, DistanceTypedWithAPointIsTheOneTyped)
+{
+    ExpectDistanceTypedWithAPointAsInTheCLocale<CircumbinProgram>(RowDistance, "1.5", 1.5);
+}

@@ -1,6 +1,7 @@
 // The dialog's window, units, number boxes and the layout of the items on the
 // sheet.
 #include "PrintJobSupport.h"
+#include "Typing.h"
 
 #include "Twips.h"
 
@@ -121,8 +122,12 @@ TEST_F(PrintJobTest, NumberBoxKeyFilter)
         {false, "12", false, "a-+e", "12", false},
         {false, "12.0", false, "\b", "12.", false},
         {true, "12", false, ",5", "12,5", false},
-        {true, "12", false, ".", "12", false},
+        {true, "12", false, ".5", "12,5", false},  // a point is the comma there
         {true, "12,5", false, ",", "12,5", true},
+        {true, "12,5", false, ".", "12,5", true},  // ... a second one too
+        {true, "12,0", true, "1.5", "1,5", false},
+        {false, "12.0", true, "٤٥", "12.0", false}, // digits of other scripts go nowhere
+        {true, "12,0", false, "٤", "12,0", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.start) + " + " + c.keys);
@@ -134,10 +139,7 @@ TEST_F(PrintJobTest, NumberBoxKeyFilter)
         box->deselect();
         box->setCursorPosition(c.atStart ? 0 : box->text().size());
         int before = boxes.calls.size();
-        for (const char* k = c.keys; *k; ++k) {
-            if (*k == '\b') QTest::keyClick(box, Qt::Key_Backspace);
-            else QTest::keyClicks(box, QString(QChar(*k)));
-        }
+        TypeKeys(box, QString::fromUtf8(c.keys));
         EXPECT_EQ(box->text(), c.result);
         bool warned = boxes.calls.size() > before;
         EXPECT_EQ(warned, c.warned);

@@ -11,38 +11,6 @@
 
 using namespace orr;
 
-TEST(NumericKeyFilter, PassesDigitsOneSeparatorAndALeadingMinus)
-{
-    struct Case { const char* text; int cursor; bool selection; char key; bool isSigned; bool comma; bool allowed; };
-    const Case cases[] = {
-        {"12", 2, false, '5', false, false, true},
-        {"12", 2, false, 'a', false, false, false},
-        {"12", 2, false, '.', false, false, true},
-        {"1.2", 3, false, '.', false, false, false}, // a second point
-        {"1.2", 0, true, '.', false, false, true},   // replaces the selection that holds the point
-        {"12", 2, false, ',', false, false, false},  // a comma in a point locale
-        {"12", 2, false, ',', false, true, true},    // ... and in a comma locale
-        {"12", 2, false, '.', false, true, false},
-        {"12", 0, false, '-', true, false, true},
-        {"12", 1, false, '-', true, false, false},   // only at the start
-        {"-12", 0, false, '-', true, false, false},  // only once
-        {"1.5", 0, true, '-', true, false, true},    // over a selection from the start
-        {"1.5", 1, true, '-', true, false, false},   // ... but not over one further on
-        {"-0.5", 0, false, '5', true, false, false}, // nothing in front of the sign
-        {"-0.5", 0, false, '.', true, false, false},
-        {"-0.5", 0, true, '5', true, false, true},   // unless it replaces the sign
-        {"-0.5", 1, false, '5', true, false, true},
-        {"12", 0, false, '-', false, false, false},  // unsigned field
-        {"", 0, false, '\b', false, false, true},
-    };
-    for (const Case& c : cases) {
-        DecimalComma = c.comma;
-        EXPECT_EQ(NumericKeyAllowed(c.text, c.cursor, c.selection, QChar(c.key), c.isSigned), c.allowed)
-            << c.text << " + " << c.key;
-    }
-    DecimalComma = false;
-}
-
 TEST(NumericField, SignedBoxTakesWhatIsTypedOverASelection)
 {
     // Ctrl+A then "-1" gives -1; a digit in front of the sign is dropped.

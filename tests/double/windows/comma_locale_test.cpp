@@ -82,3 +82,26 @@ TEST(CommaLocale, PrintDialogShowsAndReadsTheComma)
         return s;
     });
 }
+
+// A width typed with a point out of habit is the width typed, shown with the
+// comma: 1.5 cm, never 15 cm (which fits the page). Digits of another script
+// change nothing.
+TEST(CommaLocale, PrintWidthTypedWithAPointIsTheOneTyped)
+{
+    ExpectSameInBothLocales([](bool comma) {
+        RecordedRun<DoubleRun> r;
+        QLineEdit* box = r.dlg->Text_Width;
+        TypeInto(box, "1.5");
+        EXPECT_EQ(box->text(), Typed("1.5", comma));
+        EXPECT_TRUE(r.dlg->NumberBox_LostFocus(box));
+        EXPECT_EQ(r.dlg->FigureWidth, 1.5f);
+        TypeOverAll(box, ArabicFortyFive());
+        EXPECT_EQ(box->text(), Typed("1.5", comma));
+        EXPECT_TRUE(r.dlg->NumberBox_LostFocus(box));
+        EXPECT_EQ(r.dlg->FigureWidth, 1.5f);
+        ScreenNumbers s = ScreenNumbers::Of({r.dlg});
+        s.AddBoxes(r.boxes);
+        s.values = {double(r.dlg->FigureWidth), double(r.hooks().PrintWidth), double(r.hooks().PrintHeight)};
+        return s;
+    });
+}

@@ -43,3 +43,26 @@ TEST(CommaLocale, DefaultAndTypedVelocitiesRunAsInTheCLocale)
     r.Go();
     EXPECT_FLOAT_EQ(r.m->InitialVelocity, 1.2f);
 }
+
+// A point typed out of habit is the comma there: "1.35" is 1.35, never 135
+// (which the range would refuse with a message); digits of another script
+// change nothing.
+TEST(CommaLocale, VelocityTypedWithAPointIsTheOneTyped)
+{
+    ExpectSameInBothLocales([](bool comma) {
+        EllipsoRun r;
+        QApplication::setActiveWindow(r.w);
+        QLineEdit* box = r.w->Text_Velocity;
+        TypeInto(box, "1.35");
+        EXPECT_EQ(box->text(), Typed("1.35", comma));
+        EXPECT_TRUE(r.w->Text_Velocity_LostFocus());
+        EXPECT_EQ(r.m->InitialVelocity, 1.35f);
+        TypeOverAll(box, ArabicFortyFive());
+        EXPECT_EQ(box->text(), Typed("1.35", comma));
+        EXPECT_TRUE(r.w->Text_Velocity_LostFocus());
+        EXPECT_EQ(r.m->InitialVelocity, 1.35f);
+        r.Go();
+        r.Ticks(150);
+        return Screen(r);
+    });
+}

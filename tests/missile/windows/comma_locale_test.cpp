@@ -76,3 +76,30 @@ TEST(CommaLocale, ExampleOfTheBasicSetFliesAsInTheCLocale)
         return r.Screen();
     });
 }
+
+// Digits of another script typed into the emptied angle box go nowhere, so
+// that leaving it puts the angle back instead of taking 0; a point typed out
+// of habit is the comma.
+TEST(CommaLocale, AngleTypedInAnotherScriptOrWithAPoint)
+{
+    ExpectSameInBothLocales([](bool comma) {
+        StartedMissiles r;
+        r.w->Mnu_Input_Click();
+        r.w->activateWindow();
+        QLineEdit* box = r.w->Text_Angle;
+        const QString shown = box->text();
+        const double angle = r.m->InputLaunch.LaunchAngle;
+        TypeInto(box, "");
+        TypeKeys(box, ArabicFortyFive());
+        EXPECT_EQ(box->text(), QString());
+        EXPECT_TRUE(r.w->AngleField->check());
+        EXPECT_EQ(box->text(), shown);
+        EXPECT_EQ(r.m->InputLaunch.LaunchAngle, angle);
+        TypeInto(box, "12.5");
+        EXPECT_TRUE(r.w->AngleField->check());
+        EXPECT_EQ(box->text(), Typed("12.5", comma));
+        EXPECT_EQ(r.m->InputLaunch.LaunchAngle, 12.5);
+        r.Fly(300);
+        return r.Screen();
+    });
+}

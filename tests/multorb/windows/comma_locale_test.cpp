@@ -1,7 +1,7 @@
 // multorb in a decimal-comma locale computes what it computes in the C
 // locale: the default system, an entry typed with commas (0,85 for the
-// velocity, 1,2 for the distance) and the shipped examples, whose Basic list
-// is there.
+// velocity, 1,2 for the distance) or with a point (1.5 for the distance),
+// and the shipped examples, whose Basic list is there.
 #include "CommaLocaleRun.h"
 #include "MultorbFixture.h"
 #include "Typing.h"
@@ -54,6 +54,30 @@ TEST(CommaLocale, EntryTypedWithCommasIsTheOneTyped)
         QCoreApplication::processEvents();
         r.Go();
         r.Ticks(40);
+        return Screen(r);
+    });
+}
+
+// A point typed out of habit (or by a keypad that gives one) is the comma
+// there: "1.5" is 1.5 in both locales, never 15. Digits of another script
+// change nothing.
+TEST(CommaLocale, DistanceTypedWithAPointIsTheOneTyped)
+{
+    ExpectSameInBothLocales([](bool comma) {
+        MultorbRun r;
+        r.w->Mnu_Input_Click();
+        QCoreApplication::processEvents();
+        QLineEdit* box = r.input->Text_Distance;
+        TypeInto(box, "1.5");
+        EXPECT_EQ(box->text(), Typed("1.5", comma));
+        r.input->LeaveDistance();
+        EXPECT_EQ(r.m->EntryDistance, 1.5);
+        const QString shown = box->text();
+        TypeOverAll(box, ArabicFortyFive());
+        EXPECT_EQ(box->text(), shown);
+        r.input->LeaveDistance();
+        EXPECT_EQ(r.m->EntryDistance, 1.5);
+        EXPECT_TRUE(r.boxes.calls.isEmpty());
         return Screen(r);
     });
 }

@@ -1,6 +1,7 @@
 // precess in a decimal-comma locale computes what it computes in the C
-// locale: the default run, and a velocity typed with a comma below the
-// minimal velocity (0,4 against 0,446), which is refused as in the C locale.
+// locale: the default run, a velocity typed with a comma below the minimal
+// velocity (0,4 against 0,446), which is refused as in the C locale, and a
+// distance typed with a point.
 #include "CommaLocaleRun.h"
 #include "PrecessFixture.h"
 #include "Typing.h"
@@ -37,6 +38,29 @@ TEST(CommaLocale, VelocityBelowTheMinimumIsRefused)
         r.w->Command_Ok_Click();
         EXPECT_EQ(r.boxes.count("At the initial velocity smaller than"), 1);
         EXPECT_GT(r.m->InitialVelocity, 0.446);
+        r.w->Command_Ok_Click();
+        r.Run(100);
+        return Screen(r);
+    });
+}
+
+// A point typed out of habit is the comma there: the numeric field takes
+// "1.5" as 1.5, never as 15 (which its range would let through). Digits of
+// another script change nothing.
+TEST(CommaLocale, DistanceTypedWithAPointIsTheOneTyped)
+{
+    ExpectSameInBothLocales([](bool comma) {
+        PrecessRun r;
+        r.w->Mnu_Input_Click();
+        QLineEdit* box = r.w->Text_Distance;
+        TypeInto(box, "1.5");
+        EXPECT_TRUE(r.w->DistanceField->check());
+        EXPECT_EQ(box->text(), Typed("1.5", comma));
+        EXPECT_EQ(r.m->InitialDistance, 1.5);
+        TypeOverAll(box, ArabicFortyFive());
+        EXPECT_EQ(box->text(), Typed("1.5", comma));
+        EXPECT_TRUE(r.w->DistanceField->check());
+        EXPECT_EQ(r.m->InitialDistance, 1.5);
         r.w->Command_Ok_Click();
         r.Run(100);
         return Screen(r);

@@ -32,6 +32,30 @@ TEST(CommaLocale, TypedImpulseFliesAsInTheCLocale)
     });
 }
 
+// A point typed out of habit is the comma there, in every box of the input
+// panel: "0.05" is 0.05, never 5 (which the range would refuse); digits of
+// another script change nothing.
+TEST(CommaLocale, ImpulseTypedWithAPointIsTheOneTyped)
+{
+    ExpectSameInBothLocales([](bool comma) {
+        ThrustorbRun r;
+        r.w->Mnu_Input_Click();
+        QLineEdit* box = r.w->Text_Velocity;
+        TypeInto(box, "0.05");
+        EXPECT_EQ(box->text(), Typed("0.05", comma));
+        EXPECT_TRUE(r.w->Box_LostFocus(box));
+        EXPECT_EQ(r.m->CurrentImpulse, 0.05);
+        const QString shown = box->text();
+        TypeOverAll(box, ArabicFortyFive());
+        EXPECT_EQ(box->text(), shown);
+        EXPECT_TRUE(r.w->Box_LostFocus(box));
+        EXPECT_EQ(r.m->CurrentImpulse, 0.05);
+        EXPECT_TRUE(r.boxes.calls.isEmpty());
+        r.RunTo(400);
+        return Screen(r);
+    });
+}
+
 TEST(CommaLocale, ShippedExamplesFlyAsInTheCLocale)
 {
     for (int row : {0, 2}) {
