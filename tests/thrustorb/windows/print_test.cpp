@@ -4,6 +4,7 @@
 #include "PrintSet.h"
 #include "PrintedPage.h"
 #include "ThrustorbFixture.h"
+#include "ThrustorbPrint.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -248,4 +249,84 @@ TEST(ThrustorbPrint, TheDialogBelongsToTheMainWindow)
     ThrustorbRun r;
     r.w->Mnu_Print_Click();
     ExpectDialogOwnedBy(*r.program->PrintJob, *r.w);
+}
+
+// Whatever stretch is printed, its figure keeps to its place on the page: the
+// station's orbit and the planet of a short stretch are drawn only as far as
+// the figure's box reaches, never across the margins or down the page.
+TEST(ThrustorbPrint, AFigureKeepsToItsPlaceOnThePage)
+{
+    struct Case {
+        const char* name;
+        int begin, end;
+        bool inertial, relative;
+    };
+    const Case cases[] = {
+        {"just past the threshold", 900, 1004, true, false},
+        {"just past the threshold from the start", 0, 104, true, false},
+        {"just past the threshold, both views", 900, 1004, true, true},
+        {"a whole revolution", 200, 2500, true, true},
+    };
+    for (const Case& c : cases) {
+        Printing r(c.inertial, c.relative);
+        if (c.begin > 0) {
+            r.RunTo(c.begin);
+            r.w->Command_Go_Click(); // pause
+        }
+        r.w->Command_Begin_Click();
+        r.RunTo(c.end);
+        ASSERT_EQ(r.m->F.StepCount, c.end) << c.name;
+        const QRect area = r.area(60);
+        r.w->Command_Begin_Click();
+        ASSERT_TRUE(r.program->Hooks.PictureStored) << c.name;
+        const QImage page = RenderFirstPage(r.eject(), 60);
+        EXPECT_GT(Ink(page, area), 100) << c.name;
+        // Beside the figure's boxes (which may reach a twentieth of the
+        // width past the area, and its thick rings a little further), below
+        // its caption and above the printable part of the sheet, the page
+        // stays white.
+        const int side = area.width() / 10;
+        EXPECT_EQ(Ink(page, QRect(0, 0, page.width(), OnRenderedPage(QPointF(0, 0), 60).y())), 0) << c.name;
+        EXPECT_EQ(Ink(page, QRect(0, 0, area.left() - side, page.height())), 0) << c.name;
+        EXPECT_EQ(Ink(page, QRect(area.right() + side, 0, page.width(), page.height())), 0) << c.name;
+        EXPECT_EQ(Ink(page, QRect(0, area.bottom() + 60, page.width(), page.height())), 0) << c.name;
+    }
+}
+
+// The time mark at the end of the first period is printed where the probe
+// was then, also when the stretch begins later, as long as that place lies in
+// the figure; one outside it is left out, not put elsewhere on the page.
+TEST(ThrustorbPrint, TimeMarksOfTheFlightBeforeTheStretchStayInTheFigure)
+{
+    struct Case {
+        const char* name;
+        int begin, end;
+        bool marked;
+    };
+    const Case cases[] = {
+        {"a stretch round the mark", 1700, 2000, true},
+        {"a stretch far from the mark", 3000, 3104, false},
+    };
+    for (const Case& c : cases) {
+        Printing r(false, true);
+        r.m->TimeMarks = true;
+        r.RunTo(1800);
+        ASSERT_EQ(r.m->F.StepCount, 1800);
+        const QPointF mark(r.m->F.RelX, r.m->F.RelY);
+        r.RunTo(c.begin);
+        r.w->Command_Go_Click(); // pause
+        r.w->Command_Begin_Click();
+        const printjob::PrintHooks figure = r.program->Hooks;
+        r.RunTo(c.end);
+        r.w->Command_Begin_Click();
+        ASSERT_TRUE(r.program->Hooks.PictureStored) << c.name;
+        const PrintLayout L = ComputePrintLayout(*r.m, figure, false, true);
+        const QPointF at(L.RelCenterX + mark.x() * L.RelScale, L.RelCenterY - (mark.y() + 1) * L.RelScale);
+        const QImage page = RenderFirstPage(r.eject(), 100);
+        // A mark is a filled disc: ink all round the place.
+        int inked = 0;
+        for (int dx : {-1, 1})
+            for (int dy : {-1, 1}) inked += InkNear(page, OnRenderedPage(at, 100) + QPoint(dx, dy), 0) > 0;
+        EXPECT_EQ(inked, c.marked ? 4 : 0) << c.name;
+    }
 }
