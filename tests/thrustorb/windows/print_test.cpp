@@ -251,6 +251,37 @@ TEST(ThrustorbPrint, TheDialogBelongsToTheMainWindow)
     ExpectDialogOwnedBy(*r.program->PrintJob, *r.w);
 }
 
+// End takes the stretch only once the probe has flown more than 100 steps
+// since Begin, however long the flight had gone before: an End pressed
+// earlier is ignored, and the figure printed at the later End is the one a
+// run without it prints.
+TEST(ThrustorbPrint, EndWaitsUntilTheStretchHasBeenFlown)
+{
+    auto page = [](int earlyEndAfter) { // -1: no early End
+        Printing r(true, false);
+        r.RunTo(900);
+        r.w->Command_Go_Click(); // pause
+        r.w->Command_Begin_Click();
+        if (earlyEndAfter >= 0) {
+            r.RunTo(900 + earlyEndAfter);
+            EXPECT_EQ(r.m->F.StepCount, 900 + earlyEndAfter);
+            r.w->Command_Go_Click(); // pause
+            r.w->Command_Begin_Click();
+            EXPECT_EQ(r.w->Command_Begin->text(), "En&d") << earlyEndAfter;
+            EXPECT_TRUE(r.program->Hooks.Printing) << earlyEndAfter;
+            EXPECT_FALSE(r.program->Hooks.PictureStored) << earlyEndAfter;
+            EXPECT_FALSE(r.dlg->Command_Eject->isEnabled()) << earlyEndAfter;
+        }
+        r.RunTo(1500);
+        r.w->Command_Begin_Click();
+        EXPECT_TRUE(r.program->Hooks.PictureStored);
+        return RenderFirstPage(r.eject(), 60);
+    };
+    const QImage plain = page(-1);
+    ASSERT_FALSE(plain.isNull());
+    for (int early : {0, 48, 100}) EXPECT_EQ(page(early), plain) << early << " steps flown";
+}
+
 // Whatever stretch is printed, its figure keeps to its place on the page: the
 // station's orbit and the planet of a short stretch are drawn only as far as
 // the figure's box reaches, never across the margins or down the page.
@@ -329,4 +360,98 @@ TEST(ThrustorbPrint, TimeMarksOfTheFlightBeforeTheStretchStayInTheFigure)
             for (int dy : {-1, 1}) inked += InkNear(page, OnRenderedPage(at, 100) + QPoint(dx, dy), 0) > 0;
         EXPECT_EQ(inked, c.marked ? 4 : 0) << c.name;
     }
+}
+
+// A stretch that the flight's end closes is printed however short it is, out
+// to the probe's last place: a landing, or an escape that came before the
+// screen drew the stretch's first step.
+TEST(ThrustorbPrint, AStretchEndedByTheFlightIsPrintedHoweverShort)
+{
+    struct Case {
+        const char* name;
+        int direction;
+        double impulse;
+        int ticksBeforeTheEnd; // where Begin is pressed
+    };
+    const Case cases[] = {
+        {"landing", Backward, 0.3, 10},
+        {"escape", Forward, 1, 1},
+    };
+    for (const Case& c : cases) {
+        // The default flight with one push given by hand, flown again as the
+        // list holds it.
+        auto pushed = [&c](ThrustorbRun& r) {
+            r.RunTo(152);
+            r.m->Maneuvers[size_t(r.m->ManeuverIndex)].Impulse = r.m->CurrentImpulse = c.impulse;
+            r.w->Command_Push_Click(c.direction);
+        };
+        std::vector<int> ticks;
+        {
+            ThrustorbRun r;
+            pushed(r);
+            while (r.w->Running()) {
+                ticks.push_back(r.m->F.StepCount);
+                r.w->AdvanceAnimation();
+            }
+            ASSERT_TRUE(r.m->F.FlightOver) << c.name;
+        }
+        Printing r(true, true);
+        pushed(r);
+        r.RunTo(ticks[ticks.size() - size_t(c.ticksBeforeTheEnd)]);
+        r.w->Command_Go_Click(); // pause
+        r.w->Command_Begin_Click();
+        printjob::PrintHooks figure = r.program->Hooks;
+        r.RunTo(1000000);
+        ASSERT_TRUE(r.m->F.FlightOver) << c.name;
+        if (r.program->Hooks.Printing) r.w->Command_Begin_Click(); // an escape waits for End
+        ASSERT_TRUE(r.program->Hooks.PictureStored) << c.name;
+        EXPECT_EQ(r.w->Command_Begin->text(), "&Begin") << c.name;
+        const PrintLayout L = ComputePrintLayout(*r.m, figure, true, true);
+        const QImage page = RenderFirstPage(r.eject(), 100);
+        // The probe's last place, in both figures.
+        const QPointF last(L.CenterX + r.m->F.X * L.Scale, L.CenterY - r.m->F.Y * L.Scale);
+        const QPointF lastRel(L.RelCenterX + r.m->F.RelX * L.RelScale,
+                              L.RelCenterY - (r.m->F.RelY + 1) * L.RelScale);
+        EXPECT_GT(InkNear(page, OnRenderedPage(last, 100), 3), 0) << c.name;
+        EXPECT_GT(InkNear(page, OnRenderedPage(lastRel, 100), 3), 0) << c.name;
+        const QRect area =
+            OnRenderedPage(QRect(figure.PrintLeft, figure.PrintTop, figure.PrintWidth, figure.PrintHeight), 100);
+        const int side = area.width() / 10;
+        EXPECT_EQ(Ink(page, QRect(0, 0, area.left() - side, page.height())), 0) << c.name;
+        EXPECT_EQ(Ink(page, QRect(area.right() + side, 0, page.width(), page.height())), 0) << c.name;
+    }
+}
+
+// A stretch begun when the flight is already over holds nothing: End says so
+// and gives the stretch up instead of printing an empty figure, and Begin
+// can mark another one once the flight starts again.
+TEST(ThrustorbPrint, AStretchBegunAfterTheLandingPrintsNothing)
+{
+    Printing r(true, false);
+    r.RunTo(152);
+    r.m->Maneuvers[size_t(r.m->ManeuverIndex)].Impulse = r.m->CurrentImpulse = 0.3;
+    r.w->Command_Push_Click(Backward);
+    r.RunTo(5000);
+    ASSERT_TRUE(r.m->F.FlightOver);
+    EXPECT_FALSE(r.program->Hooks.PictureStored);
+    r.w->Command_Begin_Click();
+    r.boxes.calls.clear();
+    r.w->Command_Begin_Click();
+    ASSERT_EQ(r.boxes.calls.size(), 1);
+    EXPECT_EQ(r.boxes.calls[0].text, "The probe has not flown since Begin: there is nothing to print.");
+    EXPECT_EQ(r.boxes.calls[0].title, "Print job");
+    EXPECT_EQ(r.w->Command_Begin->text(), "&Begin");
+    EXPECT_FALSE(r.program->Hooks.Printing);
+    EXPECT_FALSE(r.program->Hooks.PictureStored);
+    EXPECT_FALSE(r.dlg->Command_Eject->isEnabled());
+    EXPECT_FALSE(r.w->Frame_Printing->isHidden());
+    // The flight again from its start (the push now from the list), and a
+    // stretch of it that the landing ends.
+    r.w->Command_Go_Click();
+    r.RunTo(100);
+    r.w->Command_Begin_Click();
+    r.RunTo(5000);
+    ASSERT_TRUE(r.m->F.FlightOver);
+    EXPECT_TRUE(r.program->Hooks.PictureStored);
+    EXPECT_TRUE(r.dlg->Command_Eject->isEnabled());
 }
