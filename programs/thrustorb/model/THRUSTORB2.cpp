@@ -458,13 +458,17 @@ void THRUSTORB2::GrowBounds()
 {
     MainBounds.Grow(F.X, F.Y);
     RelativeBounds.Grow(F.RelX, F.RelY);
-    if (Printing) {
-        double sx, sy;
-        StationAt(sx, sy);
-        PrintBounds.Grow(F.X, F.Y);
-        PrintBounds.Grow(sx, sy);
-        PrintRelBounds.Grow(F.RelX, F.RelY);
-    }
+    GrowPrintBounds();
+}
+
+void THRUSTORB2::GrowPrintBounds()
+{
+    if (!Printing) return;
+    double sx, sy;
+    StationAt(sx, sy);
+    PrintBounds.Grow(F.X, F.Y);
+    PrintBounds.Grow(sx, sy);
+    PrintRelBounds.Grow(F.RelX, F.RelY);
 }
 
 } // namespace thr

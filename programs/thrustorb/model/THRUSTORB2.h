@@ -208,6 +208,8 @@ public:
     void DefaultBounds();
     // The box of the probe, the station and the relative probe after a move.
     void GrowBounds();
+    // The same for the printed stretch alone, while it is being recorded.
+    void GrowPrintBounds();
 
 private:
     void passOverStale();

@@ -16,6 +16,16 @@ namespace {
 
 const QColor Black(0, 0, 0);
 
+// The figure's box where it cuts a circle, none where it holds the whole
+// circle: a figure zoomed onto a short stretch keeps its planet and orbits
+// inside its box instead of spreading them over the page.
+const QRectF* Cutting(const QRectF& box, double cx, double cy, double radius)
+{
+    const bool held = cx - radius >= box.left() && cx + radius <= box.right() && cy - radius >= box.top() &&
+                      cy + radius <= box.bottom();
+    return held ? nullptr : &box;
+}
+
 // A size kept off the gap between the station's orbit and the surface and at
 // least a share of the figure's width.
 double MarkSize(double share, double rpp, double gap, double gapShare, double widthShare, int width)
@@ -31,6 +41,7 @@ public:
     Replay(Canvas& page, THRUSTORB2& m, const printjob::PrintHooks& hooks, const PrintRequest& r)
         : p(page), M(m), h(hooks), r(r), L(ComputePrintLayout(m, hooks, r.Inertial, r.Relative))
     {
+        measureBoxes();
     }
 
     void Run();
@@ -43,8 +54,11 @@ private:
     }
     static QPoint round(const QPointF& q) { return {CInt(q.x()), CInt(q.y())}; }
     void place();
+    void measureBoxes();
     void background();
-    void planetRings(double cx, double cy, double rp, double scale, const QRectF* clip);
+    void ring(double cx, double cy, double radius, const QRectF* clip);
+    void dots(double cx, double cy, double radius, const QRectF& clip);
+    void planetRings(double cx, double cy, double rp, const QRectF* clip);
     void arrow(const QPoint& from, double vx, double vy, double scale);
     void predictedCurve();
     void disc(const QPoint& at, double radius, int pen);
@@ -58,6 +72,8 @@ private:
     const printjob::PrintHooks& h;
     PrintRequest r;
     PrintLayout L;
+    // Each figure's box: the stretch's box enlarged by a tenth on every side.
+    QRectF inertialBox, relativeBox;
     QPoint station, stationOld, probe, probeOld, rel, relOld;
 };
 
@@ -111,29 +127,56 @@ void Replay::place()
     rel = round(relative(M.F.RelX, M.F.RelY));
 }
 
-void Replay::planetRings(double cx, double cy, double rp, double scale, const QRectF* clip)
+void Replay::measureBoxes()
+{
+    const Bounds& b = M.PrintBounds;
+    const double dx = b.MaxX - b.MinX, dy = b.MaxY - b.MinY;
+    inertialBox = QRectF(inertial(b.MinX - 0.1 * dx, b.MaxY + 0.1 * dy),
+                         inertial(b.MaxX + 0.1 * dx, b.MinY - 0.1 * dy));
+    const Bounds& rb = M.PrintRelBounds;
+    const double dX = rb.MaxX - rb.MinX, dY = rb.MaxY - rb.MinY;
+    // Taken about the planet's centre.
+    relativeBox = QRectF(relative(rb.MinX - 0.1 * dX, rb.MaxY + 1 + 0.1 * dY - 1),
+                         relative(rb.MaxX + 0.1 * dX, rb.MinY + 1 - 0.1 * dY - 1));
+}
+
+// A circle whole, or only its chords that end inside the box `clip`.
+void Replay::ring(double cx, double cy, double radius, const QRectF* clip)
+{
+    if (!clip) {
+        p.Circle(cx, cy, radius, Black);
+        return;
+    }
+    QPointF a(cx + radius, cy);
+    for (int i = 1; i <= 2000; ++i) {
+        const double phi = i * double(0.0031415927f);
+        const QPointF b(cx + radius * std::cos(phi), cy - radius * std::sin(phi));
+        if (clip->contains(b)) p.Line(a.x(), a.y(), b.x(), b.y(), Black);
+        a = b;
+    }
+}
+
+// A dotted circle as points, only those inside the box.
+void Replay::dots(double cx, double cy, double radius, const QRectF& clip)
+{
+    for (int i = 0; i < 2000; ++i) {
+        const double phi = i * double(0.0031415927f);
+        const QPointF q(cx + radius * std::cos(phi), cy - radius * std::sin(phi));
+        if (clip.contains(q)) p.PSet(q.x(), q.y(), Black);
+    }
+}
+
+void Replay::planetRings(double cx, double cy, double rp, const QRectF* clip)
 {
     const int t = h.PrintThickness;
     struct Ring { double radius; int pen; };
     std::vector<Ring> rings = {{rp, t + 3}, {rp - 0.7 * L.Mp, t + 1}, {rp - 1.5 * L.Mp, std::max(1, t - 1)}};
     if (rp > 4 * L.Mp) rings.push_back({rp - 2.3 * L.Mp, 1});
-    for (const Ring& ring : rings) {
-        if (ring.radius <= 0) continue;
-        p.DrawWidth = ring.pen;
-        if (!clip) {
-            p.Circle(cx, cy, ring.radius, Black);
-            continue;
-        }
-        // Only the chords that end inside the figure's box.
-        QPointF a(cx + ring.radius, cy);
-        for (int i = 1; i <= 2000; ++i) {
-            const double phi = i * double(0.0031415927f);
-            const QPointF b(cx + ring.radius * std::cos(phi), cy - ring.radius * std::sin(phi));
-            if (clip->contains(b)) p.Line(a.x(), a.y(), b.x(), b.y(), Black);
-            a = b;
-        }
+    for (const Ring& r : rings) {
+        if (r.radius <= 0) continue;
+        p.DrawWidth = r.pen;
+        ring(cx, cy, r.radius, clip);
     }
-    (void)scale;
 }
 
 void Replay::background()
@@ -147,11 +190,7 @@ void Replay::background()
     const bool air = M.AtmosphereHeight > 0.01;
     const double H = M.AtmosphereScale();
     if (r.Inertial) {
-        const Bounds& b = M.PrintBounds;
-        const double dx = b.MaxX - b.MinX, dy = b.MaxY - b.MinY;
-        const QPointF tl = inertial(b.MinX - 0.1 * dx, b.MaxY + 0.1 * dy);
-        const QPointF br = inertial(b.MaxX + 0.1 * dx, b.MinY - 0.1 * dy);
-        const QRectF box(tl, br);
+        const QRectF& box = inertialBox;
         auto axes = [&] {
             p.DrawWidth = 1;
             if (L.CenterY >= box.top() && L.CenterY <= box.bottom())
@@ -160,18 +199,23 @@ void Replay::background()
                 p.Line(L.CenterX, box.top(), L.CenterX, box.bottom(), Black);
         };
         axes();
-        p.Circle(L.CenterX, L.CenterY, L.Scale, Black);
+        ring(L.CenterX, L.CenterY, L.Scale, Cutting(box, L.CenterX, L.CenterY, L.Scale));
         if (air) {
-            p.DrawStyleValue = DrawStyle::Dot;
-            p.Circle(L.CenterX, L.CenterY, L.Rpp + H * L.Scale, Black);
-            p.DrawStyleValue = DrawStyle::Solid;
+            const double ra = L.Rpp + H * L.Scale;
+            if (Cutting(box, L.CenterX, L.CenterY, ra)) {
+                dots(L.CenterX, L.CenterY, ra, box);
+            } else {
+                p.DrawStyleValue = DrawStyle::Dot;
+                p.Circle(L.CenterX, L.CenterY, ra, Black);
+                p.DrawStyleValue = DrawStyle::Solid;
+            }
         }
-        planetRings(L.CenterX, L.CenterY, L.Rpp, L.Scale, nullptr);
+        planetRings(L.CenterX, L.CenterY, L.Rpp, Cutting(box, L.CenterX, L.CenterY, L.Rpp));
         const QPointF s = inertial(0, 1);
         p.DrawWidth = 2;
-        p.Circle(s.x(), s.y(), L.Ms, Black);
+        ring(s.x(), s.y(), L.Ms, Cutting(box, s.x(), s.y(), L.Ms));
         p.DrawWidth = 1;
-        p.Circle(s.x(), s.y(), L.Mp, Black);
+        ring(s.x(), s.y(), L.Mp, Cutting(box, s.x(), s.y(), L.Mp));
         axes();
         if (h.PrintFrame) {
             p.DrawWidth = 1;
@@ -183,7 +227,7 @@ void Replay::background()
         const double dx = b.MaxX - b.MinX, dy = b.MaxY - b.MinY;
         const double x0 = b.MinX - 0.1 * dx, x1 = b.MaxX + 0.1 * dx;
         const double y0 = b.MinY + 1 - 0.1 * dy, y1 = b.MaxY + 1 + 0.1 * dy; // about the planet's centre
-        const QRectF box(relative(x0, y1 - 1), relative(x1, y0 - 1));
+        const QRectF& box = relativeBox;
         const double R = M.PlanetRadius;
         auto axes = [&] {
             p.DrawWidth = 1;
@@ -198,7 +242,7 @@ void Replay::background()
                 p.Circle(L.RelCenterX, L.RelCenterY, L.Rrp + H * L.RelScale, Black);
                 p.DrawStyleValue = DrawStyle::Solid;
             }
-            planetRings(L.RelCenterX, L.RelCenterY, L.Rrp, L.RelScale, nullptr);
+            planetRings(L.RelCenterX, L.RelCenterY, L.Rrp, nullptr);
             // The sign of the frame's turning.
             const int ra = R > 0.5 ? nearest(0.3 * L.Rrp) : nearest(1.2 * L.Rrp);
             p.DrawWidth = 2;
@@ -210,14 +254,9 @@ void Replay::background()
         } else {
             if (air) {
                 p.DrawWidth = R > 0.5 ? 2 : 1;
-                for (int i = 0; i < 2000; ++i) {
-                    const double phi = i * double(0.0031415927f);
-                    const QPointF q(L.RelCenterX + (R + H) * L.RelScale * std::cos(phi),
-                                    L.RelCenterY - (R + H) * L.RelScale * std::sin(phi));
-                    if (box.contains(q)) p.PSet(q.x(), q.y(), Black);
-                }
+                dots(L.RelCenterX, L.RelCenterY, (R + H) * L.RelScale, box);
             }
-            planetRings(L.RelCenterX, L.RelCenterY, L.Rrp, L.RelScale, &box);
+            planetRings(L.RelCenterX, L.RelCenterY, L.Rrp, &box);
         }
         const QPointF s = relative(0, 0);
         p.DrawWidth = 2;
@@ -343,10 +382,11 @@ void Replay::Run()
                 break;
             }
         }
-        // A time mark at the end of every period, also before the stretch.
+        // A time mark at the end of every period, also before the stretch
+        // where the probe was inside the figure then.
         if (k == 1800 && r.TimeMarks) {
-            if (r.Inertial) disc(probe, L.Mp, 1);
-            if (r.Relative) disc(rel, L.Mp, 1);
+            if (r.Inertial && inertialBox.contains(probe)) disc(probe, L.Mp, 1);
+            if (r.Relative && relativeBox.contains(rel)) disc(rel, L.Mp, 1);
         }
     }
     p.FillStyleValue = FillStyle::Transparent;

@@ -3,6 +3,7 @@
 // Cancel of the printing frame.
 #include "Form_Mnv.h"
 
+#include "Dialogs.h"
 #include "Form_Rel.h"
 #include "PrintSet.h"
 #include "Printer.h"
@@ -44,10 +45,25 @@ void Form_Mnv::Command_Begin_Click()
         Command_Go->setFocus();
         return;
     }
-    // Its end: not within the first steps of a flight still going on.
-    if (M.F.StepCount <= 100 && !M.F.FlightOver) return;
+    // Its end: not before the probe has flown the stretch's first steps,
+    // counted from Begin, unless the flight ended on the way. A flight that
+    // was over at Begin can fly none: the stretch is given up, and said why.
+    const int32_t flown = M.F.StepCount - PrintStartStep;
+    if (M.F.FlightOver && flown <= 0) {
+        MsgBox(QStringLiteral("The probe has not flown since Begin: there is nothing to print."), vbInformation,
+               QStringLiteral("Print job"));
+        Hooks.Printing = M.Printing = false;
+        Command_Begin->setText(QStringLiteral("&Begin"));
+        PrintStartStep = PrintEndStep = 0;
+        return;
+    }
+    if (flown <= 100 && !M.F.FlightOver) return;
     Hourglass(true);
     PrintEndStep = M.F.StepCount;
+    // The last steps before an escape were never drawn on the screen: the
+    // box takes the place where the stretch ends.
+    M.UpdateRelative();
+    M.GrowPrintBounds();
     Command_Begin->setText(QStringLiteral("&Begin"));
     // The relative window steps aside for the dialog while the replay runs,
     // and comes back only where it was shown.
