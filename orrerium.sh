@@ -34,7 +34,9 @@ case "$mode" in
     exec "$build/bin/title" ;;
   test)
     export QT_QPA_PLATFORM=offscreen
-    ctest --test-dir "$build" --output-on-failure -j"$(nproc)" ;;
+    # A test that hangs fails as Timeout (the limit of tests/CMakeLists.txt,
+    # for a test registered without one).
+    ctest --test-dir "$build" --output-on-failure --timeout 120 -j"$(nproc)" ;;
   *)
     echo "usage: $0 [run|test]" >&2; exit 2 ;;
 esac

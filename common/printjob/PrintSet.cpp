@@ -92,6 +92,16 @@ PrintSet::PrintSet(const PrintSetConfig& config, PrintHooks& hooks, QWidget* par
     // one and closes the other (before the application's own end would close
     // the document without the figure's last items).
     AtProgramEnd(this, [this] { ProgramEnding(false); });
+    // The dialog's activation: when it is entered from another window of the
+    // program. Coming back from one of its own message, input or printer
+    // boxes (modal, shown over the dialog and closed again) or from a menu
+    // is no such visit: "Ready" over the message that the sheet is full
+    // stays as it is.
+    connect(qApp, &QGuiApplication::focusWindowChanged, this, [this](QWindow* w) {
+        if (!w || w->modality() != Qt::NonModal || w->type() == Qt::Popup || w->type() == Qt::ToolTip) return;
+        if (w == windowHandle() && lastWindow_ != w && isVisible() && loaded_ && !Busy()) job_->Activated();
+        lastWindow_ = w;
+    });
 }
 
 PrintSet::~PrintSet() { job_.reset(); }
@@ -802,8 +812,6 @@ void PrintSet::changeEvent(QEvent* e)
         QTimer::singleShot(0, this, [this] {
             if (isMinimized() && isVisible()) Command_Cancel_Click();
         });
-    } else if (e->type() == QEvent::ActivationChange && isActiveWindow() && loaded_ && !Busy()) {
-        job_->Activated();
     }
 }
 

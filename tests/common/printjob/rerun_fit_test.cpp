@@ -1,8 +1,11 @@
 // A re-run figure is printed only where it lands whole: under the figures
 // already on the sheet it may not fit, and the user chooses between sending
 // the sheet first, a new sheet of the same job, or nothing. After "Ready"
-// Begin is at once ready for the next figure.
+// Begin is at once ready for the next figure, and "Ready" stays when the
+// sheet has no room left for another.
+#include "PictureBox.h"
 #include "PrintJobSupport.h"
+#include "RealBoxes.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -158,4 +161,55 @@ TEST_F(ReRunFitTest, BeginShowsEnabledAtOnceWhenTheFigureIsReady)
     ASSERT_EQ(dlg->Label_Ready->text(), "Ready");
     EXPECT_TRUE(dlg->Command_Print->isEnabled());
     EXPECT_TRUE(dlg->Command_Print->grab().toImage() == idle); // not the disabled look
+}
+
+// The figure that leaves no room under it is on the sheet and waits for
+// Eject: "Ready" stays on blue when the focus comes back from the message
+// that the next figure needs a new sheet. Coming from another window of the
+// program still shows the idle look.
+TEST_F(ReRunFitTest, ReadyStaysOverTheMessageThatTheSheetIsFull)
+{
+    struct Case {
+        const char* height;
+        int figures; // Begin clicked; the last one leaves no room
+    };
+    const Case cases[] = {
+        {"24", 1}, // a figure too tall for the rest of the sheet
+        {"10", 2}, // the second figure of the usual size
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.height);
+        Boxes answered; // by script again after the real ones of the last case
+        openWithHeight(c.height);
+        dlg->Check_Legend->setChecked(false);
+        dlg->Check_Values->setChecked(false);
+        QWidget view; // the view window the dialog prints from
+        view.show();
+        EnterWindow(*dlg);
+        {
+            // The boxes shown as the user meets them, taking the focus.
+            SetBoxHandler(nullptr);
+            EnterOnRealBoxes real;
+            for (int i = 0; i < c.figures; ++i) dlg->Command_Print_Click();
+            EXPECT_EQ(real.answered, 1); // only "No space for the next plot ..."
+        }
+        ASSERT_EQ(host.Figures, c.figures);
+        ASSERT_LE(dlg->AvailableHeight, 0);
+        // The window system gives the focus back to the dialog behind the box.
+        EnterWindow(*dlg);
+        EXPECT_EQ(dlg->Picture_Go->backColor(), QColor(0, 0, 255));
+        EXPECT_TRUE(dlg->Label_Ready->isVisible());
+        EXPECT_EQ(dlg->Label_Ready->text(), "Ready");
+        EXPECT_TRUE(dlg->Command_Eject->isEnabled());
+
+        EnterWindow(view);
+        EnterWindow(*dlg);
+        EXPECT_EQ(dlg->Picture_Go->backColor(), QColor(192, 192, 192));
+        EXPECT_FALSE(dlg->Label_Ready->isVisible());
+        EXPECT_TRUE(dlg->Command_Eject->isEnabled()); // the figures still wait
+
+        dlg->hide();
+        host.Rewind();
+        figures.clear();
+    }
 }
