@@ -1,8 +1,10 @@
 // Where the recorded figures go at Eject when the printer was changed after
 // Begin, and what happens when the print service does not answer: the
 // sheet reaches the printer chosen last or is kept with a message that says
-// why, the windows go on meanwhile, and no sheet is left in the temporary
-// folder.
+// why, the windows go on meanwhile (and are never held by a question to the
+// service), a hand-over given up is asked for before its sheet is sent
+// again, a program ended meanwhile saves the sheet and names the file, and
+// no sheet is left in the temporary folder.
 #include "CupsSupport.h"
 #include "RealEnding.h"
 #include "RelayPrintService.h"
@@ -238,45 +240,6 @@ TEST_F(CupsDeliveryTest, APrintServiceThatDoesNotAnswerKeepsTheFigures)
     }
 }
 
-// The program ends while Eject waits for a print service that does not
-// answer: it ends at once, and the figures become a PDF file in the
-// program's folder, as a refused sheet does.
-TEST_F(CupsDeliveryTest, AProgramEndedWhileASheetIsSentKeepsItAsAFile)
-{
-    OwnTempFolder temp;
-    Printer& p = Printer::instance();
-    p.useSystemPrinter();
-    p.setQueueTimeLimit(60000);
-    open();
-    const QString mark = UniqueMark("Ended while sent");
-    Begin(mark);
-    boxes.calls.clear();
-    QElapsedTimer clock;
-    {
-        StandInPrintService service(StandInPrintService::Silent);
-        ASSERT_TRUE(service.ready());
-        QTimer meanwhile;
-        meanwhile.setSingleShot(true);
-        QObject::connect(&meanwhile, &QTimer::timeout, [&] {
-            ASSERT_TRUE(p.sending());
-            dlg->ProgramEnding(true);
-        });
-        meanwhile.start(300);
-        clock.start();
-        dlg->Command_Eject_Click();
-    }
-    // Far below the time limit.
-    EXPECT_LT(clock.elapsed(), 20000);
-    const QStringList saved = PdfFiles(folder.path());
-    ASSERT_EQ(saved.size(), 1);
-    EXPECT_TRUE(PdfText(saved[0]).contains(mark));
-    EXPECT_EQ(p.sheetsKept(), 0);
-    ASSERT_EQ(boxes.calls.size(), 1) << boxes.texts().join(" | ").toStdString();
-    EXPECT_TRUE(boxes.calls[0].text.startsWith("The sheet was being handed to the printer "));
-    EXPECT_TRUE(boxes.calls[0].text.endsWith("\n\nThe sheet was written to the file\n" + saved[0]));
-    EXPECT_EQ(temp.files(), QStringList{});
-}
-
 // The print service stops answering, or stops for good, while figures wait
 // on the sheet: the printer dialog is not opened on it (the toolkit would
 // wait on the window's thread), the user is told that figures go to PDF
@@ -426,44 +389,63 @@ TEST_F(CupsDeliveryTest, AGivenUpHandOverIsAskedForBeforeTheSheetIsSentAgain)
     }
 }
 
-// Quit while Eject waits for a print service that does not answer: the
-// hand-over is given up at once, nothing is handed to that service again,
-// and before the program ends the user is told which PDF file the sheet
-// became.
-TEST_F(CupsDeliveryTest, QuitDuringAHandOverSavesTheSheetAtOnceAndNamesIt)
+// The program ends while Eject waits for a print service that does not
+// answer, from its own end (a re-run program's exit asks the dialog first)
+// or by Quit (the event loop ends under the hand-over): the hand-over is
+// given up at once, nothing is handed to that service again, and before the
+// program has gone the figures are a PDF file in the program's folder that
+// the user is told of.
+TEST_F(CupsDeliveryTest, AProgramEndedWhileASheetIsSentSavesItAtOnceAndNamesIt)
 {
-    OwnTempFolder temp;
-    Printer& p = Printer::instance();
-    p.useSystemPrinter();
-    p.setQueueTimeLimit(20000);
-    open();
-    const QString mark = UniqueMark("Quit while sent");
-    Begin(mark);
-    boxes.calls.clear();
-    QElapsedTimer clock;
-    {
-        StandInPrintService service(StandInPrintService::Silent);
-        ASSERT_TRUE(service.ready());
-        clock.start();
-        EXPECT_EQ(ExecUntilEnded(
-                      [&] {
-                          QTimer::singleShot(300, [&] {
-                              EXPECT_TRUE(p.sending());
-                              orr::QuitProgram();
-                          });
-                          dlg->Command_Eject_Click();
-                      },
-                      60000),
-                  0);
+    struct Case {
+        const char* name;
+        bool quit; // else the dialog's own program end
+    };
+    for (const Case c : {Case{"program end", false}, Case{"Quit", true}}) {
+        SCOPED_TRACE(c.name);
+        OwnTempFolder temp;
+        Printer& p = Printer::instance();
+        p.useSystemPrinter();
+        p.setQueueTimeLimit(20000);
+        open();
+        const QString mark = UniqueMark(c.name);
+        Begin(mark);
+        boxes.calls.clear();
+        QElapsedTimer clock;
+        {
+            StandInPrintService service(StandInPrintService::Silent);
+            ASSERT_TRUE(service.ready());
+            auto endMeanwhile = [&] {
+                QTimer::singleShot(300, [&] {
+                    EXPECT_TRUE(p.sending());
+                    if (c.quit) orr::QuitProgram();
+                    else dlg->ProgramEnding(true);
+                });
+            };
+            clock.start();
+            if (c.quit) {
+                EXPECT_EQ(ExecUntilEnded(
+                              [&] {
+                                  endMeanwhile();
+                                  dlg->Command_Eject_Click();
+                              },
+                              60000),
+                          0);
+            } else {
+                endMeanwhile();
+                dlg->Command_Eject_Click();
+            }
+        }
+        // Well below the hand-over's limit, and below the program end's own.
+        EXPECT_LT(clock.elapsed(), 5000);
+        const QStringList saved = PdfFiles(folder.path());
+        ASSERT_EQ(saved.size(), 1);
+        EXPECT_TRUE(PdfText(saved[0]).contains(mark));
+        EXPECT_EQ(p.sheetsKept(), 0);
+        EXPECT_EQ(boxes.texts(),
+                  QStringList{"The sheet was being handed to the printer " + QPrinterInfo::defaultPrinterName() +
+                              " when the program ended.\n\nThe sheet was written to the file\n" + saved[0]});
+        EXPECT_EQ(temp.files(), QStringList{});
+        QFile::remove(saved[0]);
     }
-    // Well below the hand-over's limit, and below the program end's own.
-    EXPECT_LT(clock.elapsed(), 5000);
-    const QStringList saved = PdfFiles(folder.path());
-    ASSERT_EQ(saved.size(), 1);
-    EXPECT_TRUE(PdfText(saved[0]).contains(mark));
-    EXPECT_EQ(p.sheetsKept(), 0);
-    EXPECT_EQ(boxes.texts(), QStringList{"The sheet was being handed to the printer " +
-                                         QPrinterInfo::defaultPrinterName() +
-                                         " when the program ended.\n\nThe sheet was written to the file\n" + saved[0]});
-    EXPECT_EQ(temp.files(), QStringList{});
 }
