@@ -342,12 +342,16 @@ QString Printer::pdfPromise() const
     return why + QStringLiteral("Figures are printed into PDF files ") + where + QStringLiteral(".");
 }
 
+void Printer::tellPdfPromise() const
+{
+    silenceTold_ = true;
+    MsgBox(pdfPromise(), vbInformation, "Print Job");
+}
+
 void Printer::TellIfServiceSilent()
 {
     ensurePrinter();
-    if (!serviceSilent_ || silenceTold_) return;
-    silenceTold_ = true;
-    MsgBox(pdfPromise(), vbInformation, "Print Job");
+    if (serviceSilent_ && !silenceTold_) tellPdfPromise();
 }
 
 bool Printer::runChoiceDialog(QWidget* parent)
@@ -360,8 +364,7 @@ bool Printer::runChoiceDialog(QWidget* parent)
         // From now on the figures go where the message says.
         usePdfLayout();
         chosenFile_.clear();
-        silenceTold_ = true;
-        MsgBox(pdfPromise(), vbInformation, "Print Job");
+        tellPdfPromise();
         return true;
     }
     if (!printer_) makeQueuePrinter();
@@ -410,13 +413,8 @@ bool Printer::startPdfFile()
         partFile_ = part.fileName();
         return true;
     }
-    // The program's folder first; where it cannot be written, the user's
-    // documents folder.
-    QStringList folders{pdfFolder()};
-    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    if (!documents.isEmpty() && QDir(documents) != QDir(folders[0])) folders << documents;
     QStringList errors;
-    for (const QString& folder : folders) {
+    for (const QString& folder : pdfFolders(pdfFolder())) {
         QDir().mkpath(folder);
         const QString name = nextPdfName(folder);
         QFile part(partName(name));
@@ -618,6 +616,14 @@ QString Printer::EndDoc()
         return QString();
     }
     interrupted_ = false;
+    closeForDelivery();
+    const QString file = deliverKept(queueLimitMs_, true);
+    lastFile_ = file;
+    return file;
+}
+
+void Printer::closeForDelivery()
+{
     lastNotice_.clear();
     // A document that could not be started keeps its reason.
     if (!(open_ && failed_)) {
@@ -625,9 +631,6 @@ QString Printer::EndDoc()
         lastErrorToFile_ = false;
     }
     closeSheet();
-    const QString file = deliverKept(queueLimitMs_, true);
-    lastFile_ = file;
-    return file;
 }
 
 QString Printer::deliverKept(int queueLimitMs, bool runEvents)
@@ -664,28 +667,26 @@ QString Printer::deliverKept(int queueLimitMs, bool runEvents)
     return file;
 }
 
-QStringList Printer::numberedFolders(const Sheet& sheet) const
+QStringList Printer::pdfFolders(const QString& first) const
 {
-    // A numbered file goes where it was begun (its part is there), or to
-    // the program's folder; where that cannot be written, to the user's
-    // documents folder.
-    QStringList folders;
-    folders << (!sheet.name.isEmpty() && !sheet.chosen ? QFileInfo(sheet.name).absolutePath()
-                                                        : QDir(pdfFolder()).absolutePath());
+    // Where `first` cannot be written, the user's documents folder.
+    QStringList folders{QDir(first).absolutePath()};
     const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    if (!documents.isEmpty() && QDir(documents) != QDir(folders[0])) folders << documents;
+    if (!documents.isEmpty() && QDir(documents) != QDir(first)) folders << documents;
     return folders;
 }
 
 QString Printer::writeNumbered(const Sheet& sheet, QString& why)
 {
     QStringList errors;
-    for (const QString& folder : numberedFolders(sheet)) {
+    // A numbered file goes where it was begun (its part is there), or to the
+    // program's folder.
+    const bool begun = !sheet.name.isEmpty() && !sheet.chosen;
+    for (const QString& folder : pdfFolders(begun ? QFileInfo(sheet.name).absolutePath() : pdfFolder())) {
         QDir().mkpath(folder);
         // A numbered file keeps the name it was begun with, unless another
         // document has taken it meanwhile.
-        const bool begunHere = !sheet.name.isEmpty() && !sheet.chosen &&
-                               QFileInfo(sheet.name).absolutePath() == QDir(folder).absolutePath();
+        const bool begunHere = begun && QFileInfo(sheet.name).absolutePath() == folder;
         const QString name = begunHere && !QFile::exists(sheet.name) ? sheet.name : nextPdfName(folder);
         QString e;
         const QString written = writeSheet(sheet, name, e);
@@ -856,12 +857,7 @@ QString Printer::EndAtProgramEnd()
     // when this does): its sheet is saved below, never handed over again.
     const bool nested = sending_;
     if (nested) interruptSending();
-    lastNotice_.clear();
-    if (!(open_ && failed_)) {
-        lastError_.clear();
-        lastErrorToFile_ = false;
-    }
-    closeSheet();
+    closeForDelivery();
     // Sheets that could not be delivered before are not tried again: they
     // are saved below, with the reason.
     QList<Sheet> failed;

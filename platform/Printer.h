@@ -231,8 +231,9 @@ private:
     // The last look found the print service silent, and the user was told.
     mutable bool serviceSilent_ = false;
     mutable bool silenceTold_ = false;
-    // Where figures go for want of a printer, and why.
+    // Where figures go for want of a printer, and why; told to the user.
     QString pdfPromise() const;
+    void tellPdfPromise() const;
     // Text is measured as on the sheet: on a PDF device of the same
     // resolution, which never asks the print service.
     mutable std::unique_ptr<QPdfWriter> fontDevice_;
@@ -254,6 +255,9 @@ private:
     QList<Sheet> kept_;
     // Ends the open document's drawing; a complete sheet joins the kept ones.
     void closeSheet();
+    // The same before the sheets are delivered: the last delivery's words
+    // are forgotten.
+    void closeForDelivery();
     // Sends the kept sheets in turn, a queue waited for at most
     // `queueLimitMs` (with the events going on when `runEvents`), until one
     // is not delivered; the PDF file written last.
@@ -267,7 +271,9 @@ private:
     // where it was begun), else in the documents folder. The file, or empty
     // and why.
     QString writeNumbered(const Sheet& sheet, QString& why);
-    QStringList numberedFolders(const Sheet& sheet) const;
+    // The folders a numbered PDF file may go to: `first`, else the user's
+    // documents folder.
+    QStringList pdfFolders(const QString& first) const;
     void interruptSending();
     QueueHandover* handover_ = nullptr;
     bool sending_ = false;

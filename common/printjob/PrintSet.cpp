@@ -11,6 +11,7 @@
 #include "Printer.h"
 #include "System.h"
 #include "Twips.h"
+#include "WindowVisits.h"
 
 #include <QAction>
 #include <QApplication>
@@ -93,14 +94,10 @@ PrintSet::PrintSet(const PrintSetConfig& config, PrintHooks& hooks, QWidget* par
     // the document without the figure's last items).
     AtProgramEnd(this, [this] { ProgramEnding(false); });
     // The dialog's activation: when it is entered from another window of the
-    // program. Coming back from one of its own message, input or printer
-    // boxes (modal, shown over the dialog and closed again) or from a menu
-    // is no such visit: "Ready" over the message that the sheet is full
-    // stays as it is.
-    connect(qApp, &QGuiApplication::focusWindowChanged, this, [this](QWindow* w) {
-        if (!w || w->modality() != Qt::NonModal || w->type() == Qt::Popup || w->type() == Qt::ToolTip) return;
-        if (w == windowHandle() && lastWindow_ != w && isVisible() && loaded_ && !Busy()) job_->Activated();
-        lastWindow_ = w;
+    // program, not on coming back from its own boxes: "Ready" over the
+    // message that the sheet is full stays as it is.
+    OnWindowEntered(this, [this] {
+        if (isVisible() && loaded_ && !Busy()) job_->Activated();
     });
 }
 
@@ -655,12 +652,14 @@ bool PrintSet::numberKeyPress(NumberBox& nb, QKeyEvent* k)
         NumberBox_LostFocus(nb.box);
         return true;
     }
-    const QString t = k->text();
-    if (t.isEmpty() || (k->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) ||
-        k->key() == Qt::Key_Tab || k->key() == Qt::Key_Backtab || k->key() == Qt::Key_Delete ||
-        k->key() == Qt::Key_Escape)
-        return false; // navigation, editing and the dialog's own keys pass
-    const QChar key = t.at(0);
+    // Escape is the dialog's own key; Backspace edits the value typed.
+    if (k->key() == Qt::Key_Escape) return false;
+    if (k->key() == Qt::Key_Backspace) {
+        nb.firstKey = false;
+        return false;
+    }
+    const QChar key = FilteredKey(k);
+    if (key.isNull()) return false; // navigation, editing and shortcuts pass
     QLineEdit* box = nb.box;
     // A digit typed first at the start of the box replaces the old value.
     if (nb.firstKey && box->cursorPosition() == 0 && !box->hasSelectedText() && IsBoxDigit(key)) {
@@ -670,12 +669,9 @@ bool PrintSet::numberKeyPress(NumberBox& nb, QKeyEvent* k)
     nb.firstKey = false;
     const QChar typed = FilterNumericKey(box, key);
     if (typed.isNull()) return true;
-    if (key != QChar(8)) {
-        int length = box->text().size() - box->selectedText().size() + 1;
-        if (length > MaxBoxLength) {
-            if (job_->SoundsOn()) Beep();
-            return true;
-        }
+    if (box->text().size() - box->selectedText().size() + 1 > MaxBoxLength) {
+        if (job_->SoundsOn()) Beep();
+        return true;
     }
     if (typed == key) return false;
     TypeIntoBox(box, typed);

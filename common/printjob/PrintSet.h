@@ -39,7 +39,6 @@ class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
 class QSpinBox;
-class QWindow;
 
 namespace orr {
 class Canvas;
@@ -312,8 +311,6 @@ private:
     QLineEdit* pendingCheck_ = nullptr;
     bool captionCheckPending_ = false;
     bool checking_ = false;
-    // The last window of the program that had the focus, boxes left out.
-    QPointer<QWindow> lastWindow_;
 };
 
 // The Print item of a single-frame view window in re-run mode, after the

@@ -179,11 +179,7 @@ bool NumericField::eventFilter(QObject* o, QEvent* e)
             if (check() && onEnter) onEnter();
             return true;
         }
-        QString t = k->text();
-        if (t.isEmpty() || k->key() == Qt::Key_Backspace || k->key() == Qt::Key_Delete ||
-            k->key() == Qt::Key_Tab || k->key() == Qt::Key_Backtab || (k->modifiers() & Qt::ControlModifier))
-            return false; // navigation, editing and shortcuts pass
-        return NumericKeyUsedUp(text_, t.at(0), design_.Signed);
+        return NumericKeyPressUsedUp(text_, k, design_.Signed);
     }
     if (e->type() == QEvent::FocusOut) {
         auto reason = static_cast<QFocusEvent*>(e)->reason();

@@ -2,6 +2,7 @@
 
 #include "Numbers.h"
 
+#include <QKeyEvent>
 #include <QLineEdit>
 
 namespace orr {
@@ -48,6 +49,21 @@ bool NumericKeyUsedUp(QLineEdit* box, QChar key, bool isSigned)
     if (typed == key) return false;
     TypeIntoBox(box, typed);
     return true;
+}
+
+QChar FilteredKey(const QKeyEvent* k)
+{
+    const QString t = k->text();
+    if (t.isEmpty() || k->key() == Qt::Key_Backspace || k->key() == Qt::Key_Delete || k->key() == Qt::Key_Tab ||
+        k->key() == Qt::Key_Backtab || (k->modifiers() & Qt::ControlModifier))
+        return {};
+    return t.at(0);
+}
+
+bool NumericKeyPressUsedUp(QLineEdit* box, const QKeyEvent* k, bool isSigned)
+{
+    const QChar key = FilteredKey(k);
+    return !key.isNull() && NumericKeyUsedUp(box, key, isSigned);
 }
 
 double BoxValue(const QString& text) { return BoxVal(text.toStdString()); }

@@ -8,6 +8,7 @@
 #include <QChar>
 #include <QString>
 
+class QKeyEvent;
 class QLineEdit;
 
 namespace orr {
@@ -45,6 +46,13 @@ inline bool NumericKeyAllowed(const QLineEdit* box, QChar key, bool isSigned)
 // of undo, with the box's change signals); false when the box takes the key
 // as it is.
 bool NumericKeyUsedUp(QLineEdit* box, QChar key, bool isSigned);
+// The character of a key press that a number box's filter judges; null for
+// the keys that pass untouched: navigation and editing keys (Backspace,
+// Delete, Tab) and the shortcuts with Control.
+QChar FilteredKey(const QKeyEvent* k);
+// The filter for a whole key press: NumericKeyUsedUp for the character
+// FilteredKey gives, false for a key that passes untouched.
+bool NumericKeyPressUsedUp(QLineEdit* box, const QKeyEvent* k, bool isSigned);
 // Puts a character the filter gave for a key into the box as that key's edit.
 void TypeIntoBox(QLineEdit* box, QChar typed);
 

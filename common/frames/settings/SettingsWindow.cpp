@@ -8,13 +8,13 @@
 #include "System.h"
 #include "Twips.h"
 #include "ViewSet.h"
+#include "WindowVisits.h"
 
 #include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLayout>
 #include <QMenuBar>
-#include <QWindow>
 #include <QTimer>
 #include <cmath>
 
@@ -39,13 +39,9 @@ SettingsWindow::SettingsWindow(RestrictedModule& module, ViewSet& views, const S
     InstallHelpKey(this, [this] { return HelpContextID; });
 
     // The window's Activate: when it is entered from another window of the
-    // program. Coming back from another program, or from a message, input
-    // or file box (modal, shown over this window and closed again) is no new
-    // visit: the values Cancel puts back stay those of the visit.
-    connect(qApp, &QGuiApplication::focusWindowChanged, this, [this](QWindow* w) {
-        if (!w || w->modality() != Qt::NonModal) return;
-        if (w == windowHandle() && lastWindow_ != w && isVisible()) Form_Activate();
-        lastWindow_ = w;
+    // program; the values Cancel puts back stay those of the visit.
+    OnWindowEntered(this, [this] {
+        if (isVisible()) Form_Activate();
     });
 }
 
@@ -484,11 +480,7 @@ bool SettingsWindow::eventFilter(QObject* o, QEvent* e)
         if (e->type() == QEvent::KeyPress) {
             auto* k = static_cast<QKeyEvent*>(e);
             if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) return true;
-            const QString t = k->text();
-            if (t.isEmpty() || k->key() == Qt::Key_Backspace || k->key() == Qt::Key_Delete ||
-                k->key() == Qt::Key_Tab || k->key() == Qt::Key_Backtab || (k->modifiers() & Qt::ControlModifier))
-                return false;
-            return NumericKeyUsedUp(Text[row], t.at(0), D.rows[row].isSigned);
+            return NumericKeyPressUsedUp(Text[row], k, D.rows[row].isSigned);
         }
         if (e->type() == QEvent::FocusOut) {
             auto reason = static_cast<QFocusEvent*>(e)->reason();

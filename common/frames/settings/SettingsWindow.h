@@ -16,8 +16,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
-#include <QPointer>
-#include <QWindow>
 #include <QPushButton>
 #include <QRadioButton>
 #include <functional>
@@ -202,8 +200,6 @@ private:
     void buildControls();
     void buildMenus();
     void paintSettingsBackground();
-    // The program's window that had the focus last (boxes aside).
-    QPointer<QWindow> lastWindow_;
     // The text showRow last wrote into each box.
     QString shownText_[RowCount];
 };

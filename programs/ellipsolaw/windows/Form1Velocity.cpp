@@ -67,11 +67,7 @@ bool Form1::velocityKey(QKeyEvent* k)
         Command_Go->setFocus(Qt::OtherFocusReason);
         return true;
     }
-    const QString t = k->text();
-    if (t.isEmpty() || k->key() == Qt::Key_Backspace || k->key() == Qt::Key_Delete || k->key() == Qt::Key_Tab ||
-        k->key() == Qt::Key_Backtab || (k->modifiers() & Qt::ControlModifier))
-        return false; // navigation, editing and shortcuts pass
-    return NumericKeyUsedUp(Text_Velocity, t.at(0), false);
+    return NumericKeyPressUsedUp(Text_Velocity, k, false);
 }
 
 bool Form1::Text_Velocity_LostFocus()

@@ -235,11 +235,7 @@ bool ExperimentFrame::eventFilter(QObject* o, QEvent* e)
                 Command_Restart->setFocus(); // leaving the box checks the entry
                 return true;
             }
-            const QString t = k->text();
-            if (t.isEmpty() || k->key() == Qt::Key_Backspace || k->key() == Qt::Key_Delete ||
-                k->key() == Qt::Key_Tab || k->key() == Qt::Key_Backtab || (k->modifiers() & Qt::ControlModifier))
-                return false;
-            return NumericKeyUsedUp(box, t.at(0), false);
+            return NumericKeyPressUsedUp(box, k, false);
         }
         if (e->type() == QEvent::FocusOut) {
             const auto reason = static_cast<QFocusEvent*>(e)->reason();

@@ -251,11 +251,7 @@ bool FormM::eventFilter(QObject* o, QEvent* e)
                 Command_Restart->setFocus();
                 return true;
             }
-            const QString t = k->text();
-            if (t.isEmpty() || k->key() == Qt::Key_Backspace || k->key() == Qt::Key_Delete ||
-                k->key() == Qt::Key_Tab || k->key() == Qt::Key_Backtab || (k->modifiers() & Qt::ControlModifier))
-                return false;
-            return orr::NumericKeyUsedUp(Text_Velocity, t.at(0), false);
+            return orr::NumericKeyPressUsedUp(Text_Velocity, k, false);
         }
         if (e->type() == QEvent::FocusOut) {
             const auto reason = static_cast<QFocusEvent*>(e)->reason();

@@ -73,12 +73,8 @@ bool InputField::eventFilter(QObject* o, QEvent* e)
     if (o != Text) return false;
     if (e->type() == QEvent::KeyPress) {
         auto* k = static_cast<QKeyEvent*>(e);
-        const QString t = k->text();
         if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) return true;
-        if (t.isEmpty() || k->key() == Qt::Key_Backspace || k->key() == Qt::Key_Delete || k->key() == Qt::Key_Tab ||
-            k->key() == Qt::Key_Backtab || (k->modifiers() & Qt::ControlModifier))
-            return false;
-        return orr::NumericKeyUsedUp(Text, t.at(0), Design.Signed);
+        return orr::NumericKeyPressUsedUp(Text, k, Design.Signed);
     }
     if (e->type() == QEvent::FocusOut) {
         const auto reason = static_cast<QFocusEvent*>(e)->reason();

@@ -72,7 +72,13 @@ private:
     const printjob::PrintHooks& h;
     PrintRequest r;
     PrintLayout L;
-    // Each figure's box: the stretch's box enlarged by a tenth on every side.
+    // Each figure's box: the stretch's box enlarged by a tenth on every side
+    // (the relative one also in the frame's own units).
+    struct Span {
+        double x0, x1, y0, y1;
+    };
+    static Span Enlarged(const Bounds& b);
+    Span relativeSpan{};
     QRectF inertialBox, relativeBox;
     QPoint station, stationOld, probe, probeOld, rel, relOld;
 };
@@ -127,17 +133,18 @@ void Replay::place()
     rel = round(relative(M.F.RelX, M.F.RelY));
 }
 
+Replay::Span Replay::Enlarged(const Bounds& b)
+{
+    const double dx = b.MaxX - b.MinX, dy = b.MaxY - b.MinY;
+    return {b.MinX - 0.1 * dx, b.MaxX + 0.1 * dx, b.MinY - 0.1 * dy, b.MaxY + 0.1 * dy};
+}
+
 void Replay::measureBoxes()
 {
-    const Bounds& b = M.PrintBounds;
-    const double dx = b.MaxX - b.MinX, dy = b.MaxY - b.MinY;
-    inertialBox = QRectF(inertial(b.MinX - 0.1 * dx, b.MaxY + 0.1 * dy),
-                         inertial(b.MaxX + 0.1 * dx, b.MinY - 0.1 * dy));
-    const Bounds& rb = M.PrintRelBounds;
-    const double dX = rb.MaxX - rb.MinX, dY = rb.MaxY - rb.MinY;
-    // Taken about the planet's centre.
-    relativeBox = QRectF(relative(rb.MinX - 0.1 * dX, rb.MaxY + 1 + 0.1 * dY - 1),
-                         relative(rb.MaxX + 0.1 * dX, rb.MinY + 1 - 0.1 * dY - 1));
+    const Span s = Enlarged(M.PrintBounds);
+    inertialBox = QRectF(inertial(s.x0, s.y1), inertial(s.x1, s.y0));
+    relativeSpan = Enlarged(M.PrintRelBounds);
+    relativeBox = QRectF(relative(relativeSpan.x0, relativeSpan.y1), relative(relativeSpan.x1, relativeSpan.y0));
 }
 
 // A circle whole, or only its chords that end inside the box `clip`.
@@ -223,10 +230,8 @@ void Replay::background()
         }
     }
     if (r.Relative) {
-        const Bounds& b = M.PrintRelBounds;
-        const double dx = b.MaxX - b.MinX, dy = b.MaxY - b.MinY;
-        const double x0 = b.MinX - 0.1 * dx, x1 = b.MaxX + 0.1 * dx;
-        const double y0 = b.MinY + 1 - 0.1 * dy, y1 = b.MaxY + 1 + 0.1 * dy; // about the planet's centre
+        const double x0 = relativeSpan.x0, x1 = relativeSpan.x1;
+        const double y0 = relativeSpan.y0 + 1, y1 = relativeSpan.y1 + 1; // about the planet's centre
         const QRectF& box = relativeBox;
         const double R = M.PlanetRadius;
         auto axes = [&] {

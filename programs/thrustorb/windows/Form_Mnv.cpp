@@ -235,10 +235,7 @@ bool Form_Mnv::eventFilter(QObject* o, QEvent* e)
             Command_Go->setFocus();
             return true;
         }
-        const QString t = k->text();
-        if (box && box->parent() == Panel_Settings && t.size() == 1 && t[0].isPrint() &&
-            NumericKeyUsedUp(box, t[0], false))
-            return true;
+        if (box && box->parent() == Panel_Settings && NumericKeyPressUsedUp(box, k, false)) return true;
     }
     if (o == Text_Time && e->type() == QEvent::FocusOut) Text_Time_LostFocus();
     for (QLineEdit* box : {Text_Height, Text_MaxHeight, Text_Velocity, Text_Atmosphere, Text_Resistance})

@@ -249,11 +249,7 @@ bool Form1::eventFilter(QObject* o, QEvent* e)
                 Command_Restart->setFocus(Qt::TabFocusReason);
                 return true;
             }
-            const QString t = k->text();
-            if (t.isEmpty() || (k->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) ||
-                k->key() == Qt::Key_Tab || k->key() == Qt::Key_Backtab || k->key() == Qt::Key_Delete)
-                return false;
-            return NumericKeyUsedUp(Text_Velocity, t.at(0), false);
+            return NumericKeyPressUsedUp(Text_Velocity, k, false);
         }
     }
     return ResizingWindow::eventFilter(o, e);

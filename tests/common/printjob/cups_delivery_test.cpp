@@ -171,21 +171,32 @@ TEST_F(CupsDeliveryTest, AFileThatCannotBeWrittenIsNamed)
 
 // A print service that is not running, or that takes the connection and
 // never answers: Eject says so in plain words, the windows go on while it
-// waits, the figures are kept, and the next Eject sends them once the
-// service is back.
+// waits, and the figures are kept. The next Eject sends them to the queue
+// once the service is back; or, where Choose printer meanwhile found no
+// service to ask (the printer dialog is not opened on one that does not
+// answer: the toolkit would wait on the window's thread), it writes them into
+// the PDF file the program promised, and names it.
 TEST_F(CupsDeliveryTest, APrintServiceThatDoesNotAnswerKeepsTheFigures)
 {
+    const QString notRunning = "The print service is not running: the sheet could not be handed to the printer ";
+    const QString silent = "The print service did not answer within 2 seconds: the sheet could not be handed to the "
+                           "printer ";
     struct Case {
         StandInPrintService::Kind kind;
         QString says;
+        QString choose; // what Choose printer says before the next Eject; empty: no choice, the service is back
     };
     const Case cases[] = {
-        {StandInPrintService::Missing, "The print service is not running: the sheet could not be handed to the printer "},
-        {StandInPrintService::Silent,
-         "The print service did not answer within 2 seconds: the sheet could not be handed to the printer "},
+        {StandInPrintService::Missing, notRunning, {}},
+        {StandInPrintService::Silent, silent, {}},
+        {StandInPrintService::Missing, notRunning,
+         "No printer is installed on this computer. Figures are printed into PDF files in the program's folder."},
+        {StandInPrintService::Silent, silent,
+         "The print service did not answer within 3 seconds. Figures are printed into PDF files in the program's "
+         "folder."},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.says.toStdString());
+        SCOPED_TRACE((c.says + " | " + c.choose).toStdString());
         OwnTempFolder temp;
         Printer& p = Printer::instance();
         p.useSystemPrinter();
@@ -196,9 +207,9 @@ TEST_F(CupsDeliveryTest, APrintServiceThatDoesNotAnswerKeepsTheFigures)
         boxes.calls.clear();
         QString shownMeanwhile;
         bool busyMeanwhile = false;
+        auto service = std::make_unique<StandInPrintService>(c.kind);
+        ASSERT_TRUE(service->ready());
         {
-            StandInPrintService service(c.kind);
-            ASSERT_TRUE(service.ready());
             // Runs only if the events go on while the sheet is being sent.
             QTimer meanwhile;
             meanwhile.setSingleShot(true);
@@ -228,74 +239,38 @@ TEST_F(CupsDeliveryTest, APrintServiceThatDoesNotAnswerKeepsTheFigures)
         EXPECT_TRUE(dlg->Command_Eject->isEnabled());
         EXPECT_FALSE(dlg->Label_Ready->isVisible());
 
-        // The service back: the kept figures go.
-        boxes.calls.clear();
-        dlg->Command_Eject_Click();
-        EXPECT_TRUE(boxes.calls.isEmpty()) << boxes.texts().join(" | ").toStdString();
-        EXPECT_EQ(p.sheetsKept(), 0);
-        const QString queued = WaitForPdf(pdfDir, mark, 60);
-        EXPECT_FALSE(queued.isEmpty());
-        QFile::remove(queued);
-        EXPECT_EQ(temp.files(), QStringList{});
-    }
-}
-
-// The print service stops answering, or stops for good, while figures wait
-// on the sheet: the printer dialog is not opened on it (the toolkit would
-// wait on the window's thread), the user is told that figures go to PDF
-// files from now on, and the next Eject writes one there and names it.
-TEST_F(CupsDeliveryTest, AfterTheServiceFailedFiguresGoToAPdfFileAsTheProgramSays)
-{
-    struct Case {
-        StandInPrintService::Kind kind;
-        QString ejectSays, chooseSays;
-    };
-    const Case cases[] = {
-        {StandInPrintService::Missing, "The print service is not running: ",
-         "No printer is installed on this computer. Figures are printed into PDF files in the program's folder."},
-        {StandInPrintService::Silent, "The print service did not answer within 2 seconds: ",
-         "The print service did not answer within 3 seconds. Figures are printed into PDF files in the program's "
-         "folder."},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.chooseSays.toStdString());
-        OwnTempFolder temp;
-        Printer& p = Printer::instance();
-        p.useSystemPrinter();
-        p.setQueueTimeLimit(1500);
-        open();
-        const QString mark = UniqueMark("After the service");
-        Begin(mark);
-        {
-            StandInPrintService service(c.kind);
-            ASSERT_TRUE(service.ready());
+        if (c.choose.isEmpty()) {
+            // The service back: the kept figures go.
+            service.reset();
             boxes.calls.clear();
             dlg->Command_Eject_Click();
-            ASSERT_EQ(boxes.calls.size(), 1);
-            EXPECT_TRUE(boxes.calls[0].text.startsWith(c.ejectSays)) << boxes.calls[0].text.toStdString();
-            ASSERT_EQ(p.sheetsKept(), 1);
-
+            EXPECT_TRUE(boxes.calls.isEmpty()) << boxes.texts().join(" | ").toStdString();
+            EXPECT_EQ(p.sheetsKept(), 0);
+            const QString queued = WaitForPdf(pdfDir, mark, 60);
+            EXPECT_FALSE(queued.isEmpty());
+            QFile::remove(queued);
+        } else {
             boxes.calls.clear();
             QElapsedTimer clock;
             clock.start();
             EXPECT_TRUE(p.runChoiceDialog(nullptr));
             EXPECT_LT(clock.elapsed(), 10000); // not the minutes of the toolkit's own wait
-            EXPECT_EQ(boxes.texts(), QStringList{c.chooseSays});
+            EXPECT_EQ(boxes.texts(), QStringList{c.choose});
             EXPECT_FALSE(p.sendsToQueue());
-
             boxes.calls.clear();
             dlg->Command_Eject_Click();
+            service.reset();
+            const QStringList files = PdfFiles(folder.path());
+            ASSERT_EQ(files.size(), 1);
+            EXPECT_TRUE(PdfText(files[0]).contains(mark));
+            const QString written = c.kind == StandInPrintService::Silent
+                                        ? "The sheet was written to the file\n"
+                                        : "There is no printer on this computer: the sheet was written to the file\n";
+            EXPECT_EQ(boxes.texts(), QStringList{written + files[0]});
+            EXPECT_EQ(p.sheetsKept(), 0);
+            QFile::remove(files[0]);
         }
-        const QStringList files = PdfFiles(folder.path());
-        ASSERT_EQ(files.size(), 1);
-        EXPECT_TRUE(PdfText(files[0]).contains(mark));
-        const QString written = c.kind == StandInPrintService::Silent
-                                    ? "The sheet was written to the file\n"
-                                    : "There is no printer on this computer: the sheet was written to the file\n";
-        EXPECT_EQ(boxes.texts(), QStringList{written + files[0]});
-        EXPECT_EQ(p.sheetsKept(), 0);
         EXPECT_EQ(temp.files(), QStringList{});
-        QFile::remove(files[0]);
     }
 }
 
