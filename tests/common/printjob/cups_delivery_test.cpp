@@ -55,6 +55,18 @@ int PrintedWith(const QString& folder, const QString& mark)
 
 class CupsDeliveryTest : public CupsPrintTest {
 protected:
+    // A figure begun for the default queue, which is given `limitMs` to take
+    // a sheet; the figure's mark.
+    QString BeginOnTheQueue(int limitMs, const char* what)
+    {
+        Printer& p = Printer::instance();
+        p.useSystemPrinter();
+        p.setQueueTimeLimit(limitMs);
+        open();
+        const QString mark = UniqueMark(what);
+        Begin(mark);
+        return mark;
+    }
     void TearDown() override
     {
         Printer::instance().setQueueTimeLimit(20000);
@@ -199,11 +211,7 @@ TEST_F(CupsDeliveryTest, APrintServiceThatDoesNotAnswerKeepsTheFigures)
         SCOPED_TRACE((c.says + " | " + c.choose).toStdString());
         OwnTempFolder temp;
         Printer& p = Printer::instance();
-        p.useSystemPrinter();
-        p.setQueueTimeLimit(1500);
-        open();
-        const QString mark = UniqueMark("Unanswered");
-        Begin(mark);
+        const QString mark = BeginOnTheQueue(1500, "Unanswered");
         boxes.calls.clear();
         QString shownMeanwhile;
         bool busyMeanwhile = false;
@@ -317,11 +325,7 @@ TEST_F(CupsDeliveryTest, AGivenUpHandOverIsAskedForBeforeTheSheetIsSentAgain)
         SCOPED_TRACE(c.name);
         OwnTempFolder temp;
         Printer& p = Printer::instance();
-        p.useSystemPrinter();
-        p.setQueueTimeLimit(1500);
-        open();
-        const QString mark = UniqueMark(c.name);
-        Begin(mark);
+        const QString mark = BeginOnTheQueue(1500, c.name);
         RelayPrintService relay(c.kind);
         ASSERT_TRUE(relay.ready());
         boxes.calls.clear();
@@ -380,11 +384,7 @@ TEST_F(CupsDeliveryTest, AProgramEndedWhileASheetIsSentSavesItAtOnceAndNamesIt)
         SCOPED_TRACE(c.name);
         OwnTempFolder temp;
         Printer& p = Printer::instance();
-        p.useSystemPrinter();
-        p.setQueueTimeLimit(20000);
-        open();
-        const QString mark = UniqueMark(c.name);
-        Begin(mark);
+        const QString mark = BeginOnTheQueue(20000, c.name);
         boxes.calls.clear();
         QElapsedTimer clock;
         {
